@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing need, where missing.
+set -euo pipefail
+
+pakete=(cmake ninja-build g++ clang clang-tidy clang-format libclang-rt-14-dev
+        qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+        fonts-liberation fonts-dejavu-core poppler-utils xvfb xauth)
+fehlend=()
+for p in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
+done
+if [ ${#fehlend[@]} -gt 0 ]; then
+  als_root=()
+  [ "$(id -u)" -eq 0 ] || als_root=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${als_root[@]}" apt-get update -qq
+  "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi

@@ -1,0 +1,3 @@
+#include "Formatmuster.h"
+QString Formatieren(float, const QString &) { return {}; }
+QString Formatieren(double, const QString &) { return {}; }

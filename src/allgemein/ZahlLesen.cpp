@@ -1,0 +1,2 @@
+#include "ZahlLesen.h"
+double ZahlLesen(QStringView) { return 0; }

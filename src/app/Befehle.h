@@ -1,0 +1,16 @@
+// The sub-commands of the command line. Each returns the exit status:
+// 0 all files read and computed, 1 a file could not be read or a calculation stopped, 2 wrong usage.
+#pragma once
+
+#include <QStringList>
+
+// vilo berechnen [--alt] [--json] DATEI...
+int BefehlBerechnen(const QStringList &argumente);
+// vilo umwandeln ALTDATEI NEUDATEI
+int BefehlUmwandeln(const QStringList &argumente);
+// vilo drucken DATEI --pdf AUSGABE.pdf [--variante 1|2|3] [--anfangsseite N] [--anhang TEXT]
+//              [--sonderzeichen] [--symmetrisch] [--alt]
+int BefehlDrucken(int &argc, char **argv, const QStringList &argumente);
+
+// The German usage text of vilo --help.
+QString Hilfetext();

@@ -1,0 +1,72 @@
+// Entry point: with a sub-command the command line runs, otherwise the program's usage is shown.
+#include "Befehle.h"
+#include "Projektzustand.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+void Ausgeben(std::FILE *ziel, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), ziel);
+}
+
+} // namespace
+
+QString Hilfetext()
+{
+    return QStringLiteral(
+        "Querschnittswerte und Normalspannungen von Balkenquerschnitten\n"
+        "\n"
+        "Aufruf:\n"
+        "  vilo berechnen [--alt] [--json] DATEI...\n"
+        "      liest jede Projektdatei, berechnet sie und gibt die Ergebnisse aus.\n"
+        "      --alt   Dateien im Format vor Version 5.0 lesen\n"
+        "      --json  ein JSON-Objekt je Datei und Zeile ausgeben\n"
+        "  vilo umwandeln ALTDATEI NEUDATEI\n"
+        "      liest eine Datei im Format vor Version 5.0 und speichert sie im aktuellen Format.\n"
+        "  vilo drucken DATEI --pdf AUSGABE.pdf [--variante 1|2|3] [--anfangsseite N]\n"
+        "               [--anhang TEXT] [--sonderzeichen] [--symmetrisch] [--alt]\n"
+        "      berechnet das Projekt und druckt den Bericht (1), Bericht und Grafik (2)\n"
+        "      oder nur die Grafik (3) in eine PDF-Datei.\n"
+        "  vilo --help      diese Hilfe\n"
+        "  vilo --version   Programmversion\n"
+        "\n"
+        "Der Querschnittstyp ist der letzte Buchstabe des Dateinamens: T, P oder A\n"
+        "(.VXT, .VXP, .VXA).\n"
+        "Rückgabewert: 0 alles berechnet, 1 Datei nicht lesbar oder Berechnung abgebrochen,\n"
+        "2 falscher Aufruf.\n");
+}
+
+int main(int argc, char **argv)
+{
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i) {
+        argumente << QString::fromLocal8Bit(argv[i]);
+    }
+    if (argumente.isEmpty() || argumente.first() == QStringLiteral("--help")
+        || argumente.first() == QStringLiteral("-h")) {
+        Ausgeben(stdout, Hilfetext());
+        return 0;
+    }
+    const QString befehl = argumente.takeFirst();
+    if (befehl == QStringLiteral("--version")) {
+        Ausgeben(stdout, QStringLiteral("vilo ") + Programmversion + QLatin1Char('\n'));
+        return 0;
+    }
+    if (befehl == QStringLiteral("berechnen")) {
+        return BefehlBerechnen(argumente);
+    }
+    if (befehl == QStringLiteral("umwandeln")) {
+        return BefehlUmwandeln(argumente);
+    }
+    if (befehl == QStringLiteral("drucken")) {
+        return BefehlDrucken(argc, argv, argumente);
+    }
+    Ausgeben(stderr, QStringLiteral("vilo: unbekannter Befehl \"") + befehl
+                         + QStringLiteral("\"\n\n") + Hilfetext());
+    return 2;
+}
