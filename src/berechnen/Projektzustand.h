@@ -18,6 +18,26 @@ inline constexpr int MaxZeilen = 200;
 // closing copy of point 1 at n+1 and a rounded outline of 200 corners its end point at nE+1.
 using Reihe = std::array<float, MaxZeilen + 2>;
 
+// Which results the last calculation computed, as bits in Projektzustand::Ergebnisse. The results
+// grid, the report and the command line show only these, so that no value of an earlier
+// calculation or of another section type is ever presented as the current result.
+enum Ergebnis : unsigned {
+    ErgA = 1U << 0,
+    Ergzs = 1U << 1,
+    Ergys = 1U << 2,
+    ErgIy = 1U << 3,
+    ErgIz = 1U << 4,
+    ErgIyz = 1U << 5,
+    ErgI1 = 1U << 6,
+    ErgI2 = 1U << 7,
+    Ergphi = 1U << 8,
+    Ergsig = 1U << 9, // sig(1..n+1) and sigMax
+    Ergsigo = 1U << 10,
+    Ergsigu = 1U << 11,
+    ErgWo = 1U << 12,
+    ErgWu = 1U << 13,
+};
+
 // The application owns one instance for the whole run and hands it on by reference; tests build
 // fresh ones. Reals are single precision and counts 16-bit, as the results depend on it.
 struct Projektzustand {
@@ -87,6 +107,8 @@ struct Projektzustand {
     qint16 Rand = 0;
     std::array<QString, 11> Zelle;
     Zeichenflaeche *Ausgabe = nullptr; // surface of the running print job, not owned
+
+    unsigned Ergebnisse = 0; // bits of Ergebnis; 0 before the first calculation
 
     // Not stored in project files: the folder of the program, which Vorgaben and the open
     // dialogs use. Set once at start.
