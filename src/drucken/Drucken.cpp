@@ -2,6 +2,7 @@
 #include "Drucken.h"
 
 #include "Bericht.h"
+#include "MalerFlaeche.h"
 #include "Runden.h"
 #include "Seitenkopf.h"
 #include "ZahlLesen.h"
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <exception>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -44,7 +46,7 @@ void Seite(Projektzustand &p, Zeichenflaeche &flaeche, Inhalt inhalt)
 
 } // namespace
 
-void Drucken(Projektzustand &p, int Variante, Dialog &dialog, const Druckflaechenbau &bau)
+void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *ziel)
 {
     const std::optional<QString> erste = dialog.Eingabe(QStringLiteral("Anfangsseite"),
                                                         QStringLiteral("1"));
@@ -84,8 +86,16 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, const Druckflaeche
     p.Ausgabeziel = 1;
 
     try {
-        std::unique_ptr<Zeichenflaeche> flaeche = bau ? bau(drucker) : Druckerflaeche(drucker);
-        p.Ausgabe = flaeche.get();
+        std::unique_ptr<MalerFlaeche> papier;
+        if (ziel == nullptr) {
+            // A PDF file takes all pages in order; a printer gets each page as its own job.
+            papier = std::make_unique<MalerFlaeche>(
+                drucker, drucker.outputFormat() == QPrinter::PdfFormat
+                             ? MalerFlaeche::Seitenfolge::EineDatei
+                             : MalerFlaeche::Seitenfolge::JedeSeiteEinDokument);
+        }
+        Zeichenflaeche *flaeche = ziel != nullptr ? ziel : papier.get();
+        p.Ausgabe = flaeche;
         flaeche->ScaleMode(Zeichenflaeche::Einheit::Millimeter);
         flaeche->FontName(QStringLiteral("arial"));
         const auto zeichnung = [&] { Zeichnen(p, *flaeche, dialog); };
@@ -94,12 +104,18 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, const Druckflaeche
             Seite(p, *flaeche, [&] { Bericht(p, *flaeche); });
         }
         if (Variante == 2) {
+            if (!Passt16(p.Seite + 1)) {
+                throw Grafikfehler("Überlauf: die Seitenzahl ist größer als 32767.");
+            }
             p.Seite = static_cast<qint16>(p.Seite + 1);
             Seite(p, *flaeche, zeichnung);
         }
         if (Variante == 3) {
             p.Seite = p.Anfangsseite;
             Seite(p, *flaeche, zeichnung);
+        }
+        if (papier) {
+            papier->Abschliessen(); // a file that cannot be finished is a failure too
         }
         p.Ausgabe = nullptr;
     } catch (const std::exception &fehler) {

@@ -1,0 +1,231 @@
+// The print command: prompts, printer choice, page numbering, cancel and failures.
+#include "Drucken.h"
+#include "Protokollflaeche.h"
+#include "SkriptDialog.h"
+
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Fehlertext = QStringLiteral("Die Ausgabe konnte nicht gedruckt werden. ");
+
+Projektzustand Projekt(const QString &typ)
+{
+    Projektzustand p;
+    p.Typ = typ;
+    p.Projekt = QStringLiteral("Test");
+    p.Position = QStringLiteral("1");
+    p.Datei = QStringLiteral("/tmp/Test.VX") + typ;
+    p.EinheitLaenge = QStringLiteral("cm");
+    p.EinheitKraft = QStringLiteral("kN");
+    p.n = 3;
+    p.y = {0, 0, 10, 0, 0};
+    p.z = {0, 0, 0, 10, 0};
+    p.A = 50;
+    p.sig = {0, 1, -1, 0.5F, 1};
+    p.sigMax = 1;
+    p.Ergebnisse = ErgA;
+    p.Ausgabeziel = -1;
+    return p;
+}
+
+SkriptDialog DruckerWaehlen()
+{
+    SkriptDialog d;
+    d.drucker = [](Druckauftrag &) { return true; };
+    return d;
+}
+
+// The page labels in the order printed, one per page, and the documents finished.
+QStringList Seitenlabel(const Protokollflaeche &f)
+{
+    QStringList label;
+    for (const auto &t : f.texte) {
+        if (t.text.startsWith(QStringLiteral("- ")) && t.text.endsWith(QStringLiteral(" -"))) {
+            label << t.text + QStringLiteral(" @") + QString::number(t.seite);
+        }
+    }
+    return label;
+}
+
+bool AufSeite(const Protokollflaeche &f, int seite, const QString &anfang)
+{
+    return std::any_of(f.texte.begin(), f.texte.end(), [&](const auto &t) {
+        return t.seite == seite && t.text.startsWith(anfang);
+    });
+}
+
+TEST(Drucken, SeitenUndNummernJeVariante)
+{
+    struct Fall {
+        QString typ;
+        int variante;
+        qint16 seitenzahl;
+        QStringList label; // "label @document"
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("P"), 1, 1, {QStringLiteral("- A 5 - @1")}},
+        {QStringLiteral("P"), 2, 2, {QStringLiteral("- A 5 - @1"), QStringLiteral("- A 6 - @2")}},
+        {QStringLiteral("P"), 3, 1, {QStringLiteral("- A 5 - @1")}},
+        {QStringLiteral("T"), 2, 2, {QStringLiteral("- A 5 - @1"), QStringLiteral("- A 6 - @2")}},
+        {QStringLiteral("T"), 3, 1, {QStringLiteral("- A 5 - @1")}},
+    };
+    for (const Fall &fall : faelle) {
+        Projektzustand p = Projekt(fall.typ);
+        p.Seitenzahl = fall.seitenzahl;
+        SkriptDialog d = DruckerWaehlen();
+        d.eingaben = {QStringLiteral("5"), QStringLiteral("A")};
+        Protokollflaeche f;
+        Drucken(p, fall.variante, d, &f);
+        const std::string fallname = fall.typ.toStdString() + std::to_string(fall.variante);
+
+        EXPECT_EQ(d.fragen, QStringList({QStringLiteral("Anfangsseite [1]"),
+                                         QStringLiteral("Anhangbezeichnung [A]")}));
+        ASSERT_EQ(d.druckauftraege.size(), 1U);
+        const Druckauftrag &a = d.druckauftraege[0];
+        EXPECT_EQ(a.titel, QStringLiteral("Druckerauswahl"));
+        EXPECT_EQ(a.kopien, 1);
+        EXPECT_EQ(a.minSeite, 5);
+        EXPECT_EQ(a.maxSeite, 4 + fall.seitenzahl);
+        EXPECT_EQ(a.vonSeite, 5);
+        EXPECT_EQ(a.bisSeite, 4 + fall.seitenzahl);
+        EXPECT_TRUE(a.seitenbereich);
+        EXPECT_NE(a.drucker, nullptr);
+
+        EXPECT_EQ(Seitenlabel(f), fall.label) << fallname;
+        // Every page is a document of its own.
+        EXPECT_EQ(std::count(f.ablauf.begin(), f.ablauf.end(), QStringLiteral("EndDoc")),
+                  fall.label.size())
+            << fallname;
+        EXPECT_EQ(f.ablauf.back(), QStringLiteral("EndDoc"));
+        // The report is on the first page of variants 1 and 2 only; the file is named on no page
+        // of a job that starts at 5.
+        EXPECT_EQ(AufSeite(f, 1, QStringLiteral("Programm  Vilo.vbp")), fall.variante < 3) << fallname;
+        EXPECT_FALSE(AufSeite(f, 1, QStringLiteral("Datei:")));
+        EXPECT_TRUE(d.meldungen.isEmpty());
+        EXPECT_EQ(p.Ausgabeziel, 1);
+        EXPECT_EQ(p.Seite, 4 + fall.seitenzahl);
+        EXPECT_EQ(p.Anfangsseite, 5);
+        EXPECT_EQ(p.Ausgabe, nullptr);
+    }
+}
+
+TEST(Drucken, ZeichnungsseiteTraegtDieZeichnungDateiNurAufSeiteEins)
+{
+    Projektzustand p = Projekt(QStringLiteral("P"));
+    p.Seitenzahl = 2;
+    SkriptDialog d = DruckerWaehlen();
+    Protokollflaeche f;
+    Drucken(p, 2, d, &f);
+    EXPECT_EQ(Seitenlabel(f),
+              QStringList({QStringLiteral("- A 1 - @1"), QStringLiteral("- A 2 - @2")}));
+    EXPECT_TRUE(AufSeite(f, 1, QStringLiteral("Datei: /tmp/Test.VXP")));
+    EXPECT_FALSE(AufSeite(f, 2, QStringLiteral("Datei:")));
+    // The outline of the polygon is drawn below the header of page 2.
+    const auto auf2 = std::count_if(f.striche.begin(), f.striche.end(),
+                                    [](const auto &s) { return s.seite == 2; });
+    EXPECT_GE(auf2, 4); // the header rule and the three edges
+}
+
+TEST(Drucken, AntwortenAufDieFragen)
+{
+    struct Fall {
+        std::optional<QString> seite;
+        std::optional<QString> anhang;
+        qint16 erwartet;
+        QString label;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("3.7"), QStringLiteral("B"), 4, QStringLiteral("- B 4 -")},
+        {QStringLiteral("2.5"), QStringLiteral("A"), 2, QStringLiteral("- A 2 -")},
+        {QStringLiteral("abc"), QStringLiteral("A"), 0, QStringLiteral("- A 0 -")},
+        {QStringLiteral(" -7"), QStringLiteral("Anl."), -7, QStringLiteral("- Anl.-7 -")},
+        {std::nullopt, std::nullopt, 0, QStringLiteral("-  0 -")}, // both prompts cancelled
+    };
+    for (const Fall &fall : faelle) {
+        Projektzustand p = Projekt(QStringLiteral("P"));
+        p.Seitenzahl = 1;
+        SkriptDialog d = DruckerWaehlen();
+        d.eingaben = {fall.seite, fall.anhang};
+        Protokollflaeche f;
+        Drucken(p, 1, d, &f);
+        EXPECT_EQ(p.Anfangsseite, fall.erwartet);
+        EXPECT_EQ(Seitenlabel(f), QStringList(fall.label + QStringLiteral(" @1")));
+        EXPECT_TRUE(d.meldungen.isEmpty());
+    }
+}
+
+TEST(Drucken, AbbruchDerDruckerauswahlDrucktNichtsUndMeldetNichts)
+{
+    Projektzustand p = Projekt(QStringLiteral("P"));
+    p.Seitenzahl = 2;
+    SkriptDialog d; // cancels the printer dialog
+    d.eingaben = {QStringLiteral("7"), QStringLiteral("C")};
+    Protokollflaeche f;
+    Drucken(p, 2, d, &f);
+    EXPECT_TRUE(f.texte.empty());
+    EXPECT_TRUE(f.ablauf.empty());
+    EXPECT_TRUE(d.meldungen.isEmpty());
+    EXPECT_EQ(p.Ausgabeziel, -1);
+    EXPECT_EQ(p.Anfangsseite, 7);
+    EXPECT_EQ(p.Anhangbezeichnung, QStringLiteral("C"));
+}
+
+TEST(Drucken, FehlerBeendenDenBefehlMitMeldung)
+{
+    // The highest page number of the range must fit in 16 bits.
+    {
+        Projektzustand p = Projekt(QStringLiteral("P"));
+        p.Seitenzahl = 2;
+        SkriptDialog d = DruckerWaehlen();
+        d.eingaben = {QStringLiteral("32767"), QStringLiteral("A")};
+        Protokollflaeche f;
+        Drucken(p, 2, d, &f);
+        ASSERT_EQ(d.meldungen.size(), 1);
+        EXPECT_TRUE(d.meldungen[0].startsWith(Fehlertext + QStringLiteral("Überlauf")));
+        EXPECT_TRUE(f.texte.empty());
+        EXPECT_EQ(p.Ausgabeziel, 0);
+    }
+    // With one page 32767 is a page number like any other.
+    {
+        Projektzustand p = Projekt(QStringLiteral("P"));
+        p.Seitenzahl = 1;
+        SkriptDialog d = DruckerWaehlen();
+        d.eingaben = {QStringLiteral("32767"), QStringLiteral("A")};
+        Protokollflaeche f;
+        Drucken(p, 3, d, &f);
+        EXPECT_TRUE(d.meldungen.isEmpty());
+        EXPECT_EQ(Seitenlabel(f), QStringList(QStringLiteral("- A32767 - @1")));
+    }
+    // A first page outside 16 bits is refused before the printer is chosen.
+    {
+        Projektzustand p = Projekt(QStringLiteral("P"));
+        p.Seitenzahl = 1;
+        SkriptDialog d = DruckerWaehlen();
+        d.eingaben = {QStringLiteral("40000"), QStringLiteral("A")};
+        Protokollflaeche f;
+        Drucken(p, 1, d, &f);
+        ASSERT_EQ(d.meldungen.size(), 1);
+        EXPECT_TRUE(d.meldungen[0].startsWith(Fehlertext));
+        EXPECT_TRUE(d.druckauftraege.empty());
+        EXPECT_EQ(p.Anfangsseite, 1);
+        EXPECT_EQ(p.Ausgabeziel, -1);
+    }
+    // A failure of the surface ends the report at once; later pages are not begun.
+    {
+        Projektzustand p = Projekt(QStringLiteral("P"));
+        p.Seitenzahl = 2;
+        SkriptDialog d = DruckerWaehlen();
+        Protokollflaeche f;
+        f.fehlerNachTexten = 20;
+        Drucken(p, 2, d, &f);
+        EXPECT_EQ(d.meldungen, QStringList(Fehlertext + QStringLiteral("Papierstau")));
+        EXPECT_EQ(f.texte.size(), 20U);
+        EXPECT_TRUE(f.ablauf.empty() || f.ablauf.back() != QStringLiteral("EndDoc"));
+        EXPECT_EQ(p.Ausgabeziel, 0);
+        EXPECT_EQ(p.Ausgabe, nullptr);
+    }
+}
+
+} // namespace
