@@ -175,11 +175,12 @@ TEST(Ausrunden, ClosingGapIsWarnedAboutAndTheSectionStillComputed)
         float l3;
         QStringList meldungen;
     };
-    // A square walk from the origin whose third edge is too long or too short ends that far from
-    // the origin in y; the figure is the gap times 100, the sign that of yE(1) - yE(nE+1).
+    // A square walk from the origin whose third edge is 0.02 too long or too short ends that far
+    // from the origin in y; the figure is the gap times 100 (not divided by l(1)), with the sign of
+    // yE(1) - yE(nE+1). The program's value of pi moves the end by a further 0.0000265 in y.
     const Fall faelle[] = {
-        {10.02f, {QStringLiteral("Fehler: dy = 2.000 > 0.100 %, Korrektur der Koordinaten!")}},
-        {9.98f, {QStringLiteral("Fehler: dy = -2.000 > 0.100 %, Korrektur der Koordinaten!")}},
+        {10.02f, {QStringLiteral("Fehler: dy = 2.003 > 0.100 %, Korrektur der Koordinaten!")}},
+        {9.98f, {QStringLiteral("Fehler: dy = -1.997 > 0.100 %, Korrektur der Koordinaten!")}},
         {10.005f, {}},
     };
     for (const auto &f : faelle) {
@@ -191,12 +192,12 @@ TEST(Ausrunden, ClosingGapIsWarnedAboutAndTheSectionStillComputed)
         EXPECT_EQ(p.n, 4);
         EXPECT_NE(p.Ergebnisse & ErgA, 0U);
     }
-    // The same gap in z.
+    // The same in z: the second edge 0.02 too long ends above the origin.
     Projektzustand p = Umriss(-90, 10, {{0, 90, 10}, {0, 90, 10.02f}, {0, 90, 10}, {0, 90, 10}});
     SkriptDialog dialog;
     EXPECT_TRUE(Ausrunden(p, dialog));
     EXPECT_EQ(dialog.meldungen,
-              QStringList{QStringLiteral("Fehler: dz = 2.000 > 0.100 %, Korrektur der Koordinaten!")});
+              QStringList{QStringLiteral("Fehler: dz = -2.003 > 0.100 %, Korrektur der Koordinaten!")});
 }
 
 TEST(Ausrunden, CornerCountOutsideTheArraysIsRefused)
