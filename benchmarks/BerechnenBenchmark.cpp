@@ -12,7 +12,7 @@ namespace {
 
 // Answers nothing; the benchmarks show no message.
 class StummerDialog final : public Dialog {
-public:
+  public:
     void Meldung(const QString &) override {}
     std::optional<QString> Eingabe(const QString &, const QString &vorgabe) override
     {

@@ -65,8 +65,10 @@ bool Ausrunden(Projektzustand &p, Dialog &dialog)
     for (std::size_t k = 1; k <= nE; ++k) {
         p.beta[k] = static_cast<float>(static_cast<double>(p.beta[k - 1]) + p.alfa[k]);
         const double richtung = static_cast<double>(p.beta[k]) * GradInBogen;
-        p.yE[k + 1] = static_cast<float>(p.yE[k] + static_cast<double>(p.l[k]) * std::cos(richtung));
-        p.zE[k + 1] = static_cast<float>(p.zE[k] + static_cast<double>(p.l[k]) * std::sin(richtung));
+        p.yE[k + 1] =
+            static_cast<float>(p.yE[k] + static_cast<double>(p.l[k]) * std::cos(richtung));
+        p.zE[k + 1] =
+            static_cast<float>(p.zE[k] + static_cast<double>(p.l[k]) * std::sin(richtung));
 
         // A corner without a turn has no arc: it stays a sharp corner point.
         if (p.r[k] == 0 || p.alfa[k] == 0) {
@@ -79,8 +81,10 @@ bool Ausrunden(Projektzustand &p, Dialog &dialog)
             // Towards the arc centre: the bisector on the inner side of the turn.
             const auto u = static_cast<float>(richtung + Rechter * sgn(p.alfa[k]) - a / 2);
             const auto s = static_cast<float>(r / std::sin(Rechter - a / 2));
-            const auto yc = static_cast<float>(p.yE[k] + static_cast<double>(s) * std::cos(static_cast<double>(u)));
-            const auto zc = static_cast<float>(p.zE[k] + static_cast<double>(s) * std::sin(static_cast<double>(u)));
+            const auto yc = static_cast<float>(
+                p.yE[k] + static_cast<double>(s) * std::cos(static_cast<double>(u)));
+            const auto zc = static_cast<float>(
+                p.zE[k] + static_cast<double>(s) * std::sin(static_cast<double>(u)));
             const qint16 m = Schritte(p.alfa[k], p.gamma);
             // From the tangent point on the arriving edge (j = 0) to that on the leaving edge.
             for (int j = 0; j <= m; ++j) {

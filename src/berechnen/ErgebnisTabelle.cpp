@@ -71,9 +71,12 @@ Ergebnisraster ErgebnisTabelle(const Projektzustand &p)
         // The composite calculation has no principal moments: Iy chooses its own format.
         const QString moment = Momentformat(p.Iy, p.Iy);
         const Zelle zellen[] = {
-            {0, 2, &Projektzustand::A, ErgA, &Lang},     {1, 2, &Projektzustand::zs, Ergzs, &Lang},
-            {2, 2, &Projektzustand::Iy, ErgIy, nullptr}, {3, 2, &Projektzustand::Wo, ErgWo, &Lang},
-            {4, 2, &Projektzustand::Wu, ErgWu, &Lang},   {5, 2, &Projektzustand::sigo, Ergsigo, &Kurz},
+            {0, 2, &Projektzustand::A, ErgA, &Lang},
+            {1, 2, &Projektzustand::zs, Ergzs, &Lang},
+            {2, 2, &Projektzustand::Iy, ErgIy, nullptr},
+            {3, 2, &Projektzustand::Wo, ErgWo, &Lang},
+            {4, 2, &Projektzustand::Wu, ErgWu, &Lang},
+            {5, 2, &Projektzustand::sigo, Ergsigo, &Kurz},
             {5, 3, &Projektzustand::sigu, Ergsigu, &Kurz},
         };
         for (const Zelle &zelle : zellen) {

@@ -41,10 +41,10 @@ void Hauptachsen(Projektzustand &p)
     const double Iy = p.Iy;
     const double Iz = p.Iz;
     const double Iyz = p.Iyz;
-    const bool gleich = p.Iy != 0 ? std::fabs(static_cast<float>((Iy - Iz) / Iy)) < Schwelle
-                                  : p.Iz == 0;
-    const bool ohneIyz = p.Iy != 0 ? std::fabs(static_cast<float>(Iyz / Iy)) < Schwelle
-                                   : p.Iyz == 0;
+    const bool gleich =
+        p.Iy != 0 ? std::fabs(static_cast<float>((Iy - Iz) / Iy)) < Schwelle : p.Iz == 0;
+    const bool ohneIyz =
+        p.Iy != 0 ? std::fabs(static_cast<float>(Iyz / Iy)) < Schwelle : p.Iyz == 0;
     if (gleich && ohneIyz) {
         p.phi = 0;
     } else if (gleich && p.Iyz < 0) {
@@ -71,7 +71,8 @@ void Spannungen(Projektzustand &p)
     const double winkel = static_cast<double>(p.phi) * GradInBogen;
     const float c = static_cast<float>(std::cos(winkel));
     const float s = static_cast<float>(std::sin(winkel));
-    const float M1 = static_cast<float>(static_cast<double>(p.My) * c + static_cast<double>(p.Mz) * s);
+    const float M1 =
+        static_cast<float>(static_cast<double>(p.My) * c + static_cast<double>(p.Mz) * s);
     const float M2 =
         static_cast<float>(-static_cast<double>(p.My) * s + static_cast<double>(p.Mz) * c);
     const bool gueltig = (p.I1 != 0 || M1 == 0) && (p.I2 != 0 || M2 == 0);
@@ -81,7 +82,8 @@ void Spannungen(Projektzustand &p)
     for (std::size_t i = 1; i <= static_cast<std::size_t>(p.n); ++i) {
         const float dy = static_cast<float>(static_cast<double>(p.y[i]) - p.ys);
         const float dz = static_cast<float>(static_cast<double>(p.z[i]) - p.zs);
-        const float eta = static_cast<float>(static_cast<double>(dy) * c + static_cast<double>(dz) * s);
+        const float eta =
+            static_cast<float>(static_cast<double>(dy) * c + static_cast<double>(dz) * s);
         const float zeta =
             static_cast<float>(-static_cast<double>(dy) * s + static_cast<double>(dz) * c);
         double wert = static_cast<double>(p.N) / p.A;

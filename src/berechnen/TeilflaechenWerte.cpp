@@ -47,8 +47,9 @@ void TeilflaechenWerte(Projektzustand &p)
     p.Ergebnisse |= ErgA;
     if (SA > 0) {
         p.zs = static_cast<float>(static_cast<double>(SAz) / SA);
-        p.Iy = static_cast<float>(static_cast<double>(SAz2) + SI
-                                  - static_cast<double>(SA) * std::pow(static_cast<double>(p.zs), 2));
+        p.Iy =
+            static_cast<float>(static_cast<double>(SAz2) + SI
+                               - static_cast<double>(SA) * std::pow(static_cast<double>(p.zs), 2));
         p.Ergebnisse |= Ergzs | ErgIy;
 
         // The guards see the values as stored; without a centroid there is no fibre distance.

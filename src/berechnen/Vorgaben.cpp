@@ -13,8 +13,8 @@ void Vorgaben(Projektzustand &p)
     p.Position = QStringLiteral("1");
     p.EinheitLaenge = QStringLiteral("cm");
     p.EinheitKraft = QStringLiteral("kN");
-    p.Datei = QDir::toNativeSeparators(p.Programmverzeichnis) + QDir::separator()
-              + QStringLiteral("...");
+    p.Datei =
+        QDir::toNativeSeparators(p.Programmverzeichnis) + QDir::separator() + QStringLiteral("...");
     if (p.Typ.isEmpty()) {
         p.Typ = QStringLiteral("P");
     }

@@ -3,9 +3,9 @@
 #include "SkriptDialog.h"
 #include "Zustaende.h"
 
-#include <gtest/gtest.h>
 #include <QLocale>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(Ausrunden, DefaultOutline)
         double y, z, toleranz;
     };
     const Punkt punkte[] = {
-        {1, 0, 1, 5e-5},       {10, 1, 0, 5e-5},          // arc at the origin
+        {1, 0, 1, 5e-5},       {10, 1, 0, 5e-5},           // arc at the origin
         {11, 5.1716, 0, 5e-5}, {24, 6.5858, 3.4142, 5e-5}, // arc at (10, 0)
         {25, 0, 10, 2e-4}, // the sharp corner, off by the program's value of pi
     };
@@ -60,11 +60,11 @@ TEST(Ausrunden, StepsOfAnArc)
         int punkte;
     };
     const Fall faelle[] = {
-        {90, 10, 10},   // 9 steps of 10 degrees
-        {95, 10, 10},   // 9 steps of 10.56 degrees
-        {-90, 10, 10},  // a right turn counts alike
-        {90, -10, 10},  // a negative step from a damaged file counts as its size
-        {5, 10, 2},     // less than one step: the two tangent points
+        {90, 10, 10},  // 9 steps of 10 degrees
+        {95, 10, 10},  // 9 steps of 10.56 degrees
+        {-90, 10, 10}, // a right turn counts alike
+        {90, -10, 10}, // a negative step from a damaged file counts as its size
+        {5, 10, 2},    // less than one step: the two tangent points
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(testing::Message() << "alfa " << f.alfa << " gamma " << f.gamma);
@@ -89,8 +89,7 @@ TEST(Ausrunden, StepsOfAnArc)
 TEST(Ausrunden, RightTurnPutsTheCentreOnTheRight)
 {
     // The square walked clockwise from the origin; the corner at (0, 10) rounded with radius 1.
-    Projektzustand p =
-        Umriss(180, 45, {{0, -90, 10}, {1, -90, 10}, {0, -90, 10}, {0, -90, 10}});
+    Projektzustand p = Umriss(180, 45, {{0, -90, 10}, {1, -90, 10}, {0, -90, 10}, {0, -90, 10}});
     SkriptDialog dialog;
     ASSERT_TRUE(Ausrunden(p, dialog));
     ASSERT_EQ(p.n, 6);
@@ -196,8 +195,8 @@ TEST(Ausrunden, ClosingGapIsWarnedAboutAndTheSectionStillComputed)
     Projektzustand p = Umriss(-90, 10, {{0, 90, 10}, {0, 90, 10.02f}, {0, 90, 10}, {0, 90, 10}});
     SkriptDialog dialog;
     EXPECT_TRUE(Ausrunden(p, dialog));
-    EXPECT_EQ(dialog.meldungen,
-              QStringList{QStringLiteral("Fehler: dz = -2.003 > 0.100 %, Korrektur der Koordinaten!")});
+    EXPECT_EQ(dialog.meldungen, QStringList{QStringLiteral(
+                                    "Fehler: dz = -2.003 > 0.100 %, Korrektur der Koordinaten!")});
 }
 
 TEST(Ausrunden, CornerCountOutsideTheArraysIsRefused)

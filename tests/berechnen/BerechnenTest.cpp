@@ -1,6 +1,6 @@
 // The calculation command: order of its steps, refusal, stops and what the window is shown.
-#include "Anzeige.h"
 #include "Berechnen.h"
+#include "Anzeige.h"
 #include "Ergebnisraster.h"
 #include "SkriptDialog.h"
 #include "Vorgaben.h"
@@ -13,7 +13,7 @@ namespace {
 
 // Records each hook; Zeichnen notes the drawing codes it sees.
 class Aufzeichnung final : public Anzeige {
-public:
+  public:
     explicit Aufzeichnung(const Projektzustand &zustand) : p(zustand) {}
     QStringList aufrufe;
     Ergebnisraster raster;
@@ -36,7 +36,7 @@ public:
         aufrufe << QStringLiteral("Zeichnen %1 %2").arg(p.Ausgabeziel).arg(p.MitSpannungen);
     }
 
-private:
+  private:
     const Projektzustand &p;
 };
 
@@ -50,7 +50,7 @@ Projektzustand Start(const char *typ)
 }
 
 class BerechnenTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { QLocale::setDefault(QLocale::c()); }
 };
 
@@ -148,8 +148,7 @@ TEST_F(BerechnenTest, StopShowsNoStaleResults)
         p.Ergebnisse = vorher.Ergebnisse;
         Aufzeichnung anzeige(p);
         EXPECT_FALSE(BerechnenKnopf(p, dialog, anzeige));
-        EXPECT_EQ(dialog.meldungen,
-                  f.meldung.isEmpty() ? QStringList{} : QStringList{f.meldung});
+        EXPECT_EQ(dialog.meldungen, f.meldung.isEmpty() ? QStringList{} : QStringList{f.meldung});
         EXPECT_EQ(anzeige.aufrufe.last(), QStringLiteral("BildLoeschen"));
         EXPECT_FALSE(anzeige.aufrufe.join(u' ').contains(QStringLiteral("Zeichnen")));
         for (const auto &zeile : anzeige.raster.text) {

@@ -14,7 +14,7 @@ namespace {
 using Texte = std::array<std::array<QString, 4>, 6>;
 
 class ErgebnisTabelleTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { QLocale::setDefault(QLocale::c()); }
 
     static Projektzustand Einheiten(Projektzustand p)
@@ -115,7 +115,8 @@ TEST_F(ErgebnisTabelleTest, OtherUnits)
         p.Typ = QString::fromLatin1(typ);
         const bool T = p.Typ == u"T";
         const Ergebnisraster raster = ErgebnisTabelle(p);
-        const QString einheiten[] = {QStringLiteral("m²"), QStringLiteral("m"),
+        const QString einheiten[] = {QStringLiteral("m²"),
+                                     QStringLiteral("m"),
                                      QStringLiteral("m4"),
                                      T ? QStringLiteral("m³") : QStringLiteral("°"),
                                      T ? QStringLiteral("m³") : QStringLiteral("m4"),
@@ -159,12 +160,13 @@ TEST(Erlaeuterungen, SevenLinesPerType)
                              "sigo/sigu = Randspannungen oben/unten"));
     for (const char *typ : {"P", "A", ""}) {
         p.Typ = QString::fromLatin1(typ);
-        EXPECT_EQ(Erlaeuterungen(p),
-                  QStringLiteral("Erläuterungen: \r\nA     = Fläche \r\nzs/ys  = Schwerpunktlage \r\n"
-                                 "Iy/Iz  = Flächenmoment 2. Grades \r\n"
-                                 "phi     = Hauptachsenwinkel\r\n"
-                                 "I1/I2  = Hauptflächenmomente 2. Grades\r\n"
-                                 "maxs/mins = extremale Spannungen"));
+        EXPECT_EQ(
+            Erlaeuterungen(p),
+            QStringLiteral("Erläuterungen: \r\nA     = Fläche \r\nzs/ys  = Schwerpunktlage \r\n"
+                           "Iy/Iz  = Flächenmoment 2. Grades \r\n"
+                           "phi     = Hauptachsenwinkel\r\n"
+                           "I1/I2  = Hauptflächenmomente 2. Grades\r\n"
+                           "maxs/mins = extremale Spannungen"));
     }
 }
 

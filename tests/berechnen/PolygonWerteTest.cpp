@@ -3,9 +3,9 @@
 #include "SkriptDialog.h"
 #include "Zustaende.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,8 +21,8 @@ struct Erwartet {
 TEST(PolygonWerte, SectionValuesOfTheWorkedExamples)
 {
     const Erwartet faelle[] = {
-        {"default triangle", Polygon({{0, 0}, {20, 0}, {10, 10}}), true, 100, 3.3333, 10,
-         555.5554, 1666.6670, 90, 1666.6670, 555.5554, 5e-5},
+        {"default triangle", Polygon({{0, 0}, {20, 0}, {10, 10}}), true, 100, 3.3333, 10, 555.5554,
+         1666.6670, 90, 1666.6670, 555.5554, 5e-5},
         {"default triangle, symmetric", Polygon({{0, 0}, {20, 0}, {10, 10}}), false, 100, 3.3333,
          10, 555.5554, 1666.6670, 0, 555.5554, 1666.6670, 5e-5},
         {"square", Polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), true, 100, 5, 5, 833.3333,
@@ -65,14 +65,34 @@ TEST(PolygonWerte, CornerStresses)
         double maxs, mins, sigMax;
     };
     const Fall faelle[] = {
-        {"My on the default triangle", Polygon({{0, 0}, {20, 0}, {10, 10}}, 0, 100), true,
-         {0.6, 0.6, -1.2}, 0.6, -1.2, 1.2},
-        {"My, symmetric", Polygon({{0, 0}, {20, 0}, {10, 10}}, 0, 100), false, {0.6, 0.6, -1.2},
-         0.6, -1.2, 1.2},
-        {"N on the square", Polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 10), true,
-         {0.1, 0.1, 0.1, 0.1}, 0.1, 0.1, 0.1},
-        {"Mz stretches larger y", Polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 0, 0, 100), true,
-         {-0.6, 0.6, 0.6, -0.6}, 0.6, -0.6, 0.6},
+        {"My on the default triangle",
+         Polygon({{0, 0}, {20, 0}, {10, 10}}, 0, 100),
+         true,
+         {0.6, 0.6, -1.2},
+         0.6,
+         -1.2,
+         1.2},
+        {"My, symmetric",
+         Polygon({{0, 0}, {20, 0}, {10, 10}}, 0, 100),
+         false,
+         {0.6, 0.6, -1.2},
+         0.6,
+         -1.2,
+         1.2},
+        {"N on the square",
+         Polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 10),
+         true,
+         {0.1, 0.1, 0.1, 0.1},
+         0.1,
+         0.1,
+         0.1},
+        {"Mz stretches larger y",
+         Polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 0, 0, 100),
+         true,
+         {-0.6, 0.6, 0.6, -0.6},
+         0.6,
+         -0.6,
+         0.6},
         {"no loads", Polygon({{0, 0}, {20, 0}, {10, 10}}), true, {0, 0, 0}, 0, 0, 1},
     };
     for (const auto &f : faelle) {
@@ -94,7 +114,7 @@ TEST(PolygonWerte, CornerStresses)
 TEST(PolygonWerte, TooSmallAreaStopsWithTheMessageAndMarksNothing)
 {
     const Projektzustand faelle[] = {
-        Polygon({{0, 0}, {5, 5}, {10, 10}}),         // on one line
+        Polygon({{0, 0}, {5, 5}, {10, 10}}),          // on one line
         Polygon({{0, 0}, {10, 0}, {10, 0.0000001f}}), // too thin
         Polygon({{3, 4}}),                            // one point
     };
@@ -107,7 +127,8 @@ TEST(PolygonWerte, TooSmallAreaStopsWithTheMessageAndMarksNothing)
         p.Ergebnisse = ErgA | Ergzs | ErgI1 | Ergsigo;
         SkriptDialog dialog;
         EXPECT_FALSE(PolygonWerte(p, dialog));
-        EXPECT_EQ(dialog.meldungen, QStringList{QStringLiteral("Fläche A < 1e-5, Korrektur der Koordinaten!")});
+        EXPECT_EQ(dialog.meldungen,
+                  QStringList{QStringLiteral("Fläche A < 1e-5, Korrektur der Koordinaten!")});
         EXPECT_EQ(p.Ergebnisse, 0U);
         EXPECT_EQ(p.zs, 0);
         EXPECT_EQ(p.I1, 0);

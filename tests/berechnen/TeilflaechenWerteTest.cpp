@@ -39,8 +39,7 @@ TEST(TeilflaechenWerte, WorkedExamples)
     };
     const Fall faelle[] = {
         // Wo is positive: the total height 0.24 lies below the centroid of the rectangle 24 high.
-        {"default", Verbund({{1, 12, 24, 12}}, 0.24f), 288, 12, 13824, 1175.5103, 1152, 0, 0,
-         5e-5},
+        {"default", Verbund({{1, 12, 24, 12}}, 0.24f), 288, 12, 13824, 1175.5103, 1152, 0, 0, 5e-5},
         {"two rectangles", Verbund({{1, 10, 2, 1}, {1, 10, 2, 9}}, 10, 0, 100), 40, 5, 653.33,
          -130.67, 130.67, -0.765, 0.765, 5e-3},
         // A profile contributes its area b and own moment h, whatever its kind code but 1.
@@ -83,8 +82,7 @@ TEST(TeilflaechenWerte, FailedGuardsLeaveNothingStale)
         {"area 0", Verbund({{1, 0, 10, 5}}, 10), ErgA},
         {"negative area", Verbund({{2, -5, 10, 5}}, 10), ErgA},
         {"top edge at the centroid", Verbund({{1, 10, 10, 5}}, 5), ErgA | Ergzs | ErgIy | ErgWu},
-        {"centroid at the lower edge", Verbund({{1, 10, 10, 0}}, 10),
-         ErgA | Ergzs | ErgIy | ErgWo},
+        {"centroid at the lower edge", Verbund({{1, 10, 10, 0}}, 10), ErgA | Ergzs | ErgIy | ErgWo},
         // A profile with no own moment: Iy = 0 gives Wo = Wu = 0, and no stresses.
         {"no bending stiffness", Verbund({{2, 10, 0, 5}}, 10),
          ErgA | Ergzs | ErgIy | ErgWo | ErgWu},
@@ -102,9 +100,9 @@ TEST(TeilflaechenWerte, FailedGuardsLeaveNothingStale)
         p.Ergebnisse = ErgI1 | ErgI2 | Ergphi;
         TeilflaechenWerte(p);
         EXPECT_EQ(p.Ergebnisse, f.ergebnisse);
-        const std::pair<float, unsigned> felder[] = {{p.zs, Ergzs}, {p.Iy, ErgIy}, {p.Wo, ErgWo},
-                                                     {p.Wu, ErgWu}, {p.sigo, Ergsigo},
-                                                     {p.sigu, Ergsigu}};
+        const std::pair<float, unsigned> felder[] = {{p.zs, Ergzs},     {p.Iy, ErgIy},
+                                                     {p.Wo, ErgWo},     {p.Wu, ErgWu},
+                                                     {p.sigo, Ergsigo}, {p.sigu, Ergsigu}};
         for (const auto &[wert, bit] : felder) {
             if ((f.ergebnisse & bit) == 0) {
                 EXPECT_EQ(wert, 0) << "bit " << bit;

@@ -1,6 +1,6 @@
 // Default project, new project and the state at program start.
-#include "Anzeige.h"
 #include "Vorgaben.h"
+#include "Anzeige.h"
 #include "Zustaende.h"
 
 #include <QDir>
@@ -9,7 +9,7 @@
 namespace {
 
 class Aufzeichnung final : public Anzeige {
-public:
+  public:
     QStringList aufrufe;
     void BildLoeschen() override { aufrufe << QStringLiteral("BildLoeschen"); }
     void EingabeLeeren() override { aufrufe << QStringLiteral("EingabeLeeren"); }
