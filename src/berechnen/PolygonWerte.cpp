@@ -69,22 +69,22 @@ void Hauptachsen(Projektzustand &p)
 void Spannungen(Projektzustand &p)
 {
     const double winkel = static_cast<double>(p.phi) * GradInBogen;
-    const float c = static_cast<float>(std::cos(winkel));
-    const float s = static_cast<float>(std::sin(winkel));
-    const float M1 =
+    const auto c = static_cast<float>(std::cos(winkel));
+    const auto s = static_cast<float>(std::sin(winkel));
+    const auto M1 =
         static_cast<float>(static_cast<double>(p.My) * c + static_cast<double>(p.Mz) * s);
-    const float M2 =
+    const auto M2 =
         static_cast<float>(-static_cast<double>(p.My) * s + static_cast<double>(p.Mz) * c);
     const bool gueltig = (p.I1 != 0 || M1 == 0) && (p.I2 != 0 || M2 == 0);
 
     p.sigo = -1e10f; // maxs
     p.sigu = 1e10f;  // mins
     for (std::size_t i = 1; i <= static_cast<std::size_t>(p.n); ++i) {
-        const float dy = static_cast<float>(static_cast<double>(p.y[i]) - p.ys);
-        const float dz = static_cast<float>(static_cast<double>(p.z[i]) - p.zs);
-        const float eta =
+        const auto dy = static_cast<float>(static_cast<double>(p.y[i]) - p.ys);
+        const auto dz = static_cast<float>(static_cast<double>(p.z[i]) - p.zs);
+        const auto eta =
             static_cast<float>(static_cast<double>(dy) * c + static_cast<double>(dz) * s);
-        const float zeta =
+        const auto zeta =
             static_cast<float>(-static_cast<double>(dy) * s + static_cast<double>(dz) * c);
         double wert = static_cast<double>(p.N) / p.A;
         if (p.I1 != 0) {
@@ -137,7 +137,7 @@ bool PolygonWerte(Projektzustand &p, Dialog &dialog)
         const double zi = p.z[i] - z1;
         const double yj = p.y[i + 1] - y1;
         const double zj = p.z[i + 1] - z1;
-        const float dA = static_cast<float>((yi * zj - yj * zi) / 2);
+        const auto dA = static_cast<float>((yi * zj - yj * zi) / 2);
         const double d = dA;
         p.A = static_cast<float>(p.A + d);
         p.Iy = static_cast<float>(p.Iy + d * (zi * zi + zi * zj + zj * zj) / 6);
@@ -153,8 +153,8 @@ bool PolygonWerte(Projektzustand &p, Dialog &dialog)
     }
 
     // Centroid relative to point 1; the moments move to it with the stored values.
-    const float zsRel = static_cast<float>(static_cast<double>(Qy) / p.A);
-    const float ysRel = static_cast<float>(static_cast<double>(Qz) / p.A);
+    const auto zsRel = static_cast<float>(static_cast<double>(Qy) / p.A);
+    const auto ysRel = static_cast<float>(static_cast<double>(Qz) / p.A);
     const double A = p.A;
     p.Iy = static_cast<float>(p.Iy - A * std::pow(static_cast<double>(zsRel), 2));
     p.Iz = static_cast<float>(p.Iz - A * std::pow(static_cast<double>(ysRel), 2));
