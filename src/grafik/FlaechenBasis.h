@@ -28,6 +28,7 @@ class FlaechenBasis : public Zeichenflaeche {
     void FontName(const QString &name) override;
     void FontSize(double punkte) override;
     void FontBold(bool fett) override;
+    using Zeichenflaeche::Print;
     void Print(const QString &text, bool zeilenende) override;
     double TextWidth(const QString &text) const override;
     void DrawStyle(int stil) override;
