@@ -52,7 +52,7 @@ void ZeichnenInsBild(benchmark::State &state)
     Projektzustand p = umriss199();
     MalerFlaeche bild(QSize(465, 249), 96, Qt::black, Qt::white);
     StillerDialog dialog;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         Zeichnen(p, bild, dialog);
         benchmark::DoNotOptimize(bild.bild().constBits()); // the painting is finished
     }
