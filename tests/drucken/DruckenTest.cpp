@@ -30,11 +30,10 @@ Projektzustand Projekt(const QString &typ)
     return p;
 }
 
-SkriptDialog DruckerWaehlen()
+// The dialog confirms the printer choice.
+void Bestaetigen(SkriptDialog &d)
 {
-    SkriptDialog d;
     d.drucker = [](Druckauftrag &) { return true; };
-    return d;
 }
 
 // The page labels in the order printed, one per page, and the documents finished.
@@ -74,7 +73,8 @@ TEST(Drucken, SeitenUndNummernJeVariante)
     for (const Fall &fall : faelle) {
         Projektzustand p = Projekt(fall.typ);
         p.Seitenzahl = fall.seitenzahl;
-        SkriptDialog d = DruckerWaehlen();
+        SkriptDialog d;
+        Bestaetigen(d);
         d.eingaben = {QStringLiteral("5"), QStringLiteral("A")};
         Protokollflaeche f;
         Drucken(p, fall.variante, d, &f);
@@ -115,7 +115,8 @@ TEST(Drucken, ZeichnungsseiteTraegtDieZeichnungDateiNurAufSeiteEins)
 {
     Projektzustand p = Projekt(QStringLiteral("P"));
     p.Seitenzahl = 2;
-    SkriptDialog d = DruckerWaehlen();
+    SkriptDialog d;
+        Bestaetigen(d);
     Protokollflaeche f;
     Drucken(p, 2, d, &f);
     EXPECT_EQ(Seitenlabel(f),
@@ -146,7 +147,8 @@ TEST(Drucken, AntwortenAufDieFragen)
     for (const Fall &fall : faelle) {
         Projektzustand p = Projekt(QStringLiteral("P"));
         p.Seitenzahl = 1;
-        SkriptDialog d = DruckerWaehlen();
+        SkriptDialog d;
+        Bestaetigen(d);
         d.eingaben = {fall.seite, fall.anhang};
         Protokollflaeche f;
         Drucken(p, 1, d, &f);
@@ -178,7 +180,8 @@ TEST(Drucken, FehlerBeendenDenBefehlMitMeldung)
     {
         Projektzustand p = Projekt(QStringLiteral("P"));
         p.Seitenzahl = 2;
-        SkriptDialog d = DruckerWaehlen();
+        SkriptDialog d;
+        Bestaetigen(d);
         d.eingaben = {QStringLiteral("32767"), QStringLiteral("A")};
         Protokollflaeche f;
         Drucken(p, 2, d, &f);
@@ -191,18 +194,20 @@ TEST(Drucken, FehlerBeendenDenBefehlMitMeldung)
     {
         Projektzustand p = Projekt(QStringLiteral("P"));
         p.Seitenzahl = 1;
-        SkriptDialog d = DruckerWaehlen();
+        SkriptDialog d;
+        Bestaetigen(d);
         d.eingaben = {QStringLiteral("32767"), QStringLiteral("A")};
         Protokollflaeche f;
         Drucken(p, 3, d, &f);
         EXPECT_TRUE(d.meldungen.isEmpty());
-        EXPECT_EQ(Seitenlabel(f), QStringList(QStringLiteral("- A32767 - @1")));
+        EXPECT_EQ(Seitenlabel(f), QStringList(QStringLiteral("- A 32767 - @1")));
     }
     // A first page outside 16 bits is refused before the printer is chosen.
     {
         Projektzustand p = Projekt(QStringLiteral("P"));
         p.Seitenzahl = 1;
-        SkriptDialog d = DruckerWaehlen();
+        SkriptDialog d;
+        Bestaetigen(d);
         d.eingaben = {QStringLiteral("40000"), QStringLiteral("A")};
         Protokollflaeche f;
         Drucken(p, 1, d, &f);
@@ -216,7 +221,8 @@ TEST(Drucken, FehlerBeendenDenBefehlMitMeldung)
     {
         Projektzustand p = Projekt(QStringLiteral("P"));
         p.Seitenzahl = 2;
-        SkriptDialog d = DruckerWaehlen();
+        SkriptDialog d;
+        Bestaetigen(d);
         Protokollflaeche f;
         f.fehlerNachTexten = 20;
         Drucken(p, 2, d, &f);

@@ -7,7 +7,19 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <ostream>
 #include <vector>
+
+// Readable texts in the messages of failed expectations.
+inline void PrintTo(const QString &text, std::ostream *aus)
+{
+    *aus << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &texte, std::ostream *aus)
+{
+    *aus << '[' << texte.join(QStringLiteral("\n")).toStdString() << ']';
+}
 
 // Positions are kept in millimetres whatever the unit; TextWidth comes from the real metrics of
 // the face at 1200 dpi, a line end moves down by the font's line spacing.
