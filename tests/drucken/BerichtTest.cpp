@@ -20,7 +20,7 @@ struct Zeile {
 std::vector<Zeile> Zeilen(const Protokollflaeche &f)
 {
     std::vector<Zeile> zeilen;
-    for (const auto &t : f.texte) {
+    for (const auto &t : f.texte()) {
         if (zeilen.empty() || std::abs(zeilen.back().y - t.y) > 0.5 || zeilen.back().seite != t.seite) {
             zeilen.push_back({t.y, t.seite, t.text, {&t}});
         } else {
@@ -134,7 +134,7 @@ TEST(Bericht, PolygonMitLastenVollstaendig)
     // The corner table follows its heading directly: no rule for type P.
     EXPECT_NEAR(zeilen[3].y, zeilen[2].y + z12, Genau);
     EXPECT_NEAR(zeilen[4].y, zeilen[3].y + z12, Genau);
-    EXPECT_TRUE(f.striche.empty());
+    EXPECT_TRUE(f.striche().empty());
     // Cells end at 55 and 80 in the corner table, at 90, 120 and 135 in the loads and results.
     const auto endeBei = [&](const Zeile &zeile, std::vector<double> enden) {
         ASSERT_EQ(zeile.teile.size(), enden.size() + 1) << zeile.text.toStdString();
@@ -263,12 +263,12 @@ TEST(Bericht, VerbundquerschnittMitUndOhneLast)
         EXPECT_EQ(zeilen[1].text, QStringLiteral("*** ViloT - Querschnitt ***"));
 
         // The rule under the heading, 1 mm below the heading line and 1 mm above the first row.
-        ASSERT_EQ(f.striche.size(), 1U);
+        ASSERT_EQ(f.striche().size(), 1U);
         const double z12 = f.Zeilenhoehe(12);
         const std::size_t kopf = Index(zeilen, QStringLiteral("Nr."));
-        EXPECT_NEAR(f.striche[0].y1, zeilen[kopf].y + z12 + 1.0, Genau);
-        EXPECT_NEAR(f.striche[0].x1, 20.0, Genau);
-        EXPECT_NEAR(f.striche[0].x2, 180.0, Genau);
+        EXPECT_NEAR(f.striche()[0].y1, zeilen[kopf].y + z12 + 1.0, Genau);
+        EXPECT_NEAR(f.striche()[0].x1, 20.0, Genau);
+        EXPECT_NEAR(f.striche()[0].x2, 180.0, Genau);
         EXPECT_NEAR(zeilen[kopf + 1].y, zeilen[kopf].y + z12 + 2.0, Genau);
         const std::vector<double> enden = {55, 80, 95, 110};
         for (std::size_t i = 1; i < zeilen[kopf + 2].teile.size(); ++i) {
@@ -385,7 +385,7 @@ TEST(Bericht, AusgerundetesPolygonMitUndOhneSonderzeichen)
         }));
         // Only the gamma letter is in the symbol face; the text after it starts one cell after
         // the letter's rounded cell.
-        for (const auto &t : f.texte) {
+        for (const auto &t : f.texte()) {
             EXPECT_EQ(t.schrift == QStringLiteral("Symbol"), t.text == QStringLiteral("g"))
                 << t.text.toStdString();
         }
@@ -398,12 +398,64 @@ TEST(Bericht, AusgerundetesPolygonMitUndOhneSonderzeichen)
         // Empty line after the heading text, then the two headings, the rule with 1 mm each side.
         const double z12 = f.Zeilenhoehe(12);
         EXPECT_NEAR(zeilen[start + 4].y - zeilen[start + 3].y, 2 * z12, Genau);
-        ASSERT_EQ(f.striche.size(), 1U);
-        EXPECT_NEAR(f.striche[0].y1, zeilen[start + 5].y + z12 + 1.0, Genau);
+        ASSERT_EQ(f.striche().size(), 1U);
+        EXPECT_NEAR(f.striche()[0].y1, zeilen[start + 5].y + z12 + 1.0, Genau);
         EXPECT_NEAR(zeilen[start + 6].y, zeilen[start + 5].y + z12 + 2.0, Genau);
         const auto &kopf = zeilen[start + 4];
         ASSERT_EQ(kopf.teile.size(), 3U);
         EXPECT_NEAR(kopf.teile[2]->x + f.Breite(kopf.teile[2]->text, 12), 105.0, Genau);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Bericht, LangeListeLaeuftAufWeiterenSeitenWeiter)
+{
+    Projektzustand p = Dreieck();
+    p.n = 200;
+    for (std::size_t i = 1; i <= 200; ++i) {
+        p.y.at(i) = static_cast<float>(i);
+        p.z.at(i) = static_cast<float>(i % 7);
+        p.sig.at(i) = static_cast<float>(i) / 100.0F;
+    }
+    Protokollflaeche f;
+    f.CurrentY(60.0);
+    Bericht(p, f);
+    const auto zeilen = Zeilen(f);
+
+    // Every corner and every stress is printed once, in order, as a whole row (a row split over
+    // two pages would show as two lines with fewer cells).
+    QStringList nummern;
+    QStringList spannungen;
+    for (const Zeile &zeile : zeilen) {
+        if (zeile.teile.size() == 3 && zeile.text.contains(QLatin1Char(','))) {
+            nummern << zeile.teile[0]->text;
+        }
+        if (zeile.text.startsWith(QStringLiteral("Spannung sig |"))) {
+            spannungen << zeile.teile[1]->text;
+        }
+    }
+    ASSERT_EQ(nummern.size(), 200);
+    EXPECT_EQ(nummern[0], QStringLiteral("01"));
+    EXPECT_EQ(nummern[8], QStringLiteral("09"));
+    EXPECT_EQ(nummern[9], QStringLiteral("10"));
+    EXPECT_EQ(nummern[99], QStringLiteral("100"));
+    EXPECT_EQ(nummern[199], QStringLiteral("200"));
+    ASSERT_EQ(spannungen.size(), 200);
+    EXPECT_EQ(spannungen[199], QStringLiteral(" 200"));
+
+    // The text runs on over further pages, each continued at 15 mm, never below the sheet.
+    const int seiten = zeilen.back().seite;
+    EXPECT_GE(seiten, 4);
+    EXPECT_EQ(std::count(f.ablauf().begin(), f.ablauf().end(), QStringLiteral("NewPage")), seiten - 1);
+    const double z12 = f.Zeilenhoehe(12);
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+        EXPECT_LE(zeilen[i].y + z12, 297.0 + Genau) << zeilen[i].text.toStdString();
+        if (zeilen[i].seite != zeilen[i - 1].seite) {
+            EXPECT_NEAR(zeilen[i].y, 15.0, Genau) << zeilen[i].text.toStdString();
+        }
     }
 }
 

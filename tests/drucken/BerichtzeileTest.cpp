@@ -33,12 +33,12 @@ TEST(DruckZeile, ErsteZelleAmRandWeitereEndenAnIhrerSpalte)
     f.CurrentY(50.0);
     DruckZeile(p, 3, 1, f);
 
-    ASSERT_EQ(f.texte.size(), 3U);
-    EXPECT_NEAR(f.texte[0].x, 20.0, Genau);
-    EXPECT_NEAR(f.texte[1].x + f.Breite(p.Zelle[1], 12), 55.0, Genau);
-    EXPECT_NEAR(f.texte[2].x + f.Breite(p.Zelle[3], 12), 105.0, Genau);
-    EXPECT_LT(f.texte[2].x, 55.0); // not cut, not wrapped
-    for (const auto &t : f.texte) {
+    ASSERT_EQ(f.texte().size(), 3U);
+    EXPECT_NEAR(f.texte()[0].x, 20.0, Genau);
+    EXPECT_NEAR(f.texte()[1].x + f.Breite(p.Zelle[1], 12), 55.0, Genau);
+    EXPECT_NEAR(f.texte()[2].x + f.Breite(p.Zelle[3], 12), 105.0, Genau);
+    EXPECT_LT(f.texte()[2].x, 55.0); // not cut, not wrapped
+    for (const auto &t : f.texte()) {
         EXPECT_DOUBLE_EQ(t.y, 50.0);
     }
     EXPECT_NEAR(f.CurrentY(), 50.0 + f.Zeilenhoehe(12), Genau);
@@ -63,7 +63,7 @@ TEST(DruckZeile, ZeilenendenUndNurErsteZelle)
         Protokollflaeche f;
         f.CurrentY(10.0);
         DruckZeile(p, fall.k, fall.zeilenenden, f);
-        EXPECT_EQ(f.texte.size(), fall.texte) << fall.k << '/' << fall.zeilenenden;
+        EXPECT_EQ(f.texte().size(), fall.texte) << fall.k << '/' << fall.zeilenenden;
         EXPECT_NEAR(f.CurrentY(), 10.0 + fall.zeilen * f.Zeilenhoehe(10), Genau) << fall.zeilenenden;
         if (fall.zeilenenden == 0) { // the position stays behind the last cell
             EXPECT_NEAR(f.CurrentX(), 80.0, Genau);
@@ -87,15 +87,15 @@ TEST(DruckSymbol, GehobenUndEineZelleWeiterAbGerundeterZelle)
         f.CurrentY(30.0);
         DruckSymbol(p, QStringLiteral("g"), f);
 
-        ASSERT_EQ(f.texte.size(), 1U);
-        EXPECT_EQ(f.texte[0].text, QStringLiteral("g"));
-        EXPECT_EQ(f.texte[0].schrift, QStringLiteral("Symbol"));
-        EXPECT_NEAR(f.texte[0].y, 30.0 - 0.1 * zelleY, Genau);
-        EXPECT_NEAR(f.texte[0].x, fall.start * zelleX, Genau);
+        ASSERT_EQ(f.texte().size(), 1U);
+        EXPECT_EQ(f.texte()[0].text, QStringLiteral("g"));
+        EXPECT_EQ(f.texte()[0].schrift, QStringLiteral("Symbol"));
+        EXPECT_NEAR(f.texte()[0].y, 30.0 - 0.1 * zelleY, Genau);
+        EXPECT_NEAR(f.texte()[0].x, fall.start * zelleX, Genau);
         EXPECT_NEAR(f.CurrentX(), fall.weiter * zelleX, Genau) << fall.start;
         EXPECT_NEAR(f.CurrentY(), 30.0, Genau);
-        EXPECT_EQ(f.ablauf.back(), QStringLiteral("ScaleMode 6"));
-        EXPECT_EQ(f.ablauf[f.ablauf.size() - 2], QStringLiteral("FontName arial"));
+        EXPECT_EQ(f.ablauf().back(), QStringLiteral("ScaleMode 6"));
+        EXPECT_EQ(f.ablauf()[f.ablauf().size() - 2], QStringLiteral("FontName arial"));
         EXPECT_EQ(p.Ausgabe, &f);
     }
 }

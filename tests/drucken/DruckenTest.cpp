@@ -40,7 +40,7 @@ void Bestaetigen(SkriptDialog &d)
 QStringList Seitenlabel(const Protokollflaeche &f)
 {
     QStringList label;
-    for (const auto &t : f.texte) {
+    for (const auto &t : f.texte()) {
         if (t.text.startsWith(QStringLiteral("- ")) && t.text.endsWith(QStringLiteral(" -"))) {
             label << t.text + QStringLiteral(" @") + QString::number(t.seite);
         }
@@ -50,7 +50,7 @@ QStringList Seitenlabel(const Protokollflaeche &f)
 
 bool AufSeite(const Protokollflaeche &f, int seite, const QString &anfang)
 {
-    return std::any_of(f.texte.begin(), f.texte.end(), [&](const auto &t) {
+    return std::any_of(f.texte().begin(), f.texte().end(), [&](const auto &t) {
         return t.seite == seite && t.text.startsWith(anfang);
     });
 }
@@ -95,10 +95,10 @@ TEST(Drucken, SeitenUndNummernJeVariante)
 
         EXPECT_EQ(Seitenlabel(f), fall.label) << fallname;
         // Every page is a document of its own.
-        EXPECT_EQ(std::count(f.ablauf.begin(), f.ablauf.end(), QStringLiteral("EndDoc")),
+        EXPECT_EQ(std::count(f.ablauf().begin(), f.ablauf().end(), QStringLiteral("EndDoc")),
                   fall.label.size())
             << fallname;
-        EXPECT_EQ(f.ablauf.back(), QStringLiteral("EndDoc"));
+        EXPECT_EQ(f.ablauf().back(), QStringLiteral("EndDoc"));
         // The report is on the first page of variants 1 and 2 only; the file is named on no page
         // of a job that starts at 5.
         EXPECT_EQ(AufSeite(f, 1, QStringLiteral("Programm  Vilo.vbp")), fall.variante < 3) << fallname;
@@ -124,7 +124,7 @@ TEST(Drucken, ZeichnungsseiteTraegtDieZeichnungDateiNurAufSeiteEins)
     EXPECT_TRUE(AufSeite(f, 1, QStringLiteral("Datei: /tmp/Test.VXP")));
     EXPECT_FALSE(AufSeite(f, 2, QStringLiteral("Datei:")));
     // The outline of the polygon is drawn below the header of page 2.
-    const auto auf2 = std::count_if(f.striche.begin(), f.striche.end(),
+    const auto auf2 = std::count_if(f.striche().begin(), f.striche().end(),
                                     [](const auto &s) { return s.seite == 2; });
     EXPECT_GE(auf2, 4); // the header rule and the three edges
 }
@@ -166,8 +166,8 @@ TEST(Drucken, AbbruchDerDruckerauswahlDrucktNichtsUndMeldetNichts)
     d.eingaben = {QStringLiteral("7"), QStringLiteral("C")};
     Protokollflaeche f;
     Drucken(p, 2, d, &f);
-    EXPECT_TRUE(f.texte.empty());
-    EXPECT_TRUE(f.ablauf.empty());
+    EXPECT_TRUE(f.texte().empty());
+    EXPECT_TRUE(f.ablauf().empty());
     EXPECT_TRUE(d.meldungen.isEmpty());
     EXPECT_EQ(p.Ausgabeziel, -1);
     EXPECT_EQ(p.Anfangsseite, 7);
@@ -187,7 +187,7 @@ TEST(Drucken, FehlerBeendenDenBefehlMitMeldung)
         Drucken(p, 2, d, &f);
         ASSERT_EQ(d.meldungen.size(), 1);
         EXPECT_TRUE(d.meldungen[0].startsWith(Fehlertext + QStringLiteral("Überlauf")));
-        EXPECT_TRUE(f.texte.empty());
+        EXPECT_TRUE(f.texte().empty());
         EXPECT_EQ(p.Ausgabeziel, 0);
     }
     // With one page 32767 is a page number like any other.
@@ -227,8 +227,8 @@ TEST(Drucken, FehlerBeendenDenBefehlMitMeldung)
         f.fehlerNachTexten = 20;
         Drucken(p, 2, d, &f);
         EXPECT_EQ(d.meldungen, QStringList(Fehlertext + QStringLiteral("Papierstau")));
-        EXPECT_EQ(f.texte.size(), 20U);
-        EXPECT_TRUE(f.ablauf.empty() || f.ablauf.back() != QStringLiteral("EndDoc"));
+        EXPECT_EQ(f.texte().size(), 20U);
+        EXPECT_TRUE(f.ablauf().empty() || f.ablauf().back() != QStringLiteral("EndDoc"));
         EXPECT_EQ(p.Ausgabeziel, 0);
         EXPECT_EQ(p.Ausgabe, nullptr);
     }

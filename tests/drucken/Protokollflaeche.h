@@ -1,11 +1,9 @@
-// A surface for the report tests: keeps every text and line with its place in millimetres.
+// The recording surface of the report tests, as paper of A4 size, with its record read back in mm.
 #pragma once
 
+#include "Aufzeichnung.h"
 #include "Zeichenflaeche.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -18,138 +16,131 @@ inline void PrintTo(const QString &text, std::ostream *aus)
 }
 inline void PrintTo(const QStringList &texte, std::ostream *aus)
 {
-    *aus << '[' << texte.join(QStringLiteral("\n")).toStdString() << ']';
+    *aus << '[' << texte.join(QStringLiteral("\\n")).toStdString() << ']';
 }
 
-// Positions are kept in millimetres whatever the unit; TextWidth comes from the real metrics of
-// the face at 1200 dpi, a line end moves down by the font's line spacing.
+// Hands every operation to an Aufzeichnung (real font metrics and text flow, new pages below the
+// bottom) and reads its record back as texts and lines with their places in millimetres, whatever
+// unit they were drawn in. fehlerNachTexten >= 0 lets the Print after that many texts fail.
 class Protokollflaeche final : public Zeichenflaeche {
 public:
     struct Text {
         double x, y; // top left, mm
         QString text;
-        QString schrift;
+        QString schrift; // "arial" or "Symbol"
         double groesse;
         bool fett;
-        int seite;
+        int seite; // counted on by EndDoc and by a new page below the bottom
     };
     struct Strich {
         double x1, y1, x2, y2; // mm
         int seite;
     };
 
-    std::vector<Text> texte;
-    std::vector<Strich> striche;
-    std::vector<QString> ablauf; // "ScaleMode 4", "FontName Symbol", "EndDoc", ...
-    int seite = 1;
-    double hoehe = 280.0; // printable height in mm
-    int fehlerNachTexten = -1; // >= 0: the Print after that many texts throws
+    static constexpr double MmInTwips = 1440.0 / 25.4;
+    Aufzeichnung a{210.0 * MmInTwips, 297.0 * MmInTwips, Aufzeichnung::Art::Papier};
+    int fehlerNachTexten = -1;
 
-    Protokollflaeche() { bild.setDotsPerMeterX(Dpm); bild.setDotsPerMeterY(Dpm); }
+    // Starts in millimetres with 10-point "arial", as the print command leaves a fresh page.
+    Protokollflaeche()
+    {
+        Einrichten(a, 10.0, false);
+        a.leeren();
+    }
 
-    void Cls() override { ablauf.emplace_back(QStringLiteral("Cls")); }
-    void ScaleMode(Einheit e) override
-    {
-        einheit = e;
-        ablauf.push_back(QStringLiteral("ScaleMode %1").arg(static_cast<int>(e)));
-    }
-    double ScaleWidth() const override { return 190.0 / FaktorX(); }
-    double ScaleHeight() const override { return hoehe / FaktorY(); }
-    double CurrentX() const override { return x / FaktorX(); }
-    double CurrentY() const override { return y / FaktorY(); }
-    void CurrentX(double wert) override { x = wert * FaktorX(); }
-    void CurrentY(double wert) override { y = wert * FaktorY(); }
-    void FontName(const QString &name) override
-    {
-        schrift = name;
-        ablauf.push_back(QStringLiteral("FontName ") + name);
-    }
-    void FontSize(double punkte) override { groesse = punkte; }
-    void FontBold(bool fett) override { istFett = fett; }
+    void Cls() override { a.Cls(); }
+    void ScaleMode(Einheit e) override { a.ScaleMode(e); }
+    double ScaleWidth() const override { return a.ScaleWidth(); }
+    double ScaleHeight() const override { return a.ScaleHeight(); }
+    double CurrentX() const override { return a.CurrentX(); }
+    double CurrentY() const override { return a.CurrentY(); }
+    void CurrentX(double x) override { a.CurrentX(x); }
+    void CurrentY(double y) override { a.CurrentY(y); }
+    void FontName(const QString &name) override { a.FontName(name); }
+    void FontSize(double punkte) override { a.FontSize(punkte); }
+    void FontBold(bool fett) override { a.FontBold(fett); }
     void Print(const QString &text, bool zeilenende) override
     {
-        if (fehlerNachTexten >= 0 && static_cast<int>(texte.size()) >= fehlerNachTexten) {
+        if (fehlerNachTexten >= 0 && static_cast<int>(texte().size()) >= fehlerNachTexten) {
             throw Grafikfehler("Papierstau");
         }
-        if (!text.isEmpty()) {
-            texte.push_back({x, y, text, schrift, groesse, istFett, seite});
-        }
-        x += Metrik().horizontalAdvance(text) * MmJePunkt;
-        if (zeilenende) {
-            x = 0.0;
-            y += Metrik().lineSpacing() * MmJePunkt;
-        }
+        a.Print(text, zeilenende);
     }
-    double TextWidth(const QString &text) const override
+    double TextWidth(const QString &text) const override { return a.TextWidth(text); }
+    void Line(double x1, double y1, double x2, double y2) override { a.Line(x1, y1, x2, y2); }
+    void Line(double x1, double y1, double x2, double y2, const QColor &farbe) override
     {
-        return Metrik().horizontalAdvance(text) * MmJePunkt / FaktorX();
+        a.Line(x1, y1, x2, y2, farbe);
     }
-    void Line(double x1, double y1, double x2, double y2) override
-    {
-        striche.push_back({x1 * FaktorX(), y1 * FaktorY(), x2 * FaktorX(), y2 * FaktorY(), seite});
-    }
-    void Line(double x1, double y1, double x2, double y2, const QColor &) override
-    {
-        Line(x1, y1, x2, y2);
-    }
-    void Circle(double, double, double) override {}
-    void DrawStyle(int) override {}
-    void EndDoc() override
-    {
-        ablauf.emplace_back(QStringLiteral("EndDoc"));
-        ++seite;
-        x = 0.0;
-        y = 0.0;
-    }
+    void Circle(double x, double y, double radius) override { a.Circle(x, y, radius); }
+    void DrawStyle(int stil) override { a.DrawStyle(stil); }
+    void EndDoc() override { a.EndDoc(); }
 
-    // Line spacing of a font in millimetres.
-    double Zeilenhoehe(double punkte) const
+    const std::vector<Text> &texte() const { return Lesen().texte; }
+    const std::vector<Strich> &striche() const { return Lesen().striche; }
+    // The other operations in order: "ScaleMode 4", "FontName Symbol", "EndDoc", "NewPage", ...
+    const std::vector<QString> &ablauf() const { return Lesen().ablauf; }
+
+    // Line spacing and text width of 12-point (or other) "arial" in millimetres.
+    static double Zeilenhoehe(double punkte)
     {
-        QFont f = Schrift(QStringLiteral("arial"), punkte, false);
-        return QFontMetricsF(f, &bild).lineSpacing() * MmJePunkt;
+        Aufzeichnung m(1e6, 1e6);
+        Einrichten(m, punkte, false);
+        m.Print();
+        return m.CurrentY();
     }
-    double Breite(const QString &text, double punkte, bool fett = false) const
+    static double Breite(const QString &text, double punkte, bool fett = false)
     {
-        return QFontMetricsF(Schrift(QStringLiteral("arial"), punkte, fett), &bild)
-                   .horizontalAdvance(text)
-               * MmJePunkt;
+        Aufzeichnung m(1e6, 1e6);
+        Einrichten(m, punkte, fett);
+        return m.TextWidth(text);
     }
 
 private:
-    static constexpr double Dpi = 1200.0;
-    static constexpr double Dpm = Dpi / 0.0254;
-    static constexpr double MmJePunkt = 25.4 / Dpi;
+    struct Abbild {
+        std::size_t stand = 0;
+        std::vector<Text> texte;
+        std::vector<Strich> striche;
+        std::vector<QString> ablauf;
+    };
 
-    static QFont Schrift(const QString &name, double punkte, bool fett)
+    static void Einrichten(Aufzeichnung &m, double punkte, bool fett)
     {
-        QFont f(name == QStringLiteral("Symbol") ? QStringLiteral("DejaVu Sans")
-                                                 : QStringLiteral("Liberation Sans"));
-        f.setPointSizeF(punkte);
-        f.setBold(fett);
-        return f;
+        m.ScaleMode(Einheit::Millimeter);
+        m.FontName(QStringLiteral("arial"));
+        m.FontSize(punkte);
+        m.FontBold(fett);
     }
-    QFontMetricsF Metrik() const { return {Schrift(schrift, groesse, istFett), &bild}; }
-    // Millimetres per unit; a character cell is 1/12 inch wide and 1/6 inch high.
-    double FaktorX() const { return Faktor(25.4 / 12.0); }
-    double FaktorY() const { return Faktor(25.4 / 6.0); }
-    double Faktor(double zelle) const
+
+    // Rebuilt only when the record has grown, so references stay valid between operations.
+    const Abbild &Lesen() const
     {
-        switch (einheit) {
-        case Einheit::Twips:
-            return 25.4 / 1440.0;
-        case Einheit::Zeichen:
-            return zelle;
-        case Einheit::Millimeter:
-            break;
+        const auto &eintraege = a.eintraege();
+        if (abbild.stand == eintraege.size() && abbild.stand != 0) {
+            return abbild;
         }
-        return 1.0;
+        abbild = Abbild{};
+        abbild.stand = eintraege.size();
+        double mmX = 1.0; // the record starts in millimetres
+        double mmY = 1.0;
+        for (const auto &e : eintraege) {
+            if (e.art == QStringLiteral("Print")) {
+                abbild.texte.push_back({e.x1 * mmX, e.y1 * mmY, e.text,
+                                        e.symbol ? QStringLiteral("Symbol") : QStringLiteral("arial"),
+                                        e.schrift.pointSizeF(), e.schrift.bold(), e.seite});
+            } else if (e.art == QStringLiteral("Line")) {
+                abbild.striche.push_back({e.x1 * mmX, e.y1 * mmY, e.x2 * mmX, e.y2 * mmY, e.seite});
+            } else {
+                abbild.ablauf.push_back(e.zeile);
+                if (e.art == QStringLiteral("ScaleMode")) {
+                    const int einheit = e.zeile.mid(10).toInt();
+                    mmX = einheit == 6 ? 1.0 : einheit == 4 ? 25.4 / 12.0 : 25.4 / 1440.0;
+                    mmY = einheit == 6 ? 1.0 : einheit == 4 ? 25.4 / 6.0 : 25.4 / 1440.0;
+                }
+            }
+        }
+        return abbild;
     }
 
-    QImage bild{1, 1, QImage::Format_RGB32};
-    Einheit einheit = Einheit::Millimeter;
-    double x = 0.0;
-    double y = 0.0;
-    QString schrift = QStringLiteral("arial");
-    double groesse = 10.0;
-    bool istFett = false;
+    mutable Abbild abbild;
 };

@@ -25,7 +25,7 @@ Projektzustand Kopfdaten()
 
 const Protokollflaeche::Text *Suche(const Protokollflaeche &f, const QString &text)
 {
-    for (const auto &t : f.texte) {
+    for (const auto &t : f.texte()) {
         if (t.text == text) {
             return &t;
         }
@@ -43,11 +43,11 @@ TEST(Seitenkopf, ZeilenStehenAnIhrenPlaetzen)
 
     // Three title lines (two, 2 mm, the program line, the third), each text at the margin with a
     // partner ending at 180 mm.
-    ASSERT_GE(f.texte.size(), 7U);
+    ASSERT_GE(f.texte().size(), 7U);
     const double titel[] = {15.0, 15.0 + z, 15.0 + 3 * z + 2.0};
     for (std::size_t zeile = 0; zeile < 2; ++zeile) {
-        const auto &links = f.texte[2 * zeile];
-        const auto &rechts = f.texte[2 * zeile + 1];
+        const auto &links = f.texte()[2 * zeile];
+        const auto &rechts = f.texte()[2 * zeile + 1];
         EXPECT_NEAR(links.x, 20.0, Genau);
         EXPECT_NEAR(links.y, titel[zeile], Genau);
         EXPECT_NEAR(rechts.x + f.Breite(rechts.text, 10), 180.0, Genau);
@@ -56,14 +56,14 @@ TEST(Seitenkopf, ZeilenStehenAnIhrenPlaetzen)
     const auto *programm = Suche(f, QStringLiteral("Programm ViloT, Version 5.11"));
     ASSERT_NE(programm, nullptr);
     EXPECT_NEAR(programm->y, 15.0 + 2 * z + 2.0, Genau);
-    EXPECT_NEAR(f.texte[5].y, titel[2], Genau);
-    EXPECT_NEAR(f.texte[6].x + f.Breite(f.texte[6].text, 10), 180.0, Genau);
+    EXPECT_NEAR(f.texte()[5].y, titel[2], Genau);
+    EXPECT_NEAR(f.texte()[6].x + f.Breite(f.texte()[6].text, 10), 180.0, Genau);
 
-    ASSERT_EQ(f.striche.size(), 1U);
-    EXPECT_NEAR(f.striche[0].x1, 20.0, Genau);
-    EXPECT_NEAR(f.striche[0].x2, 180.0, Genau);
-    EXPECT_NEAR(f.striche[0].y1, 15.0 + 4 * z + 3.0, Genau);
-    EXPECT_NEAR(f.striche[0].y2, f.striche[0].y1, Genau);
+    ASSERT_EQ(f.striche().size(), 1U);
+    EXPECT_NEAR(f.striche()[0].x1, 20.0, Genau);
+    EXPECT_NEAR(f.striche()[0].x2, 180.0, Genau);
+    EXPECT_NEAR(f.striche()[0].y1, 15.0 + 4 * z + 3.0, Genau);
+    EXPECT_NEAR(f.striche()[0].y2, f.striche()[0].y1, Genau);
 
     const double unter = 15.0 + 4 * z + 4.0;
     struct Erwartet {
@@ -102,7 +102,7 @@ TEST(Seitenkopf, ZeilenStehenAnIhrenPlaetzen)
     // The body starts after one empty line, in millimetres.
     EXPECT_NEAR(f.CurrentY(), unter + 5 * z, Genau);
     EXPECT_DOUBLE_EQ(f.CurrentX(), 0.0);
-    EXPECT_EQ(f.ablauf.front(), QStringLiteral("ScaleMode 6"));
+    EXPECT_EQ(f.ablauf().front(), QStringLiteral("ScaleMode 6"));
     EXPECT_EQ(p.Rand, 20);
     EXPECT_EQ(p.Ausgabe, &f);
 }
@@ -135,7 +135,7 @@ TEST(Seitenkopf, DateitextNurAufSeiteEinsUndAufFuenfundvierzigZeichenGekuerzt)
         // Whatever the page, the position line follows the project line directly.
         EXPECT_NEAR(position->y - projekt->y, f.Zeilenhoehe(10), Genau) << fall.seite;
         std::vector<QString> aufDerZeile;
-        for (const auto &t : f.texte) {
+        for (const auto &t : f.texte()) {
             if (t.y == projekt->y && t.x > 40.0) {
                 aufDerZeile.push_back(t.text);
             }
