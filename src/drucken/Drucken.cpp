@@ -84,6 +84,11 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *zi
         return;
     }
     p.Ausgabeziel = 1;
+    if (drucker.outputFormat() == QPrinter::PdfFormat) {
+        // A file has no edge that cannot be printed: the millimetres count from the sheet's edge,
+        // as on paper they count from the printable area.
+        drucker.setFullPage(true);
+    }
 
     try {
         std::unique_ptr<MalerFlaeche> papier;

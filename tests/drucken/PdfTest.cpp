@@ -1,0 +1,167 @@
+// End to end: the print command into a PDF file, read back with pdftotext -bbox.
+#include "Anzeige.h"
+#include "Berechnen.h"
+#include "Drucken.h"
+#include "Protokollflaeche.h"
+#include "SkriptDialog.h"
+#include "Vorgaben.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double MmJePunkt = 25.4 / 72.0;
+constexpr double Toleranz = 0.3; // mm
+
+struct Wort {
+    int seite;
+    double x1, y1, x2, y2; // mm from the sheet's top left
+    QString text;
+};
+
+// The words of the PDF with their boxes; empty when pdftotext fails.
+std::vector<Wort> Woerter(const QString &pdf)
+{
+    QProcess prozess;
+    prozess.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!prozess.waitForFinished(60000) || prozess.exitCode() != 0) {
+        return {};
+    }
+    const QString html = QString::fromUtf8(prozess.readAllStandardOutput());
+    static const QRegularExpression muster(QStringLiteral(
+        R"x(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"));
+    std::vector<Wort> woerter;
+    int seite = 0;
+    for (auto it = muster.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++seite;
+            continue;
+        }
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        woerter.push_back({seite, m.captured(1).toDouble() * MmJePunkt,
+                           m.captured(2).toDouble() * MmJePunkt, m.captured(3).toDouble() * MmJePunkt,
+                           m.captured(4).toDouble() * MmJePunkt, text});
+    }
+    return woerter;
+}
+
+// The words of the line (same page, same baseline within 1 mm) that holds `anfang`.
+std::vector<Wort> ZeileMit(const std::vector<Wort> &woerter, int seite, const QString &anfang)
+{
+    for (const Wort &w : woerter) {
+        if (w.seite == seite && w.text == anfang) {
+            std::vector<Wort> zeile;
+            for (const Wort &v : woerter) {
+                if (v.seite == seite && std::abs(v.y2 - w.y2) < 1.0) {
+                    zeile.push_back(v);
+                }
+            }
+            std::sort(zeile.begin(), zeile.end(), [](const Wort &a, const Wort &b) { return a.x1 < b.x1; });
+            return zeile;
+        }
+    }
+    ADD_FAILURE() << "kein Wort " << anfang.toStdString() << " auf Seite " << seite;
+    return {};
+}
+
+QString Text(const std::vector<Wort> &zeile)
+{
+    QStringList t;
+    for (const Wort &w : zeile) {
+        t << w.text;
+    }
+    return t.join(QLatin1Char(' '));
+}
+
+TEST(PdfDruck, BerichtUndZeichnungInEinerDatei)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pdf = ordner.filePath(QStringLiteral("bericht.pdf"));
+
+    Projektzustand p;
+    Programmstart(p, ordner.path());
+    p.Datei = QStringLiteral("/projekte/Halle.VXP");
+    p.N = 0.5F;
+    p.My = 0.5F;
+    SkriptDialog d;
+    Anzeige anzeige;
+    ASSERT_TRUE(BerechnenKnopf(p, d, anzeige)) << d.meldungen.join(QLatin1Char('\n')).toStdString();
+    p.Seitenzahl = 2;
+    d.drucker = [&](Druckauftrag &a) {
+        a.drucker->setOutputFormat(QPrinter::PdfFormat);
+        a.drucker->setOutputFileName(pdf);
+        return true;
+    };
+    d.eingaben = {QStringLiteral("1"), QStringLiteral("A")};
+    Drucken(p, 2, d);
+    ASSERT_TRUE(d.meldungen.isEmpty()) << d.meldungen.join(QLatin1Char('\n')).toStdString();
+
+    const std::vector<Wort> woerter = Woerter(pdf);
+    ASSERT_FALSE(woerter.empty()) << "pdftotext";
+    EXPECT_EQ(woerter.back().seite, 2); // report and drawing, both in the one file
+
+    // The header: the margin at 20 mm, the first line at 15 mm, the page label ending at 180 mm.
+    const auto titel = ZeileMit(woerter, 1, QStringLiteral("Flächenwerte"));
+    ASSERT_FALSE(titel.empty());
+    EXPECT_NEAR(titel.front().x1, 20.0, Toleranz);
+    EXPECT_EQ(Text(titel).right(7), QStringLiteral("- A 1 -"));
+    EXPECT_NEAR(titel.back().x2, 180.0, Toleranz);
+    const auto programm = ZeileMit(woerter, 1, QStringLiteral("ViloP,"));
+    ASSERT_FALSE(programm.empty());
+    EXPECT_EQ(Text(programm), QStringLiteral("Programm ViloP, Version 5.11"));
+    const auto projekt = ZeileMit(woerter, 1, QStringLiteral("Projekt:"));
+    EXPECT_EQ(Text(projekt), QStringLiteral("Projekt: Test Datei: /projekte/Halle.VXP"));
+    EXPECT_NEAR(projekt.back().x2, 180.0, Toleranz);
+    EXPECT_NEAR(projekt[1].x1, 40.0, Toleranz);
+
+    // Loads: number text keeps the point, a pattern value takes the German comma.
+    EXPECT_EQ(Text(ZeileMit(woerter, 1, QStringLiteral("Normalkraft"))), QStringLiteral("Normalkraft N = .5 kN"));
+    EXPECT_EQ(Text(ZeileMit(woerter, 1, QStringLiteral("My"))), QStringLiteral("Biegemoment My = 0,50 kNcm"));
+
+    // A result row: cells ending at 90, 120 and 135 mm.
+    const auto spannung = ZeileMit(woerter, 1, QStringLiteral("Spannung"));
+    ASSERT_EQ(spannung.size(), 5U) << Text(spannung).toStdString();
+    EXPECT_EQ(spannung[2].text, QStringLiteral("1"));
+    EXPECT_NEAR(spannung.front().x1, 20.0, Toleranz);
+    EXPECT_NEAR(spannung[2].x2, 90.0, Toleranz);
+    EXPECT_NEAR(spannung[3].x2, 120.0, Toleranz);
+    EXPECT_NEAR(spannung[4].x2, 135.0, Toleranz);
+    EXPECT_EQ(spannung[4].text, QStringLiteral("kN/cm²"));
+    const auto flaeche = ZeileMit(woerter, 1, QStringLiteral("Fläche"));
+    EXPECT_TRUE(flaeche.size() == 5 && flaeche[3].text.contains(QLatin1Char(',')))
+        << Text(flaeche).toStdString();
+
+    // The drawing page: its own header with the next number and without the file.
+    const auto titel2 = ZeileMit(woerter, 2, QStringLiteral("Flächenwerte"));
+    EXPECT_EQ(Text(titel2).right(7), QStringLiteral("- A 2 -"));
+    EXPECT_EQ(Text(ZeileMit(woerter, 2, QStringLiteral("Projekt:"))), QStringLiteral("Projekt: Test"));
+}
+
+TEST(PdfDruck, NichtBeschreibbareDateiMeldetDenFehler)
+{
+    Projektzustand p;
+    Programmstart(p, QString());
+    p.Seitenzahl = 1;
+    SkriptDialog d;
+    d.drucker = [](Druckauftrag &a) {
+        a.drucker->setOutputFormat(QPrinter::PdfFormat);
+        a.drucker->setOutputFileName(QStringLiteral("/gibt/es/nicht/bericht.pdf"));
+        return true;
+    };
+    Drucken(p, 1, d);
+    ASSERT_EQ(d.meldungen.size(), 1);
+    EXPECT_TRUE(d.meldungen[0].startsWith(QStringLiteral("Die Ausgabe konnte nicht gedruckt werden. ")));
+    EXPECT_GT(d.meldungen[0].size(), 44);
+    EXPECT_EQ(p.Ausgabeziel, 0);
+}
+
+} // namespace
