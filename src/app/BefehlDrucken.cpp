@@ -22,7 +22,8 @@ namespace {
 
 void Fehlerausgabe(const QString &text)
 {
-    const QByteArray bytes = (QStringLiteral("vilo drucken: ") + text + QLatin1Char('\n')).toLocal8Bit();
+    const QByteArray bytes =
+        (QStringLiteral("vilo drucken: ") + text + QLatin1Char('\n')).toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
 }
 
@@ -72,7 +73,8 @@ std::optional<Druckoptionen> Lesen(const QStringList &argumente, QString &fehler
                 const int seite = w->toInt(&zahl);
                 if (!zahl || seite < std::numeric_limits<qint16>::min()
                     || seite > std::numeric_limits<qint16>::max()) {
-                    fehler = QStringLiteral("--anfangsseite muss eine ganze Zahl von -32768 bis 32767 sein");
+                    fehler = QStringLiteral(
+                        "--anfangsseite muss eine ganze Zahl von -32768 bis 32767 sein");
                     return std::nullopt;
                 }
                 o.anfangsseite = QString::number(seite);
@@ -105,7 +107,7 @@ std::optional<Druckoptionen> Lesen(const QStringList &argumente, QString &fehler
 // Answers the print command from the options: the prompts with the first page and appendix label,
 // the printer choice with PDF output into the given file. Messages go to standard error.
 class Befehlsdialog final : public Dialog {
-public:
+  public:
     explicit Befehlsdialog(const Druckoptionen &optionen) : o(optionen) {}
     int meldungen = 0;
 
@@ -133,7 +135,7 @@ public:
         return true;
     }
 
-private:
+  private:
     const Druckoptionen &o;
 };
 

@@ -53,8 +53,9 @@ void ZeileAmRand(const Projektzustand &p, Zeichenflaeche &flaeche, const QString
 void ListeT(Projektzustand &p, Zeichenflaeche &flaeche)
 {
     ZeileAmRand(p, flaeche, QStringLiteral("Zahl der Teilquerschnitte   n = ") + Zahl(p.n));
-    ZeileAmRand(p, flaeche, QStringLiteral("Gesamthöhe des Querschnitts hG = ") + Drucktext(p.hG)
-                                + p.EinheitLaenge);
+    ZeileAmRand(p, flaeche,
+                QStringLiteral("Gesamthöhe des Querschnitts hG = ") + Drucktext(p.hG)
+                    + p.EinheitLaenge);
     flaeche.Print();
     p.Spalte[3] = 95;
     p.Spalte[4] = 110;
@@ -99,8 +100,8 @@ void ListeA(Projektzustand &p, Zeichenflaeche &flaeche)
     }
     flaeche.Print(Formatieren(p.gamma, Winkelmuster), true);
     ZeileAmRand(p, flaeche, QStringLiteral("Zahl der Eckpunkte nE = ") + Zahl(p.nE));
-    ZeileAmRand(p, flaeche, QStringLiteral("Anfangswinkel  ß(0) = ")
-                                + Formatieren(p.beta[0], Winkelmuster));
+    ZeileAmRand(p, flaeche,
+                QStringLiteral("Anfangswinkel  ß(0) = ") + Formatieren(p.beta[0], Winkelmuster));
     ZeileAmRand(p, flaeche, QStringLiteral("Ausrundungsradien und relative Koordinaten"));
     flaeche.Print();
 
@@ -114,9 +115,10 @@ void ListeA(Projektzustand &p, Zeichenflaeche &flaeche)
     Linie(p, flaeche);
     for (int i = 1; i <= Zeilen(p.nE); ++i) {
         const auto k = static_cast<std::size_t>(i);
-        Zellen(p, {Formatieren(static_cast<float>(i), Nummernmuster),
-                   Formatieren(p.r.at(k), Tabellenmuster), Formatieren(p.alfa.at(k), Tabellenmuster),
-                   Formatieren(p.l.at(k), Tabellenmuster)});
+        Zellen(p,
+               {Formatieren(static_cast<float>(i), Nummernmuster),
+                Formatieren(p.r.at(k), Tabellenmuster), Formatieren(p.alfa.at(k), Tabellenmuster),
+                Formatieren(p.l.at(k), Tabellenmuster)});
         DruckZeile(p, 3, 1, flaeche);
     }
 }
@@ -137,13 +139,15 @@ void Bericht(Projektzustand &p, Zeichenflaeche &flaeche)
 
     flaeche.FontSize(15);
     flaeche.FontBold(true);
-    ZeileAmRand(p, flaeche, QStringLiteral("Programm  ") + Programmname + QStringLiteral(", Version ")
-                                + Programmversion);
+    ZeileAmRand(p, flaeche,
+                QStringLiteral("Programm  ") + Programmname + QStringLiteral(", Version ")
+                    + Programmversion);
     flaeche.Print();
     const bool istT = p.Typ == QStringLiteral("T");
-    ZeileAmRand(p, flaeche, QStringLiteral("*** Vilo") + p.Typ
-                                + (istT ? QStringLiteral(" - Querschnitt ***")
-                                        : QStringLiteral(" - Eckpunkte ***")));
+    ZeileAmRand(
+        p, flaeche,
+        QStringLiteral("*** Vilo") + p.Typ
+            + (istT ? QStringLiteral(" - Querschnitt ***") : QStringLiteral(" - Eckpunkte ***")));
     flaeche.Print();
     flaeche.FontSize(12);
     flaeche.FontBold(false);
@@ -173,10 +177,11 @@ void DruckLasten(Projektzustand &p, Zeichenflaeche &flaeche)
 
     const QString momentEinheit = p.EinheitKraft + p.EinheitLaenge;
     const QString momentMuster = QStringLiteral("####0.00");
-    Zellen(p, {QStringLiteral("Normalkraft"), QStringLiteral("N = "), Zahltext(p.N), p.EinheitKraft});
+    Zellen(p,
+           {QStringLiteral("Normalkraft"), QStringLiteral("N = "), Zahltext(p.N), p.EinheitKraft});
     DruckZeile(p, 3, 1, flaeche);
-    Zellen(p, {QStringLiteral("Biegemoment"), QStringLiteral("My = "), Formatieren(p.My, momentMuster),
-               momentEinheit});
+    Zellen(p, {QStringLiteral("Biegemoment"), QStringLiteral("My = "),
+               Formatieren(p.My, momentMuster), momentEinheit});
     DruckZeile(p, 3, 1, flaeche);
     if (p.Typ != QStringLiteral("T")) {
         Zellen(p, {QStringLiteral("Biegemoment"), QStringLiteral("Mz = "),

@@ -66,15 +66,16 @@ void BerichtErgebnisse(Projektzustand &p, Zeichenflaeche &flaeche)
     const QString traegheit = QStringLiteral("Flächenmoment 2. Grades");
     const QString haupt = QStringLiteral("Hauptflächenmoment 2.Gr.");
 
-    Zeile(p, flaeche, QStringLiteral("Fläche"), QStringLiteral("A = "), Wert(p, ErgA, p.A, Wertmuster),
-          flaecheEinheit);
+    Zeile(p, flaeche, QStringLiteral("Fläche"), QStringLiteral("A = "),
+          Wert(p, ErgA, p.A, Wertmuster), flaecheEinheit);
     Zeile(p, flaeche, QStringLiteral("Schwerachse"), QStringLiteral("zs = "),
           Wert(p, Ergzs, p.zs, Wertmuster), e);
     if (!istT) {
         Zeile(p, flaeche, QStringLiteral("Schwerachse"), QStringLiteral("ys = "),
               Wert(p, Ergys, p.ys, Wertmuster), e);
     }
-    Zeile(p, flaeche, traegheit, QStringLiteral("Iy = "), Wert(p, ErgIy, p.Iy, moment), momentEinheit);
+    Zeile(p, flaeche, traegheit, QStringLiteral("Iy = "), Wert(p, ErgIy, p.Iy, moment),
+          momentEinheit);
     if (istT) {
         Zeile(p, flaeche, QStringLiteral("Widerstandsmoment oben"), QStringLiteral("Wo = "),
               Wert(p, ErgWo, p.Wo, Wertmuster), widerstandEinheit);
@@ -86,8 +87,10 @@ void BerichtErgebnisse(Projektzustand &p, Zeichenflaeche &flaeche)
         Zeile(p, flaeche, QStringLiteral("Hauptwinkel"), QStringLiteral("phi = "),
               Wert(p, Ergphi, p.phi, Wertmuster), QStringLiteral(" °"));
         flaeche.Print();
-        Zeile(p, flaeche, haupt, QStringLiteral("I1 = "), Wert(p, ErgI1, p.I1, moment), momentEinheit);
-        Zeile(p, flaeche, haupt, QStringLiteral("I2 = "), Wert(p, ErgI2, p.I2, moment), momentEinheit);
+        Zeile(p, flaeche, haupt, QStringLiteral("I1 = "), Wert(p, ErgI1, p.I1, moment),
+              momentEinheit);
+        Zeile(p, flaeche, haupt, QStringLiteral("I2 = "), Wert(p, ErgI2, p.I2, moment),
+              momentEinheit);
     }
 
     if (!MitLasten(p)) {
@@ -105,7 +108,8 @@ void BerichtErgebnisse(Projektzustand &p, Zeichenflaeche &flaeche)
         const int ecken = std::clamp(static_cast<int>(p.n), 0, MaxZeilen);
         for (int i = 1; i <= ecken; ++i) {
             Zeile(p, flaeche, QStringLiteral("Spannung sig "), Ganzzahltext(i),
-                  Wert(p, Ergsig, p.sig.at(static_cast<std::size_t>(i)), Wertmuster), spannungEinheit);
+                  Wert(p, Ergsig, p.sig.at(static_cast<std::size_t>(i)), Wertmuster),
+                  spannungEinheit);
         }
     }
     Zeile(p, flaeche, QStringLiteral("maximale Spannung"), QStringLiteral("maxs = "),

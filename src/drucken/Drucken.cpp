@@ -29,15 +29,15 @@ bool Passt16(int wert)
 std::optional<qint16> Seitennummer(const QString &antwort)
 {
     const double wert = RundenGerade(ZahlLesen(antwort));
-    if (!(wert >= std::numeric_limits<qint16>::min() && wert <= std::numeric_limits<qint16>::max())) {
+    if (!(wert >= std::numeric_limits<qint16>::min()
+          && wert <= std::numeric_limits<qint16>::max())) {
         return std::nullopt;
     }
     return static_cast<qint16>(wert);
 }
 
 // One page: the header, then the body, finished as a document of its own.
-template <typename Inhalt>
-void Seite(Projektzustand &p, Zeichenflaeche &flaeche, Inhalt inhalt)
+template <typename Inhalt> void Seite(Projektzustand &p, Zeichenflaeche &flaeche, Inhalt inhalt)
 {
     Seitenkopf(p, flaeche);
     inhalt();
@@ -48,8 +48,8 @@ void Seite(Projektzustand &p, Zeichenflaeche &flaeche, Inhalt inhalt)
 
 void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *ziel)
 {
-    const std::optional<QString> erste = dialog.Eingabe(QStringLiteral("Anfangsseite"),
-                                                        QStringLiteral("1"));
+    const std::optional<QString> erste =
+        dialog.Eingabe(QStringLiteral("Anfangsseite"), QStringLiteral("1"));
     const std::optional<qint16> anfang = Seitennummer(erste.value_or(QString()));
     if (!anfang) {
         dialog.Meldung(Fehlertext

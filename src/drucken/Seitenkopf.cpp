@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double Wertspalte = 40.0;  // start of the date, project and position texts
+constexpr double Wertspalte = 40.0;   // start of the date, project and position texts
 constexpr double RechterRand = 180.0; // right-aligned texts and the rule end here
 constexpr double ErsteZeile = 15.0;
 constexpr qsizetype DateitextLaenge = 45;
@@ -42,7 +42,8 @@ void Beschriftung(const Projektzustand &p, Zeichenflaeche &flaeche, const QStrin
 
 QString Seitenbezeichnung(const Projektzustand &p)
 {
-    return QStringLiteral("- ") + p.Anhangbezeichnung + Ganzzahltext(p.Seite) + QStringLiteral(" -");
+    return QStringLiteral("- ") + p.Anhangbezeichnung + Ganzzahltext(p.Seite)
+           + QStringLiteral(" -");
 }
 
 void Seitenkopf(Projektzustand &p, Zeichenflaeche &flaeche, const QDate &datum)
@@ -74,10 +75,11 @@ void Seitenkopf(Projektzustand &p, Zeichenflaeche &flaeche, const QDate &datum)
     flaeche.Line(p.Rand, flaeche.CurrentY(), RechterRand, flaeche.CurrentY());
     flaeche.CurrentY(flaeche.CurrentY() + 1.0);
 
-    Kopfzeile(p, flaeche,
-              QStringLiteral(
-                  "Flächenwerte für zusammengesetzte, polygonal berandete und ausgerundete Querschnitte"),
-              Seitenbezeichnung(p));
+    Kopfzeile(
+        p, flaeche,
+        QStringLiteral(
+            "Flächenwerte für zusammengesetzte, polygonal berandete und ausgerundete Querschnitte"),
+        Seitenbezeichnung(p));
 
     Beschriftung(p, flaeche, QStringLiteral("Datum:"),
                  QLocale().toString(datum, QLocale::ShortFormat), true);

@@ -14,4 +14,5 @@ QString Seitenbezeichnung(const Projektzustand &p);
 // the page label, date, project (with the file on page 1), position with the units, and an empty
 // line. Sets Rand to 20 and Ausgabe to the surface; leaves the surface in millimetres with 10-point
 // regular "arial" at the start of the line after the empty line. The date is today's unless given.
-void Seitenkopf(Projektzustand &p, Zeichenflaeche &flaeche, const QDate &datum = QDate::currentDate());
+void Seitenkopf(Projektzustand &p, Zeichenflaeche &flaeche,
+                const QDate &datum = QDate::currentDate());

@@ -21,7 +21,8 @@ std::vector<Zeile> Zeilen(const Protokollflaeche &f)
 {
     std::vector<Zeile> zeilen;
     for (const auto &t : f.texte()) {
-        if (zeilen.empty() || std::abs(zeilen.back().y - t.y) > 0.5 || zeilen.back().seite != t.seite) {
+        if (zeilen.empty() || std::abs(zeilen.back().y - t.y) > 0.5
+            || zeilen.back().seite != t.seite) {
             zeilen.push_back({t.y, t.seite, t.text, {&t}});
         } else {
             zeilen.back().text += QLatin1Char('|') + t.text;
@@ -169,13 +170,23 @@ TEST(Bericht, LastenblockNurMitLast)
     const Fall faelle[] = {
         {QStringLiteral("P"), 0, 0, 0, {}},
         {QStringLiteral("T"), 0, 0, 0, {}},
-        {QStringLiteral("T"), 0, 0, 2.5F,
+        {QStringLiteral("T"),
+         0,
+         0,
+         2.5F,
          {QStringLiteral("Normalkraft|N = | 0|kN"), QStringLiteral("Biegemoment|My = |0,00|kNm")}},
-        {QStringLiteral("A"), -1250, 0, 0,
+        {QStringLiteral("A"),
+         -1250,
+         0,
+         0,
          {QStringLiteral("Normalkraft|N = |-1250|kN"), QStringLiteral("Biegemoment|My = |0,00|kNm"),
           QStringLiteral("Biegemoment|Mz = |0,00|kNm")}},
-        {QStringLiteral("P"), 0, -1234.567F, 12345678.0F,
-         {QStringLiteral("Normalkraft|N = | 0|kN"), QStringLiteral("Biegemoment|My = |-1234,57|kNm"),
+        {QStringLiteral("P"),
+         0,
+         -1234.567F,
+         12345678.0F,
+         {QStringLiteral("Normalkraft|N = | 0|kN"),
+          QStringLiteral("Biegemoment|My = |-1234,57|kNm"),
           QStringLiteral("Biegemoment|Mz = |12345678,00|kNm")}},
     };
     for (const Fall &fall : faelle) {
@@ -192,7 +203,8 @@ TEST(Bericht, LastenblockNurMitLast)
         const auto zeilen = Zeilen(f);
         const std::size_t titel = Index(zeilen, QStringLiteral("*** Vilo") + fall.typ
                                                     + QStringLiteral(" - Ergebnisse ***"));
-        const std::size_t normal = fall.lasten.isEmpty() ? titel : Index(zeilen, QStringLiteral("Normalkraft"));
+        const std::size_t normal =
+            fall.lasten.isEmpty() ? titel : Index(zeilen, QStringLiteral("Normalkraft"));
         EXPECT_EQ(Texte(zeilen, normal, titel), fall.lasten) << fall.typ.toStdString();
         // One empty line before the block and one after it (or just one when there is none).
         const double z12 = f.Zeilenhoehe(12);
@@ -249,7 +261,8 @@ TEST(Bericht, VerbundquerschnittMitUndOhneLast)
             erwartet << QStringLiteral("Normalkraft|N = | 100|kN")
                      << QStringLiteral("Biegemoment|My = |0,00|kNcm");
         }
-        erwartet << QStringLiteral("*** ViloT - Ergebnisse ***") << QStringLiteral("Fläche|A = |83,800|cm²")
+        erwartet << QStringLiteral("*** ViloT - Ergebnisse ***")
+                 << QStringLiteral("Fläche|A = |83,800|cm²")
                  << QStringLiteral("Schwerachse|zs = |12,900|cm")
                  << QStringLiteral("Flächenmoment 2. Grades|Iy = |5790,5000|cm4")
                  << QStringLiteral("Widerstandsmoment oben|Wo = |448,100|cm³")
@@ -393,7 +406,8 @@ TEST(Bericht, AusgerundetesPolygonMitUndOhneSonderzeichen)
             const auto &zeile = zeilen[start];
             const double zelle = 25.4 / 12.0;
             const double buchstabe = zeile.teile[1]->x;
-            EXPECT_NEAR(zeile.teile[2]->x, (std::nearbyint(buchstabe / zelle) + 1.0) * zelle, Genau);
+            EXPECT_NEAR(zeile.teile[2]->x, (std::nearbyint(buchstabe / zelle) + 1.0) * zelle,
+                        Genau);
         }
         // Empty line after the heading text, then the two headings, the rule with 1 mm each side.
         const double z12 = f.Zeilenhoehe(12);
@@ -449,7 +463,8 @@ TEST(Bericht, LangeListeLaeuftAufWeiterenSeitenWeiter)
     // The text runs on over further pages, each continued at 15 mm, never below the sheet.
     const int seiten = zeilen.back().seite;
     EXPECT_GE(seiten, 4);
-    EXPECT_EQ(std::count(f.ablauf().begin(), f.ablauf().end(), QStringLiteral("NewPage")), seiten - 1);
+    EXPECT_EQ(std::count(f.ablauf().begin(), f.ablauf().end(), QStringLiteral("NewPage")),
+              seiten - 1);
     const double z12 = f.Zeilenhoehe(12);
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         EXPECT_LE(zeilen[i].y + z12, 297.0 + Genau) << zeilen[i].text.toStdString();

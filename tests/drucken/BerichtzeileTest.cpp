@@ -64,7 +64,8 @@ TEST(DruckZeile, ZeilenendenUndNurErsteZelle)
         f.CurrentY(10.0);
         DruckZeile(p, fall.k, fall.zeilenenden, f);
         EXPECT_EQ(f.texte().size(), fall.texte) << fall.k << '/' << fall.zeilenenden;
-        EXPECT_NEAR(f.CurrentY(), 10.0 + fall.zeilen * f.Zeilenhoehe(10), Genau) << fall.zeilenenden;
+        EXPECT_NEAR(f.CurrentY(), 10.0 + fall.zeilen * f.Zeilenhoehe(10), Genau)
+            << fall.zeilenenden;
         if (fall.zeilenenden == 0) { // the position stays behind the last cell
             EXPECT_NEAR(f.CurrentX(), 80.0, Genau);
         }

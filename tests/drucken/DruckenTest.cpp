@@ -101,7 +101,8 @@ TEST(Drucken, SeitenUndNummernJeVariante)
         EXPECT_EQ(f.ablauf().back(), QStringLiteral("EndDoc"));
         // The report is on the first page of variants 1 and 2 only; the file is named on no page
         // of a job that starts at 5.
-        EXPECT_EQ(AufSeite(f, 1, QStringLiteral("Programm  Vilo.vbp")), fall.variante < 3) << fallname;
+        EXPECT_EQ(AufSeite(f, 1, QStringLiteral("Programm  Vilo.vbp")), fall.variante < 3)
+            << fallname;
         EXPECT_FALSE(AufSeite(f, 1, QStringLiteral("Datei:")));
         EXPECT_TRUE(d.meldungen.isEmpty());
         EXPECT_EQ(p.Ausgabeziel, 1);
@@ -116,7 +117,7 @@ TEST(Drucken, ZeichnungsseiteTraegtDieZeichnungDateiNurAufSeiteEins)
     Projektzustand p = Projekt(QStringLiteral("P"));
     p.Seitenzahl = 2;
     SkriptDialog d;
-        Bestaetigen(d);
+    Bestaetigen(d);
     Protokollflaeche f;
     Drucken(p, 2, d, &f);
     EXPECT_EQ(Seitenlabel(f),

@@ -28,8 +28,7 @@ struct Wort {
 std::vector<Wort> Woerter(const QString &pdf)
 {
     QProcess prozess;
-    prozess.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    prozess.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     if (!prozess.waitForFinished(60000) || prozess.exitCode() != 0) {
         return {};
     }
@@ -46,9 +45,9 @@ std::vector<Wort> Woerter(const QString &pdf)
         }
         QString text = m.captured(5);
         text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        woerter.push_back({seite, m.captured(1).toDouble() * MmJePunkt,
-                           m.captured(2).toDouble() * MmJePunkt, m.captured(3).toDouble() * MmJePunkt,
-                           m.captured(4).toDouble() * MmJePunkt, text});
+        woerter.push_back(
+            {seite, m.captured(1).toDouble() * MmJePunkt, m.captured(2).toDouble() * MmJePunkt,
+             m.captured(3).toDouble() * MmJePunkt, m.captured(4).toDouble() * MmJePunkt, text});
     }
     return woerter;
 }
@@ -64,7 +63,8 @@ std::vector<Wort> ZeileMit(const std::vector<Wort> &woerter, int seite, const QS
                     zeile.push_back(v);
                 }
             }
-            std::sort(zeile.begin(), zeile.end(), [](const Wort &a, const Wort &b) { return a.x1 < b.x1; });
+            std::sort(zeile.begin(), zeile.end(),
+                      [](const Wort &a, const Wort &b) { return a.x1 < b.x1; });
             return zeile;
         }
     }
@@ -124,8 +124,10 @@ TEST(PdfDruck, BerichtUndZeichnungInEinerDatei)
     EXPECT_NEAR(projekt[1].x1, 40.0, Toleranz);
 
     // Loads: number text keeps the point, a pattern value takes the German comma.
-    EXPECT_EQ(Text(ZeileMit(woerter, 1, QStringLiteral("Normalkraft"))), QStringLiteral("Normalkraft N = .5 kN"));
-    EXPECT_EQ(Text(ZeileMit(woerter, 1, QStringLiteral("My"))), QStringLiteral("Biegemoment My = 0,50 kNcm"));
+    EXPECT_EQ(Text(ZeileMit(woerter, 1, QStringLiteral("Normalkraft"))),
+              QStringLiteral("Normalkraft N = .5 kN"));
+    EXPECT_EQ(Text(ZeileMit(woerter, 1, QStringLiteral("My"))),
+              QStringLiteral("Biegemoment My = 0,50 kNcm"));
 
     // A result row: cells ending at 90, 120 and 135 mm.
     const auto spannung = ZeileMit(woerter, 1, QStringLiteral("Spannung"));
@@ -143,7 +145,8 @@ TEST(PdfDruck, BerichtUndZeichnungInEinerDatei)
     // The drawing page: its own header with the next number and without the file.
     const auto titel2 = ZeileMit(woerter, 2, QStringLiteral("Flächenwerte"));
     EXPECT_EQ(Text(titel2).right(7), QStringLiteral("- A 2 -"));
-    EXPECT_EQ(Text(ZeileMit(woerter, 2, QStringLiteral("Projekt:"))), QStringLiteral("Projekt: Test"));
+    EXPECT_EQ(Text(ZeileMit(woerter, 2, QStringLiteral("Projekt:"))),
+              QStringLiteral("Projekt: Test"));
 }
 
 TEST(PdfDruck, NichtBeschreibbareDateiMeldetDenFehler)
@@ -159,7 +162,8 @@ TEST(PdfDruck, NichtBeschreibbareDateiMeldetDenFehler)
     };
     Drucken(p, 1, d);
     ASSERT_EQ(d.meldungen.size(), 1);
-    EXPECT_TRUE(d.meldungen[0].startsWith(QStringLiteral("Die Ausgabe konnte nicht gedruckt werden. ")));
+    EXPECT_TRUE(
+        d.meldungen[0].startsWith(QStringLiteral("Die Ausgabe konnte nicht gedruckt werden. ")));
     EXPECT_GT(d.meldungen[0].size(), 44);
     EXPECT_EQ(p.Ausgabeziel, 0);
 }

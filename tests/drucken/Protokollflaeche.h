@@ -23,7 +23,7 @@ inline void PrintTo(const QStringList &texte, std::ostream *aus)
 // bottom) and reads its record back as texts and lines with their places in millimetres, whatever
 // unit they were drawn in. fehlerNachTexten >= 0 lets the Print after that many texts fail.
 class Protokollflaeche final : public Zeichenflaeche {
-public:
+  public:
     struct Text {
         double x, y; // top left, mm
         QString text;
@@ -96,7 +96,7 @@ public:
         return m.TextWidth(text);
     }
 
-private:
+  private:
     struct Abbild {
         std::size_t stand = 0;
         std::vector<Text> texte;
@@ -125,9 +125,10 @@ private:
         double mmY = 1.0;
         for (const auto &e : eintraege) {
             if (e.art == QStringLiteral("Print")) {
-                abbild.texte.push_back({e.x1 * mmX, e.y1 * mmY, e.text,
-                                        e.symbol ? QStringLiteral("Symbol") : QStringLiteral("arial"),
-                                        e.schrift.pointSizeF(), e.schrift.bold(), e.seite});
+                abbild.texte.push_back(
+                    {e.x1 * mmX, e.y1 * mmY, e.text,
+                     e.symbol ? QStringLiteral("Symbol") : QStringLiteral("arial"),
+                     e.schrift.pointSizeF(), e.schrift.bold(), e.seite});
             } else if (e.art == QStringLiteral("Line")) {
                 abbild.striche.push_back({e.x1 * mmX, e.y1 * mmY, e.x2 * mmX, e.y2 * mmY, e.seite});
             } else {

@@ -1,6 +1,6 @@
 // The page header: its lines, their places, the page label and the file text.
-#include "Protokollflaeche.h"
 #include "Seitenkopf.h"
+#include "Protokollflaeche.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -117,7 +117,8 @@ TEST(Seitenkopf, DateitextNurAufSeiteEinsUndAufFuenfundvierzigZeichenGekuerzt)
     };
     const Fall faelle[] = {
         {1, QString(43, QLatin1Char('x')), fuenfzig.mid(5)},
-        {1, QString(38, QLatin1Char('y')), QStringLiteral("Datei: ") + QString(38, QLatin1Char('y'))},
+        {1, QString(38, QLatin1Char('y')),
+         QStringLiteral("Datei: ") + QString(38, QLatin1Char('y'))},
         {1, QString(), QString()},
         {2, QStringLiteral("a.VXP"), QString()},
         {5, QStringLiteral("a.VXP"), QString()},
