@@ -50,10 +50,10 @@ TEST(DruckZeile, ZeilenendenUndNurErsteZelle)
     struct Fall {
         qint16 k;
         qint16 zeilenenden;
-        std::size_t texte;
         int zeilen; // lines moved down
+        std::size_t texte;
     };
-    const Fall faelle[] = {{0, 1, 1, 1}, {2, 0, 3, 0}, {2, 1, 3, 1}, {2, 2, 3, 2}, {2, 5, 3, 2}};
+    const Fall faelle[] = {{0, 1, 1, 1}, {2, 0, 0, 3}, {2, 1, 1, 3}, {2, 2, 2, 3}, {2, 5, 2, 3}};
     for (const Fall &fall : faelle) {
         Projektzustand p;
         Spaltenvorgaben(p);

@@ -82,14 +82,14 @@ class Protokollflaeche final : public Zeichenflaeche {
     const std::vector<QString> &ablauf() const { return Lesen().ablauf; }
 
     // Line spacing and text width of 12-point (or other) "arial" in millimetres.
-    static double Zeilenhoehe(double punkte)
+    double Zeilenhoehe(double punkte) const
     {
         Aufzeichnung m(1e6, 1e6);
         Einrichten(m, punkte, false);
         m.Print();
         return m.CurrentY();
     }
-    static double Breite(const QString &text, double punkte, bool fett = false)
+    double Breite(const QString &text, double punkte, bool fett = false) const
     {
         Aufzeichnung m(1e6, 1e6);
         Einrichten(m, punkte, fett);
