@@ -1,0 +1,179 @@
+// vilo drucken as a user runs it: a project file in, a PDF out, the exit status.
+#include "Dateibefehle.h"
+#include "Projektzustand.h"
+#include "Vorgaben.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Lauf {
+    int status = -1;
+    QString fehler; // standard error
+};
+
+// Runs vilo without a display and without a platform chosen, as on a build server.
+Lauf Vilo(const QStringList &argumente)
+{
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(QStringLiteral("DISPLAY"));
+    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(QStringLiteral(VILO_PROGRAMM), argumente);
+    if (!prozess.waitForFinished(120000) || prozess.exitStatus() != QProcess::NormalExit) {
+        return {};
+    }
+    return {prozess.exitCode(), QString::fromLocal8Bit(prozess.readAllStandardError())};
+}
+
+QString PdfText(const QString &pdf)
+{
+    QProcess prozess;
+    prozess.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    prozess.waitForFinished(60000);
+    return QString::fromUtf8(prozess.readAllStandardOutput());
+}
+
+// The default project of a type, with a load, saved under the given name.
+QString Projektdatei(const QTemporaryDir &ordner, const QString &name, const QString &typ,
+                     bool leer = false)
+{
+    Projektzustand p;
+    Programmstart(p, ordner.path());
+    p.Typ = typ;
+    Vorgaben(p);
+    p.N = 12;
+    p.My = 150;
+    if (leer) {
+        p.n = 0;
+        p.nE = 0;
+    }
+    const QString pfad = ordner.filePath(name);
+    EXPECT_EQ(DateiSchreiben(p, pfad), QString());
+    return pfad;
+}
+
+TEST(BefehlDrucken, DrucktBerichtUndZeichnungOhneBildschirm)
+{
+    QTemporaryDir ordner;
+    const QString projekt = Projektdatei(ordner, QStringLiteral("Halle.VXP"), QStringLiteral("P"));
+    const QString pdf = ordner.filePath(QStringLiteral("halle.pdf"));
+    const Lauf lauf = Vilo({QStringLiteral("drucken"), projekt, QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.fehler.isEmpty()) << lauf.fehler.toStdString();
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("- A 1 -")));
+    EXPECT_TRUE(text.contains(QStringLiteral("- A 2 -")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Halle.VXP")));
+    EXPECT_TRUE(text.contains(QStringLiteral("*** ViloP - Ergebnisse ***")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Spannung sig")));
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 2);
+}
+
+TEST(BefehlDrucken, OptionenWirkenAufSeitenUndSymbol)
+{
+    QTemporaryDir ordner;
+    const QString projekt = Projektdatei(ordner, QStringLiteral("Rund.VXA"), QStringLiteral("A"));
+    struct Fall {
+        QStringList optionen;
+        QStringList enthalten;
+        QStringList nicht;
+        int seiten;
+    };
+    const Fall faelle[] = {
+        {{QStringLiteral("--variante"), QStringLiteral("1"), QStringLiteral("--anfangsseite"),
+          QStringLiteral("7"), QStringLiteral("--anhang"), QStringLiteral("B")},
+         {QStringLiteral("- B 7 -"), QStringLiteral("gamma =")},
+         {QStringLiteral("Datei:")},
+         1},
+        {{QStringLiteral("--variante"), QStringLiteral("1"), QStringLiteral("--sonderzeichen")},
+         {QStringLiteral("- A 1 -"), QString(QChar(0x03B3))},
+         {QStringLiteral("gamma =")},
+         1},
+        {{QStringLiteral("--variante"), QStringLiteral("3")},
+         {QStringLiteral("- A 1 -")},
+         {QStringLiteral("Ergebnisse")},
+         1},
+    };
+    for (const Fall &fall : faelle) {
+        const QString pdf = ordner.filePath(QStringLiteral("rund.pdf"));
+        const Lauf lauf = Vilo(QStringList{QStringLiteral("drucken"), projekt, QStringLiteral("--pdf"), pdf}
+                               + fall.optionen);
+        const std::string name = fall.optionen.join(QLatin1Char(' ')).toStdString();
+        ASSERT_EQ(lauf.status, 0) << name << lauf.fehler.toStdString();
+        const QString text = PdfText(pdf);
+        for (const QString &t : fall.enthalten) {
+            EXPECT_TRUE(text.contains(t)) << name << ": " << t.toStdString();
+        }
+        for (const QString &t : fall.nicht) {
+            EXPECT_FALSE(text.contains(t)) << name << ": " << t.toStdString();
+        }
+        EXPECT_EQ(text.count(QLatin1Char('\f')), fall.seiten) << name;
+    }
+}
+
+TEST(BefehlDrucken, SymmetrischRechnetUmDieYZAchsen)
+{
+    QTemporaryDir ordner;
+    const QString projekt = Projektdatei(ordner, QStringLiteral("Schief.VXP"), QStringLiteral("P"));
+    const QString haupt = ordner.filePath(QStringLiteral("haupt.pdf"));
+    const QString sym = ordner.filePath(QStringLiteral("sym.pdf"));
+    ASSERT_EQ(Vilo({QStringLiteral("drucken"), projekt, QStringLiteral("--pdf"), haupt}).status, 0);
+    ASSERT_EQ(Vilo({QStringLiteral("drucken"), projekt, QStringLiteral("--pdf"), sym,
+                    QStringLiteral("--symmetrisch")})
+                  .status,
+              0);
+    const auto spannungen = [](const QString &text) {
+        return text.mid(text.indexOf(QStringLiteral("Spannung sig")));
+    };
+    // The default triangle is not symmetric: its stresses differ between the two axis choices.
+    EXPECT_NE(spannungen(PdfText(haupt)), spannungen(PdfText(sym)));
+}
+
+TEST(BefehlDrucken, Rueckgabewerte)
+{
+    QTemporaryDir ordner;
+    const QString projekt = Projektdatei(ordner, QStringLiteral("Gut.VXT"), QStringLiteral("T"));
+    const QString leer = Projektdatei(ordner, QStringLiteral("Leer.VXP"), QStringLiteral("P"), true);
+    QFile fremd(ordner.filePath(QStringLiteral("notiz.txt")));
+    ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+    fremd.close();
+    const QString pdf = ordner.filePath(QStringLiteral("aus.pdf"));
+    const QString d = QStringLiteral("drucken");
+    const QString p = QStringLiteral("--pdf");
+    struct Fall {
+        QStringList argumente;
+        int status;
+    };
+    const Fall faelle[] = {
+        {{d, projekt}, 2},
+        {{d, p, pdf}, 2},
+        {{d, projekt, p}, 2},
+        {{d, projekt, p, pdf, QStringLiteral("--variante"), QStringLiteral("4")}, 2},
+        {{d, projekt, p, pdf, QStringLiteral("--anfangsseite"), QStringLiteral("40000")}, 2},
+        {{d, projekt, p, pdf, QStringLiteral("--farbig")}, 2},
+        {{d, projekt, projekt, p, pdf}, 2},
+        {{d, ordner.filePath(QStringLiteral("fehlt.VXP")), p, pdf}, 1},
+        {{d, fremd.fileName(), p, pdf}, 1},
+        {{d, leer, p, pdf}, 1},                                                  // refused
+        {{d, projekt, p, ordner.filePath(QStringLiteral("kein/ordner/aus.pdf"))}, 1}, // cannot write
+    };
+    for (const Fall &fall : faelle) {
+        QFile::remove(pdf);
+        const Lauf lauf = Vilo(fall.argumente);
+        const std::string name = fall.argumente.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(lauf.status, fall.status) << name << '\n' << lauf.fehler.toStdString();
+        EXPECT_FALSE(lauf.fehler.isEmpty()) << name;
+        EXPECT_FALSE(QFile::exists(pdf)) << name; // no PDF after any failure
+    }
+    EXPECT_EQ(Vilo({d, projekt, p, pdf, QStringLiteral("--anfangsseite"), QStringLiteral("-3")}).status,
+              0);
+}
+
+} // namespace
