@@ -63,8 +63,9 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *zi
     const int letzte = p.Anfangsseite + p.Seitenzahl - 1;
     if (!Passt16(letzte)) {
         p.Ausgabeziel = 0;
-        dialog.Meldung(Fehlertext + QStringLiteral("Überlauf: die letzte Seitenzahl ")
-                       + QString::number(letzte) + QStringLiteral(" ist größer als 32767."));
+        dialog.Meldung(Fehlertext + QStringLiteral("Überlauf: die Seitenzahl ")
+                       + QString::number(letzte)
+                       + QStringLiteral(" liegt außerhalb von -32768 bis 32767."));
         return;
     }
 
@@ -110,7 +111,7 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *zi
         }
         if (Variante == 2) {
             if (!Passt16(p.Seite + 1)) {
-                throw Grafikfehler("Überlauf: die Seitenzahl ist größer als 32767.");
+                throw Grafikfehler("Überlauf: die Seitenzahl liegt außerhalb von -32768 bis 32767.");
             }
             p.Seite = static_cast<qint16>(p.Seite + 1);
             Seite(p, *flaeche, zeichnung);
