@@ -225,6 +225,26 @@ TEST(PolygonWerte, PolygonsStartingAtTheOriginGiveTheSameBitsAsSumsAboutTheOrigi
     }
 }
 
+// A sliver whose smaller principal moment comes out as exactly 0 in single precision.
+TEST(PolygonWerte, ZeroPrincipalMomentGivesNoStresses)
+{
+    Projektzustand p =
+        Polygon({{0, 0}, {10000, 10000}, {10000, 10000.0001f}, {0, 0.0001f}}, 10, 100, 0);
+    SkriptDialog dialog;
+    EXPECT_TRUE(PolygonWerte(p, dialog));
+    ASSERT_EQ(p.I2, 0);
+    EXPECT_EQ(
+        dialog.meldungen,
+        QStringList{QStringLiteral(
+            "Hauptflächenmoment = 0, Spannungen nicht berechenbar, Korrektur der Koordinaten!")});
+    EXPECT_EQ(p.Ergebnisse & (Ergsig | Ergsigo | Ergsigu), 0U);
+    EXPECT_NE(p.Ergebnisse & ErgI2, 0U);
+    for (std::size_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(p.sig[i], 0);
+    }
+    EXPECT_EQ(p.sigMax, 1);
+}
+
 TEST(PolygonWerte, TwoHundredPointsKeepTheirClosingCopyInsideTheArrays)
 {
     Projektzustand p;
