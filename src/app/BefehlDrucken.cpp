@@ -165,7 +165,7 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
     Programmstart(p, QCoreApplication::applicationDirPath());
     const Leseergebnis gelesen = DateiLesen(p, optionen->datei, optionen->alt);
     if (!gelesen.ok) {
-        Fehlerausgabe(optionen->datei + QStringLiteral(": ") + gelesen.fehler);
+        Fehlerausgabe(gelesen.fehler); // it names the file
         return 1;
     }
     p.Hauptachsen = !optionen->symmetrisch;

@@ -32,17 +32,35 @@ Lauf Vilo(const QStringList &argumente)
     return {prozess.exitCode(), QString::fromLocal8Bit(prozess.readAllStandardError())};
 }
 
+// The text of the PDF without blanks (pdftotext spaces words as it sees fit), pages ending in \f.
 QString PdfText(const QString &pdf)
 {
     QProcess prozess;
-    prozess.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    prozess.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     prozess.waitForFinished(60000);
-    return QString::fromUtf8(prozess.readAllStandardOutput());
+    QString text = QString::fromUtf8(prozess.readAllStandardOutput());
+    text.remove(QLatin1Char(' '));
+    return text;
+}
+
+// What vilo itself said on standard error (Qt's own start-up notes left aside).
+QString Meldungen(const Lauf &lauf)
+{
+    QStringList eigene;
+    for (const QString &zeile : lauf.fehler.split(QLatin1Char('\n'))) {
+        if (zeile.startsWith(QStringLiteral("vilo"))) {
+            eigene << zeile;
+        }
+    }
+    return eigene.join(QLatin1Char('\n'));
 }
 
 // The default project of a type, with a load, saved under the given name.
+// leer: no rows, which the calculation refuses; schief: a polygon whose principal axes are
+// inclined.
 QString Projektdatei(const QTemporaryDir &ordner, const QString &name, const QString &typ,
-                     bool leer = false)
+                     bool leer = false, bool schief = false)
 {
     Projektzustand p;
     Programmstart(p, ordner.path());
@@ -53,6 +71,10 @@ QString Projektdatei(const QTemporaryDir &ordner, const QString &name, const QSt
     if (leer) {
         p.n = 0;
         p.nE = 0;
+    }
+    if (schief) {
+        p.y = {0, 0, 20, 4};
+        p.z = {0, 0, 0, 10};
     }
     const QString pfad = ordner.filePath(name);
     EXPECT_EQ(DateiSchreiben(p, pfad), QString());
@@ -66,13 +88,14 @@ TEST(BefehlDrucken, DrucktBerichtUndZeichnungOhneBildschirm)
     const QString pdf = ordner.filePath(QStringLiteral("halle.pdf"));
     const Lauf lauf = Vilo({QStringLiteral("drucken"), projekt, QStringLiteral("--pdf"), pdf});
     EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
-    EXPECT_TRUE(lauf.fehler.isEmpty()) << lauf.fehler.toStdString();
+    EXPECT_TRUE(Meldungen(lauf).isEmpty()) << lauf.fehler.toStdString();
     const QString text = PdfText(pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("- A 1 -")));
-    EXPECT_TRUE(text.contains(QStringLiteral("- A 2 -")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Halle.VXP")));
-    EXPECT_TRUE(text.contains(QStringLiteral("*** ViloP - Ergebnisse ***")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Spannung sig")));
+    EXPECT_TRUE(text.contains(QStringLiteral("-A1-")));
+    EXPECT_TRUE(text.contains(QStringLiteral("-A2-")));
+    // The header names the project file (its last 45 characters with "Datei: ").
+    EXPECT_TRUE(text.contains(ordner.path().right(10) + QStringLiteral("/Halle.VXP")));
+    EXPECT_TRUE(text.contains(QStringLiteral("***ViloP-Ergebnisse***")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Spannungsig")));
     EXPECT_EQ(text.count(QLatin1Char('\f')), 2);
 }
 
@@ -89,22 +112,23 @@ TEST(BefehlDrucken, OptionenWirkenAufSeitenUndSymbol)
     const Fall faelle[] = {
         {{QStringLiteral("--variante"), QStringLiteral("1"), QStringLiteral("--anfangsseite"),
           QStringLiteral("7"), QStringLiteral("--anhang"), QStringLiteral("B")},
-         {QStringLiteral("- B 7 -"), QStringLiteral("gamma =")},
+         {QStringLiteral("-B7-"), QStringLiteral("gamma=")},
          {QStringLiteral("Datei:")},
          1},
         {{QStringLiteral("--variante"), QStringLiteral("1"), QStringLiteral("--sonderzeichen")},
-         {QStringLiteral("- A 1 -"), QString(QChar(0x03B3))},
-         {QStringLiteral("gamma =")},
+         {QStringLiteral("-A1-"), QString(QChar(0x03B3))},
+         {QStringLiteral("gamma=")},
          1},
         {{QStringLiteral("--variante"), QStringLiteral("3")},
-         {QStringLiteral("- A 1 -")},
-         {QStringLiteral("Ergebnisse")},
+         {QStringLiteral("-A1-")},
+         {QStringLiteral("***ViloA-Ergebnisse***"), QStringLiteral("Polygonwinkel")},
          1},
     };
     for (const Fall &fall : faelle) {
         const QString pdf = ordner.filePath(QStringLiteral("rund.pdf"));
-        const Lauf lauf = Vilo(QStringList{QStringLiteral("drucken"), projekt, QStringLiteral("--pdf"), pdf}
-                               + fall.optionen);
+        const Lauf lauf =
+            Vilo(QStringList{QStringLiteral("drucken"), projekt, QStringLiteral("--pdf"), pdf}
+                 + fall.optionen);
         const std::string name = fall.optionen.join(QLatin1Char(' ')).toStdString();
         ASSERT_EQ(lauf.status, 0) << name << lauf.fehler.toStdString();
         const QString text = PdfText(pdf);
@@ -121,7 +145,8 @@ TEST(BefehlDrucken, OptionenWirkenAufSeitenUndSymbol)
 TEST(BefehlDrucken, SymmetrischRechnetUmDieYZAchsen)
 {
     QTemporaryDir ordner;
-    const QString projekt = Projektdatei(ordner, QStringLiteral("Schief.VXP"), QStringLiteral("P"));
+    const QString projekt =
+        Projektdatei(ordner, QStringLiteral("Schief.VXP"), QStringLiteral("P"), false, true);
     const QString haupt = ordner.filePath(QStringLiteral("haupt.pdf"));
     const QString sym = ordner.filePath(QStringLiteral("sym.pdf"));
     ASSERT_EQ(Vilo({QStringLiteral("drucken"), projekt, QStringLiteral("--pdf"), haupt}).status, 0);
@@ -130,9 +155,9 @@ TEST(BefehlDrucken, SymmetrischRechnetUmDieYZAchsen)
                   .status,
               0);
     const auto spannungen = [](const QString &text) {
-        return text.mid(text.indexOf(QStringLiteral("Spannung sig")));
+        return text.mid(text.indexOf(QStringLiteral("Spannungsig")));
     };
-    // The default triangle is not symmetric: its stresses differ between the two axis choices.
+    // The inclined principal axes give other stresses than the y/z axes.
     EXPECT_NE(spannungen(PdfText(haupt)), spannungen(PdfText(sym)));
 }
 
@@ -140,7 +165,8 @@ TEST(BefehlDrucken, Rueckgabewerte)
 {
     QTemporaryDir ordner;
     const QString projekt = Projektdatei(ordner, QStringLiteral("Gut.VXT"), QStringLiteral("T"));
-    const QString leer = Projektdatei(ordner, QStringLiteral("Leer.VXP"), QStringLiteral("P"), true);
+    const QString leer =
+        Projektdatei(ordner, QStringLiteral("Leer.VXP"), QStringLiteral("P"), true);
     QFile fremd(ordner.filePath(QStringLiteral("notiz.txt")));
     ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
     fremd.close();
@@ -161,19 +187,21 @@ TEST(BefehlDrucken, Rueckgabewerte)
         {{d, projekt, projekt, p, pdf}, 2},
         {{d, ordner.filePath(QStringLiteral("fehlt.VXP")), p, pdf}, 1},
         {{d, fremd.fileName(), p, pdf}, 1},
-        {{d, leer, p, pdf}, 1},                                                  // refused
-        {{d, projekt, p, ordner.filePath(QStringLiteral("kein/ordner/aus.pdf"))}, 1}, // cannot write
+        {{d, leer, p, pdf}, 1}, // refused
+        {{d, projekt, p, ordner.filePath(QStringLiteral("kein/ordner/aus.pdf"))},
+         1}, // cannot write
     };
     for (const Fall &fall : faelle) {
         QFile::remove(pdf);
         const Lauf lauf = Vilo(fall.argumente);
         const std::string name = fall.argumente.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(lauf.status, fall.status) << name << '\n' << lauf.fehler.toStdString();
-        EXPECT_FALSE(lauf.fehler.isEmpty()) << name;
+        EXPECT_FALSE(Meldungen(lauf).isEmpty()) << name;
         EXPECT_FALSE(QFile::exists(pdf)) << name; // no PDF after any failure
     }
-    EXPECT_EQ(Vilo({d, projekt, p, pdf, QStringLiteral("--anfangsseite"), QStringLiteral("-3")}).status,
-              0);
+    EXPECT_EQ(
+        Vilo({d, projekt, p, pdf, QStringLiteral("--anfangsseite"), QStringLiteral("-3")}).status,
+        0);
 }
 
 } // namespace
