@@ -61,14 +61,14 @@ void Seitenkopf(Projektzustand &p, Zeichenflaeche &flaeche, const QDate &datum)
     Kopfzeile(p, flaeche, QStringLiteral("Vilo – Querschnittswerte"),
               QStringLiteral("Programmausdruck"));
     Kopfzeile(p, flaeche, QStringLiteral("Balkenquerschnitte und Normalspannungen"),
-              QStringLiteral("Statische Berechnung"));
+              QStringLiteral("Rechenprogramm"));
     flaeche.CurrentY(flaeche.CurrentY() + 2.0);
     flaeche.CurrentX(p.Rand);
     flaeche.Print(QStringLiteral("Programm Vilo") + p.Typ + QStringLiteral(", Version ")
                       + Programmversion,
                   true);
-    Kopfzeile(p, flaeche, QStringLiteral("Eingabe und Ergebnisse"),
-              QStringLiteral("alle Werte in den Einheiten des Projekts"));
+    Kopfzeile(p, flaeche, QStringLiteral("Alle Zahlen in den Einheiten des Projekts"),
+              QStringLiteral("ohne Einheitenumrechnung"));
 
     flaeche.CurrentY(flaeche.CurrentY() + 1.0);
     flaeche.CurrentX(p.Rand);
