@@ -11,11 +11,12 @@ class QPrinter;
 
 // What a file open or save dialog is set up with.
 struct DateiAuswahl {
-    QString titel;                                  // empty: the platform's default title
-    std::vector<std::pair<QString, QString>> filter; // (description, pattern), e.g. ("Alle Dateien (*.*)", "*.*")
-    int vorgewaehlt = 0;                            // 0-based index into filter
-    QString startverzeichnis;                       // empty: none set
-    bool ueberschreibenFragen = false;              // ask before replacing an existing file
+    QString titel; // empty: the platform's default title
+    std::vector<std::pair<QString, QString>>
+        filter;                        // (description, pattern), e.g. ("Alle Dateien (*.*)", "*.*")
+    int vorgewaehlt = 0;               // 0-based index into filter
+    QString startverzeichnis;          // empty: none set
+    bool ueberschreibenFragen = false; // ask before replacing an existing file
 };
 
 // The printer selection: the dialog is set up from these fields and writes the user's choice
@@ -34,7 +35,7 @@ struct Druckauftrag {
 // Implemented by the windows (modal Qt dialogs), by the command line (standard error and its
 // options) and by tests (scripted answers). None of the calls may throw.
 class Dialog {
-public:
+  public:
     Dialog() = default;
     Dialog(const Dialog &) = delete;
     Dialog &operator=(const Dialog &) = delete;

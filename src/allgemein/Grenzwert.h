@@ -1,4 +1,5 @@
-// Grenzwert: reads an entry, stores it and holds it to its limits with a message naming the quantity.
+// Grenzwert: reads an entry, stores it and holds it to its limits with a message naming the
+// quantity.
 #pragma once
 
 #include <QString>

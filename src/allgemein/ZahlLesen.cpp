@@ -1,2 +1,119 @@
+// The number-reading rule of the entry fields, independent of the user's locale.
 #include "ZahlLesen.h"
-double ZahlLesen(QStringView) { return 0; }
+
+#include <cfloat>
+#include <charconv>
+#include <string>
+
+namespace {
+
+bool Uebergehen(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
+bool IstZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A whole number in base 16 or 8; digits beyond the double range hold at the largest double.
+double GanzzahlLesen(const std::string &text, std::size_t pos, int basis)
+{
+    double wert = 0;
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        int ziffer = -1;
+        if (IstZiffer(c)) {
+            ziffer = c - '0';
+        } else if (basis == 16 && c >= 'a' && c <= 'f') {
+            ziffer = c - 'a' + 10;
+        } else if (basis == 16 && c >= 'A' && c <= 'F') {
+            ziffer = c - 'A' + 10;
+        }
+        if (ziffer < 0 || ziffer >= basis) {
+            break;
+        }
+        wert = wert * basis + ziffer;
+    }
+    return wert > DBL_MAX ? DBL_MAX : wert;
+}
+
+} // namespace
+
+double ZahlLesen(QStringView text)
+{
+    // Blanks, tabs and line feeds count nowhere, also between the digits ("1 000" is 1000).
+    std::string zeichen;
+    zeichen.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        if (Uebergehen(c)) {
+            continue;
+        }
+        // Everything outside ASCII ends the number; '\x01' can continue nothing.
+        zeichen.push_back(c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\x01');
+    }
+
+    if (zeichen.size() >= 2 && zeichen[0] == '&') {
+        if (zeichen[1] == 'H' || zeichen[1] == 'h') {
+            return GanzzahlLesen(zeichen, 2, 16);
+        }
+        if (zeichen[1] == 'O' || zeichen[1] == 'o') {
+            return GanzzahlLesen(zeichen, 2, 8);
+        }
+        return 0;
+    }
+
+    // Collect the longest prefix of the form [sign] digits [. digits] [E|D [sign] digits].
+    std::string zahl;
+    std::size_t pos = 0;
+    bool negativ = false;
+    if (pos < zeichen.size() && (zeichen[pos] == '+' || zeichen[pos] == '-')) {
+        negativ = zeichen[pos] == '-';
+        ++pos;
+    }
+    bool ziffern = false;
+    for (; pos < zeichen.size() && IstZiffer(zeichen[pos]); ++pos) {
+        zahl.push_back(zeichen[pos]);
+        ziffern = true;
+    }
+    if (pos < zeichen.size() && zeichen[pos] == '.') {
+        zahl.push_back('.');
+        for (++pos; pos < zeichen.size() && IstZiffer(zeichen[pos]); ++pos) {
+            zahl.push_back(zeichen[pos]);
+            ziffern = true;
+        }
+    }
+    if (!ziffern) {
+        return 0;
+    }
+    if (pos < zeichen.size()
+        && (zeichen[pos] == 'E' || zeichen[pos] == 'e' || zeichen[pos] == 'D'
+            || zeichen[pos] == 'd')) {
+        std::size_t hoch = pos + 1;
+        std::string exponent = "e";
+        if (hoch < zeichen.size() && (zeichen[hoch] == '+' || zeichen[hoch] == '-')) {
+            exponent.push_back(zeichen[hoch]);
+            ++hoch;
+        }
+        bool exponentZiffern = false;
+        for (; hoch < zeichen.size() && IstZiffer(zeichen[hoch]); ++hoch) {
+            exponent.push_back(zeichen[hoch]);
+            exponentZiffern = true;
+        }
+        if (exponentZiffern) {
+            zahl += exponent;
+        }
+    }
+
+    double wert = 0;
+    const auto ergebnis = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+    if (ergebnis.ec == std::errc::result_out_of_range) {
+        // Too large holds at the largest double; too small is 0.
+        const auto e = zahl.find('e');
+        const bool kleinerExponent =
+            e != std::string::npos && zahl.size() > e + 1 && zahl[e + 1] == '-';
+        wert = kleinerExponent ? 0.0 : DBL_MAX;
+    }
+    return negativ ? -wert : wert;
+}

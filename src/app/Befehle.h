@@ -1,5 +1,6 @@
 // The sub-commands of the command line. Each returns the exit status:
-// 0 all files read and computed, 1 a file could not be read or a calculation stopped, 2 wrong usage.
+// 0 all files read and computed, 1 a file could not be read or a calculation stopped, 2 wrong
+// usage.
 #pragma once
 
 #include <QStringList>

@@ -51,19 +51,19 @@ struct Projektzustand {
     qint16 n = 0;  // T: sub-sections; P: corner points; A: points of the generated outline
     qint16 nE = 0; // A: corners
 
-    float hG = 0;  // T: total height
+    float hG = 0;   // T: total height
     Reihe Profil{}; // T: 1 rectangle, any other value a profile
     Reihe b{};      // T: width, or area of a profile
     Reihe h{};      // T: height, or own second moment of a profile
     Reihe zS{};     // T: height of the sub-section's centroid
     Reihe y{};      // P: corner points; A: the generated outline
     Reihe z{};
-    Reihe yE{};     // A: corners relative to corner 1
+    Reihe yE{}; // A: corners relative to corner 1
     Reihe zE{};
-    Reihe l{};      // A: edge length leaving corner k
-    Reihe beta{};   // A: beta[0] = beta0, beta[k] direction of edge k, degrees
-    Reihe r{};      // A: rounding radius at corner k
-    Reihe alfa{};   // A: change of direction at corner k, degrees, positive to the left
+    Reihe l{};       // A: edge length leaving corner k
+    Reihe beta{};    // A: beta[0] = beta0, beta[k] direction of edge k, degrees
+    Reihe r{};       // A: rounding radius at corner k
+    Reihe alfa{};    // A: change of direction at corner k, degrees, positive to the left
     float gamma = 0; // A: angular step on the arcs, degrees
 
     float N = 0;

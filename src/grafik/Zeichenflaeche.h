@@ -9,14 +9,14 @@
 // their messages ("Fehler " ... " bei der Grafikausgabe", "Die Ausgabe konnte nicht gedruckt
 // werden. " ...). It is the only exception a surface throws.
 class Grafikfehler : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Implemented by the QPainter surface (picture, printer, PDF) and by the recording surface of the
 // tests. All positions and sizes are in the current unit, origin top left, y growing downwards.
 class Zeichenflaeche {
-public:
+  public:
     enum class Einheit { Twips = 1, Zeichen = 4, Millimeter = 6 }; // Zeichen: 1/12 by 1/6 inch
 
     Zeichenflaeche() = default;

@@ -10,12 +10,12 @@
 #include <optional>
 
 class SkriptDialog final : public Dialog {
-public:
+  public:
     QStringList meldungen;
-    std::deque<std::optional<QString>> eingaben;  // nullopt: the user cancels
-    std::deque<QString> dateien;                  // answers to open and save dialogs; "" cancels
-    std::vector<DateiAuswahl> auswahlen;          // how each file dialog was set up
-    std::vector<Druckauftrag> druckauftraege;     // how each printer dialog was set up
+    std::deque<std::optional<QString>> eingaben; // nullopt: the user cancels
+    std::deque<QString> dateien;                 // answers to open and save dialogs; "" cancels
+    std::vector<DateiAuswahl> auswahlen;         // how each file dialog was set up
+    std::vector<Druckauftrag> druckauftraege;    // how each printer dialog was set up
     // Answers the printer dialog; without it the dialog is cancelled.
     std::function<bool(Druckauftrag &)> drucker;
 
@@ -40,7 +40,7 @@ public:
 
     QStringList fragen; // every prompt as "frage [vorgabe]"
 
-private:
+  private:
     QString Datei(const DateiAuswahl &wahl)
     {
         auswahlen.push_back(wahl);
