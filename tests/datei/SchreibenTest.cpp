@@ -33,7 +33,7 @@ TEST(Schreiben, TypTUndTypAInDruckzonen)
     t.N = -0.5F, t.My = 12345678, t.Mz = 99;
     EXPECT_EQ(ProjektSchreiben(t).daten,
               Zeilen({"5.11", "Test", "1", "kN", "cm", " 1", " .24",
-                      " 1            12            24            12", "-.5", " 1.234568E+07"}));
+                      " 1             12            24            12", "-.5", " 1.234568E+07"}));
 
     Projektzustand a = Dreieck();
     a.Typ = QStringLiteral("A");
@@ -43,8 +43,8 @@ TEST(Schreiben, TypTUndTypAInDruckzonen)
     a.N = 1e-5F;
     EXPECT_EQ(ProjektSchreiben(a).daten,
               Zeilen({"5.11", "Test", "1", "kN", "cm", " 10", " 2", "-90",
-                      " 1            90            10",
-                      "-1.234568E-07-123456.7     14.142", " 1E-05", " 0", " 0"}));
+                      " 1             90            10",
+                      "-1.234568E-07 -123456.7      14.142", " 1E-05", " 0", " 0"}));
 }
 
 TEST(Schreiben, ZweihundertPunkteKommenZurueck)
