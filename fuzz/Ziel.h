@@ -57,7 +57,8 @@ inline int Pruefen(const std::uint8_t *bytes, std::size_t groesse, bool alt)
     Projektzustand zurueck;
     if (!ProjektLesen(zurueck, datei.daten, typ, false).ok || !Gleich(zurueck.Projekt, p.Projekt)
         || !Gleich(zurueck.Position, p.Position) || !Gleich(zurueck.EinheitKraft, p.EinheitKraft)
-        || !Gleich(zurueck.EinheitLaenge, p.EinheitLaenge) || zurueck.n != p.n || zurueck.nE != p.nE) {
+        || !Gleich(zurueck.EinheitLaenge, p.EinheitLaenge) || zurueck.n != p.n
+        || zurueck.nE != p.nE) {
         std::abort();
     }
     return 0;

@@ -15,7 +15,7 @@ namespace {
 
 // A project file holds a few kilobytes; the limit keeps a wrongly chosen device or huge file
 // from filling the memory.
-constexpr qint64 Hoechstgroesse = 16 * 1024 * 1024;
+constexpr qint64 Hoechstgroesse = qint64{16} * 1024 * 1024;
 
 const QString Aufgetreten = QStringLiteral(" aufgetreten!");
 
@@ -100,14 +100,14 @@ Leseergebnis DateiLesen(Projektzustand &p, const QString &pfad, bool alt)
     const QByteArray daten = datei.read(Hoechstgroesse + 1);
     if (datei.error() != QFileDevice::NoError) {
         p.Ergebnisse = 0;
-        return {false, QStringLiteral("Fehler beim Lesen der Datei \"%1\"").arg(p.Datei)
-                           + Aufgetreten};
+        return {false,
+                QStringLiteral("Fehler beim Lesen der Datei \"%1\"").arg(p.Datei) + Aufgetreten};
     }
     if (daten.size() > Hoechstgroesse) {
         p.Ergebnisse = 0;
-        return {false, QStringLiteral("Die Datei \"%1\" ist zu groß für eine Projektdatei")
-                               .arg(p.Datei)
-                           + Aufgetreten};
+        return {false,
+                QStringLiteral("Die Datei \"%1\" ist zu groß für eine Projektdatei").arg(p.Datei)
+                    + Aufgetreten};
     }
     Leseergebnis ergebnis = ProjektLesen(p, daten, typ, alt);
     if (!ergebnis.ok) {

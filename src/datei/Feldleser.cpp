@@ -14,8 +14,14 @@
 
 namespace {
 
-bool IstBlank(char c) { return c == ' ' || c == '\t'; }
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+bool IstBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool IstZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The number in the form of a number field, or nullopt. Checked by hand, as from_chars alone
 // would accept "inf" and "nan" and stop early on "1.2.3".
@@ -129,8 +135,8 @@ QString Feldleser::Text()
         ++pos_;
         const qsizetype innen = pos_;
         while (!AmEnde() && Zeichen() != '"') {
-            if (Zeichen() == '\n' || (Zeichen() == '\r' && (pos_ + 1 >= daten_.size()
-                                                              || daten_[pos_ + 1] != '\n'))) {
+            if (Zeichen() == '\n'
+                || (Zeichen() == '\r' && (pos_ + 1 >= daten_.size() || daten_[pos_ + 1] != '\n'))) {
                 ++zeile_;
             }
             ++pos_;
@@ -201,7 +207,8 @@ float Feldleser::Zahl()
     (void)ende;
     if (fehler == std::errc::result_out_of_range) {
         const auto doppelt = Doppelwert(*form);
-        if (!doppelt || std::fabs(*doppelt) > static_cast<double>(std::numeric_limits<float>::max())) {
+        if (!doppelt
+            || std::fabs(*doppelt) > static_cast<double>(std::numeric_limits<float>::max())) {
             Fehler(QStringLiteral("Überlauf: %1").arg(Gelesen(wort)));
         }
         wert = static_cast<float>(*doppelt);
@@ -223,7 +230,9 @@ qint16 Feldleser::Anzahl()
     }
     const double anzahl = RundenGerade(*wert);
     if (anzahl < 0 || anzahl > MaxZeilen) {
-        Fehler(QStringLiteral("Anzahl %1 außerhalb von 0 bis %2").arg(gelesen.trimmed()).arg(MaxZeilen));
+        Fehler(QStringLiteral("Anzahl %1 außerhalb von 0 bis %2")
+                   .arg(gelesen.trimmed())
+                   .arg(MaxZeilen));
     }
     NachZahl();
     return static_cast<qint16>(anzahl);

@@ -13,7 +13,7 @@ struct Lesefehler {
 // The file's bytes are Windows-1252. Blanks are the space and the tab; a line ends with CR LF, LF
 // or CR. The reader never looks beyond the bytes it was given.
 class Feldleser {
-public:
+  public:
     explicit Feldleser(QByteArrayView daten) : daten_(daten) {}
 
     // Leading blanks are skipped; the text runs up to the next comma or line end, which is
@@ -31,7 +31,7 @@ public:
     // The line in which the next field begins, counted from 1.
     int Zeile() const { return zeile_; }
 
-private:
+  private:
     bool AmEnde() const { return pos_ >= daten_.size(); }
     char Zeichen() const { return daten_[pos_]; }
     void BlanksUeberspringen();

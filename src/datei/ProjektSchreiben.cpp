@@ -78,10 +78,11 @@ Schreibergebnis ProjektSchreiben(const Projektzustand &p)
 
     const qint16 anzahl = p.Typ == QStringLiteral("A") ? p.nE : p.n;
     if (anzahl < 0 || anzahl > MaxZeilen) {
-        return {{}, QStringLiteral("Die Anzahl %1 liegt außerhalb von 0 bis %2. Die Datei wurde "
-                                   "nicht gespeichert.")
-                        .arg(anzahl)
-                        .arg(MaxZeilen)};
+        return {{},
+                QStringLiteral("Die Anzahl %1 liegt außerhalb von 0 bis %2. Die Datei wurde "
+                               "nicht gespeichert.")
+                    .arg(anzahl)
+                    .arg(MaxZeilen)};
     }
 
     if (p.Typ == QStringLiteral("T")) {

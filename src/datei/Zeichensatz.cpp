@@ -34,7 +34,8 @@ QString AusWindows1252(QByteArrayView bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        text[i] = (byte >= 0x80 && byte < 0xA0) ? QChar(Obere[byte - 0x80U]) : QChar(static_cast<char16_t>(byte));
+        text[i] = (byte >= 0x80 && byte < 0xA0) ? QChar(Obere[byte - 0x80U])
+                                                : QChar(static_cast<char16_t>(byte));
     }
     return text;
 }
@@ -56,8 +57,8 @@ QString NichtDarstellbar(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (Byte(text[i].unicode()) < 0) {
-            const bool paar = text[i].isHighSurrogate() && i + 1 < text.size()
-                              && text[i + 1].isLowSurrogate();
+            const bool paar =
+                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
             return text.mid(i, paar ? 2 : 1);
         }
     }

@@ -10,7 +10,7 @@
 namespace {
 
 class Befehle : public ::testing::Test {
-protected:
+  protected:
     QString Pfad(const QString &name) const { return ordner.filePath(name); }
 
     QTemporaryDir ordner;
@@ -50,7 +50,8 @@ TEST_F(Befehle, SpeichernMitDialogUndNamensregel)
     Projektzustand p = Dreieck();
     dialog.dateien = {Pfad(QStringLiteral("Test"))};
     ASSERT_TRUE(Speichern(p, dialog, anzeige));
-    EXPECT_EQ(anzeige.aufrufe, QStringList{QStringLiteral("Fenstertitel Querschnittswerte VILO_P .11")});
+    EXPECT_EQ(anzeige.aufrufe,
+              QStringList{QStringLiteral("Fenstertitel Querschnittswerte VILO_P .11")});
     ASSERT_EQ(dialog.auswahlen.size(), 1U);
     const DateiAuswahl &wahl = dialog.auswahlen[0];
     EXPECT_EQ(wahl.titel, QStringLiteral("Speichern"));
@@ -72,7 +73,7 @@ TEST_F(Befehle, AbgebrochenesUndAbgelehntesSpeichernSchreibtNichts)
     Projektzustand p = Dreieck();
     p.Datei = QStringLiteral("vorher");
     EXPECT_FALSE(Speichern(p, dialog, anzeige)); // no answer queued: cancelled
-    EXPECT_EQ(anzeige.aufrufe.size(), 1); // the caption has changed all the same
+    EXPECT_EQ(anzeige.aufrufe.size(), 1);        // the caption has changed all the same
     EXPECT_EQ(p.Datei, QStringLiteral("vorher"));
 
     Schreiben(Pfad(QStringLiteral("a.VXP")), "alt");
@@ -96,7 +97,8 @@ TEST_F(Befehle, OeffnenLiestUndLaedtNach)
     dialog.dateien = {Pfad(QStringLiteral("x.vxp"))};
     OeffnenMenue(p, dialog, anzeige);
     EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
-    EXPECT_EQ(anzeige.aufrufe, (QStringList{QStringLiteral("BildLoeschen"), QStringLiteral("NachLaden")}));
+    EXPECT_EQ(anzeige.aufrufe,
+              (QStringList{QStringLiteral("BildLoeschen"), QStringLiteral("NachLaden")}));
     const DateiAuswahl &wahl = dialog.auswahlen.at(0);
     EXPECT_TRUE(wahl.titel.isEmpty());
     EXPECT_EQ(wahl.startverzeichnis, QStringLiteral("/programm"));
@@ -136,7 +138,8 @@ TEST_F(Befehle, FehlerBeimOeffnen)
         const char *meldungAnfang; // the message starts with it; "" for no message
         const char *typ;
     } faelle[] = {
-        {"kaputt.VXP", "Lesefehler in Zeile 6 (Anzahl 500 außerhalb von 0 bis 200) aufgetreten!", "P"},
+        {"kaputt.VXP", "Lesefehler in Zeile 6 (Anzahl 500 außerhalb von 0 bis 200) aufgetreten!",
+         "P"},
         {"fehlt.VXP", "Datei \"", "P"},
         {"Test.VXQ", "Die Datei \"", "T"},
     };
@@ -155,7 +158,8 @@ TEST_F(Befehle, FehlerBeimOeffnen)
         EXPECT_EQ(p.n, 7) << fall.name;
         EXPECT_FALSE(anzeige.aufrufe.contains(QStringLiteral("NachLaden")));
     }
-    EXPECT_TRUE(dialog.meldungen[0].endsWith(QStringLiteral("muss T, P oder A sein (.VXT, .VXP, .VXA).")));
+    EXPECT_TRUE(
+        dialog.meldungen[0].endsWith(QStringLiteral("muss T, P oder A sein (.VXT, .VXP, .VXA).")));
     // The fields read before the damage keep their new values.
     Projektzustand p;
     dialog.dateien = {Pfad(QStringLiteral("kaputt.VXP"))};
@@ -165,9 +169,10 @@ TEST_F(Befehle, FehlerBeimOeffnen)
 
 TEST_F(Befehle, AltesFormatOhneMeldungBeiSchaden)
 {
-    Schreiben(Pfad(QStringLiteral("alt.VXP")),
-              Zeilen({"4.0", "Alt", "2", "kNm", " 3", " 0 0", " 20 0", " 10 10", " 1", " 2", " 3"}));
-    Schreiben(Pfad(QStringLiteral("kaputt.VXP")), Zeilen({"4.0", "Kaputt", "2", "kNm", " 3", " x"}));
+    Schreiben(Pfad(QStringLiteral("alt.VXP")), Zeilen({"4.0", "Alt", "2", "kNm", " 3", " 0 0",
+                                                       " 20 0", " 10 10", " 1", " 2", " 3"}));
+    Schreiben(Pfad(QStringLiteral("kaputt.VXP")),
+              Zeilen({"4.0", "Kaputt", "2", "kNm", " 3", " x"}));
     Projektzustand p;
     dialog.dateien = {Pfad(QStringLiteral("alt.VXP")), Pfad(QStringLiteral("kaputt.VXP"))};
     EXPECT_TRUE(OeffnenAlt(p, dialog, anzeige));
@@ -179,6 +184,7 @@ TEST_F(Befehle, AltesFormatOhneMeldungBeiSchaden)
     EXPECT_TRUE(dialog.meldungen.isEmpty());
     EXPECT_EQ(p.Projekt, QStringLiteral("Kaputt"));
     EXPECT_EQ(p.n, 3);
-    EXPECT_EQ(anzeige.aufrufe, (QStringList{QStringLiteral("BildLoeschen"), QStringLiteral("NachLaden"),
-                                            QStringLiteral("BildLoeschen")}));
+    EXPECT_EQ(anzeige.aufrufe,
+              (QStringList{QStringLiteral("BildLoeschen"), QStringLiteral("NachLaden"),
+                           QStringLiteral("BildLoeschen")}));
 }

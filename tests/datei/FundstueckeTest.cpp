@@ -30,9 +30,10 @@ TEST(Fundstuecke, AnfuehrungszeichenBisDateiende)
 // file can hold; saving refuses it with a message instead of writing a file that reads wrong.
 TEST(Fundstuecke, AlteEinheitMitAnfuehrungszeichen)
 {
-    const QByteArray datei = QByteArray::fromBase64(
-        "DQr/////////////xcXFxcXFxcXFxcXFxcXFxcXFxcXFxcX////////f///////////////////////////99/8NCiAy"
-        "DQAAACIK");
+    const QByteArray datei =
+        QByteArray::fromBase64("DQr/////////////xcXFxcXFxcXFxcXFxcXFxcXFxcXFxcX////////f///////////"
+                               "////////////////99/8NCiAy"
+                               "DQAAACIK");
     Projektzustand p;
     ASSERT_TRUE(ProjektLesen(p, datei, QChar(u'\r'), true).ok);
     EXPECT_EQ(p.Position, QStringLiteral("2"));
@@ -40,7 +41,8 @@ TEST(Fundstuecke, AlteEinheitMitAnfuehrungszeichen)
     EXPECT_EQ(p.EinheitLaenge, QStringLiteral("\""));
     const Schreibergebnis geschrieben = ProjektSchreiben(p);
     EXPECT_TRUE(geschrieben.daten.isEmpty());
-    EXPECT_TRUE(geschrieben.fehler.contains(QStringLiteral("(Längeneinheit) enthält ein Anführungszeichen")));
+    EXPECT_TRUE(geschrieben.fehler.contains(
+        QStringLiteral("(Längeneinheit) enthält ein Anführungszeichen")));
 
     Projektzustand q;
     ASSERT_TRUE(ProjektLesen(q, Zeilen({"4.0", "Alt", "1", "kN\""}), u'X', true).ok);

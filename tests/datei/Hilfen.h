@@ -54,7 +54,7 @@ inline QByteArray Lesen(const QString &pfad)
 
 // Records the window hooks that the file commands call, in order.
 class AnzeigeSpion final : public Anzeige {
-public:
+  public:
     QStringList aufrufe;
     void BildLoeschen() override { aufrufe << QStringLiteral("BildLoeschen"); }
     void NachLaden() override { aufrufe << QStringLiteral("NachLaden"); }

@@ -18,8 +18,9 @@ QByteArray EinPunkt(const char *y)
 
 TEST(Lesen, BeispielDateiMitSchliessendemPunkt)
 {
-    const QByteArray datei = Kopf + Zeilen({" 3", " 0             0", " 20            0",
-                                            " 10            10", " 0", " 0", " 0"});
+    const QByteArray datei = Kopf
+                             + Zeilen({" 3", " 0             0", " 20            0",
+                                       " 10            10", " 0", " 0", " 0"});
     Projektzustand p;
     p.Ergebnisse = ErgA | ErgIy;
     const Leseergebnis ergebnis = ProjektLesen(p, datei, u'P', false);
@@ -44,10 +45,17 @@ TEST(Lesen, ZahlformenDesSchreibersUndVonHand)
         const char *feld;
         float wert;
     } faelle[] = {
-        {" 3", 3.0F},           {" .24", 0.24F},        {"-.5", -0.5F},
-        {" 1E-05", 1e-5F},      {" 1.234568E+07", 1.234568e7F},
-        {"-1.5E+38", -1.5e38F}, {"+7", 7.0F},           {"2.", 2.0F},
-        {"1d3", 1000.0F},       {"\t 0.1", 0.1F},       {"1e-60", 0.0F},
+        {" 3", 3.0F},
+        {" .24", 0.24F},
+        {"-.5", -0.5F},
+        {" 1E-05", 1e-5F},
+        {" 1.234568E+07", 1.234568e7F},
+        {"-1.5E+38", -1.5e38F},
+        {"+7", 7.0F},
+        {"2.", 2.0F},
+        {"1d3", 1000.0F},
+        {"\t 0.1", 0.1F},
+        {"1e-60", 0.0F},
         {"14.142", 14.142F},
     };
     for (const auto &fall : faelle) {
@@ -95,8 +103,10 @@ TEST(Lesen, TexteEndenAmKommaOderInAnfuehrungszeichen)
 
     // Umlauts are single Windows-1252 bytes.
     Projektzustand u;
-    ProjektLesen(u, Zeilen({"5.11", "Br\xFC" "cke \xDC" "berbau", "Ma\xDF", "kN", "cm"}), u'X',
-                 false);
+    const char *bruecke = "Br\xFC"
+                          "cke \xDC"
+                          "berbau";
+    ProjektLesen(u, Zeilen({"5.11", bruecke, "Ma\xDF", "kN", "cm"}), u'X', false);
     EXPECT_EQ(u.Projekt, QStringLiteral("Brücke Überbau"));
     EXPECT_EQ(u.Position, QStringLiteral("Maß"));
 }
@@ -106,7 +116,8 @@ TEST(Lesen, TypTLaesstMzStehenTypAMitStartwinkel)
     Projektzustand t;
     t.Mz = 5;
     const Leseergebnis et = ProjektLesen(
-        t, Kopf + Zeilen({" 1", " .24", " 1             12            24            12", " 3", "-4"}),
+        t,
+        Kopf + Zeilen({" 1", " .24", " 1             12            24            12", " 3", "-4"}),
         u'T', false);
     ASSERT_TRUE(et.ok) << et.fehler.toStdString();
     EXPECT_EQ(t.n, 1);
@@ -155,21 +166,27 @@ TEST(Lesen, BeschaedigteDateien)
         const char *fehler;
         qint16 n; // n afterwards; 99 was there before
     } faelle[] = {
-        {Kopf + Zeilen({" 201", " 0 0"}), "Lesefehler in Zeile 6 (Anzahl 201 außerhalb von 0 bis 200)", 99},
+        {Kopf + Zeilen({" 201", " 0 0"}),
+         "Lesefehler in Zeile 6 (Anzahl 201 außerhalb von 0 bis 200)", 99},
         {Kopf + Zeilen({"-1"}), "Lesefehler in Zeile 6 (Anzahl -1 außerhalb von 0 bis 200)", 99},
-        {Kopf + Zeilen({" 40000"}), "Lesefehler in Zeile 6 (Anzahl 40000 außerhalb von 0 bis 200)", 99},
+        {Kopf + Zeilen({" 40000"}), "Lesefehler in Zeile 6 (Anzahl 40000 außerhalb von 0 bis 200)",
+         99},
         {Kopf + Zeilen({" 1E999"}), "Lesefehler in Zeile 6 (Überlauf: 1E999)", 99},
         {Kopf + Zeilen({" drei"}), "Lesefehler in Zeile 6 (Anzahl erwartet statt \"drei\")", 99},
         {Kopf + Zeilen({" 2", " 1 x"}), "Lesefehler in Zeile 7 (Zahl erwartet statt \"x\")", 2},
-        {Kopf + Zeilen({" 2", " 1 1.2.3"}), "Lesefehler in Zeile 7 (Zahl erwartet statt \"1.2.3\")", 2},
+        {Kopf + Zeilen({" 2", " 1 1.2.3"}), "Lesefehler in Zeile 7 (Zahl erwartet statt \"1.2.3\")",
+         2},
         {Kopf + Zeilen({" 2", " 1 nan"}), "Lesefehler in Zeile 7 (Zahl erwartet statt \"nan\")", 2},
         {Kopf + Zeilen({" 2", " 1 inf"}), "Lesefehler in Zeile 7 (Zahl erwartet statt \"inf\")", 2},
         {Kopf + Zeilen({" 2", " 1 1E"}), "Lesefehler in Zeile 7 (Zahl erwartet statt \"1E\")", 2},
         {Kopf + Zeilen({" 2", " 1 -"}), "Lesefehler in Zeile 7 (Zahl erwartet statt \"-\")", 2},
         {Kopf + Zeilen({" 2", " 1 1E39"}), "Lesefehler in Zeile 7 (Überlauf: 1E39)", 2},
-        {Kopf + Zeilen({" 2", " 1 1", ",5 5"}), "Lesefehler in Zeile 8 (leeres Feld statt einer Zahl)", 2},
-        {Kopf + Zeilen({" 2", " 1 1", " 2 2", " 0"}), "Lesefehler in Zeile 10 (Dateiende vor dem Lesen aller Werte)", 2},
-        {Zeilen({"5.11", "Test"}), "Lesefehler in Zeile 3 (Dateiende vor dem Lesen aller Werte)", 99},
+        {Kopf + Zeilen({" 2", " 1 1", ",5 5"}),
+         "Lesefehler in Zeile 8 (leeres Feld statt einer Zahl)", 2},
+        {Kopf + Zeilen({" 2", " 1 1", " 2 2", " 0"}),
+         "Lesefehler in Zeile 10 (Dateiende vor dem Lesen aller Werte)", 2},
+        {Zeilen({"5.11", "Test"}), "Lesefehler in Zeile 3 (Dateiende vor dem Lesen aller Werte)",
+         99},
         {QByteArray(), "Lesefehler in Zeile 1 (Dateiende vor dem Lesen aller Werte)", 99},
     };
     for (const auto &fall : faelle) {
@@ -188,10 +205,10 @@ TEST(Lesen, BeschaedigteDateien)
 TEST(Lesen, AnzahlWirdGeradeGerundet)
 {
     Projektzustand p;
-    ASSERT_TRUE(ProjektLesen(p, Kopf + Zeilen({" 10", " 2.5", " 0", " 1 1 1", " 2 2 2", " 0", " 0",
-                                               " 0"}),
-                             u'A', false)
-                    .ok);
+    ASSERT_TRUE(
+        ProjektLesen(p, Kopf + Zeilen({" 10", " 2.5", " 0", " 1 1 1", " 2 2 2", " 0", " 0", " 0"}),
+                     u'A', false)
+            .ok);
     EXPECT_EQ(p.nE, 2);
 }
 
@@ -216,7 +233,8 @@ TEST(LesenAlt, Einheitenzeile)
 TEST(LesenAlt, TypTOhneLastenTypAMitRichtungen)
 {
     Projektzustand t;
-    const QByteArray altT = Zeilen({"4.0", "Alt", "2", "kNm", " 1", " 24", " 1 12 24 12", " 7", " 8"});
+    const QByteArray altT =
+        Zeilen({"4.0", "Alt", "2", "kNm", " 1", " 24", " 1 12 24 12", " 7", " 8"});
     ASSERT_TRUE(ProjektLesen(t, altT, u'T', true).ok);
     EXPECT_EQ(t.n, 1);
     EXPECT_EQ(t.h[1], 24.0F);
@@ -236,8 +254,9 @@ TEST(LesenAlt, TypTOhneLastenTypAMitRichtungen)
     // The current format's type "A" rows have three values: read as old, the fields shift and
     // the end of the file comes too early.
     Projektzustand b;
-    EXPECT_FALSE(ProjektLesen(b, Zeilen({"5.11", "x", "1", "kN", "cm", " 10", " 2", "-90",
-                                         " 1 90 10", " 0 135 14.142", " 1", " 2", " 3"}),
+    EXPECT_FALSE(ProjektLesen(b,
+                              Zeilen({"5.11", "x", "1", "kN", "cm", " 10", " 2", "-90", " 1 90 10",
+                                      " 0 135 14.142", " 1", " 2", " 3"}),
                               u'A', true)
                      .ok);
 }

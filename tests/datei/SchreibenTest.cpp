@@ -43,8 +43,8 @@ TEST(Schreiben, TypTUndTypAInDruckzonen)
     a.N = 1e-5F;
     EXPECT_EQ(ProjektSchreiben(a).daten,
               Zeilen({"5.11", "Test", "1", "kN", "cm", " 10", " 2", "-90",
-                      " 1             90            10",
-                      "-1.234568E-07 -123456.7      14.142", " 1E-05", " 0", " 0"}));
+                      " 1             90            10", "-1.234568E-07 -123456.7      14.142",
+                      " 1E-05", " 0", " 0"}));
 }
 
 TEST(Schreiben, ZweihundertPunkteKommenZurueck)
@@ -69,9 +69,12 @@ TEST(Schreiben, ZweihundertPunkteKommenZurueck)
 TEST(Schreiben, KopftexteKommenGanzZurueck)
 {
     const QString texte[] = {
-        QStringLiteral("Halle 3, Achse B"), QStringLiteral("Brücke Überbau, Maß €"),
-        QStringLiteral("Träger \"T1\""),     QStringLiteral("Ende mit Blanks  "),
-        QStringLiteral(","),                 QString(),
+        QStringLiteral("Halle 3, Achse B"),
+        QStringLiteral("Brücke Überbau, Maß €"),
+        QStringLiteral("Träger \"T1\""),
+        QStringLiteral("Ende mit Blanks  "),
+        QStringLiteral(","),
+        QString(),
     };
     for (const QString &text : texte) {
         Projektzustand p = Dreieck();

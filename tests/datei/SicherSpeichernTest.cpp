@@ -1,8 +1,8 @@
 // A failed save leaves the earlier file as it was: tested on a full 64 KiB filesystem.
+#include "SicherSpeichern.h"
 #include "Dateibefehle.h"
 #include "Hilfen.h"
 #include "ProjektSchreiben.h"
-#include "SicherSpeichern.h"
 #include "SkriptDialog.h"
 
 #include <QDir>
@@ -14,11 +14,12 @@ namespace {
 
 // A tmpfs of 64 KiB mounted for the test and unmounted after it.
 class VollesDateisystem : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(ordner.isValid());
-        if (::mount("tmpfs", ordner.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0) {
+        if (::mount("tmpfs", ordner.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k")
+            != 0) {
             GTEST_SKIP() << "kein tmpfs einzuhängen (nur als root)";
         }
         eingehaengt = true;
@@ -80,6 +81,7 @@ TEST(SicherSpeichern, OrdnerFehlt)
 {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("fehlt/x.VXP"));
-    EXPECT_TRUE(SicherSpeichern(pfad, "x").startsWith(QStringLiteral("Fehler beim Anlegen der Datei \"")));
+    EXPECT_TRUE(
+        SicherSpeichern(pfad, "x").startsWith(QStringLiteral("Fehler beim Anlegen der Datei \"")));
     EXPECT_FALSE(QFile::exists(pfad));
 }

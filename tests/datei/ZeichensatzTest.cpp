@@ -16,7 +16,8 @@ TEST(Zeichensatz, JedesByteKommtUnveraendertZurueck)
 
 TEST(Zeichensatz, UmlauteUndSonderzeichenAlsEinByte)
 {
-    EXPECT_EQ(NachWindows1252(QStringLiteral("Maß Größe Ü")), QByteArray("Ma\xDF Gr\xF6\xDF" "e \xDC"));
+    EXPECT_EQ(NachWindows1252(QStringLiteral("Maß Größe Ü")), QByteArray("Ma\xDF Gr\xF6\xDF"
+                                                                         "e \xDC"));
     EXPECT_EQ(NachWindows1252(QStringLiteral("€ – „“ Œ ™")),
               QByteArray("\x80 \x96 \x84\x93 \x8C \x99"));
     EXPECT_EQ(AusWindows1252("\x80\x9F\xB0"), QStringLiteral("€Ÿ°"));
