@@ -1,0 +1,104 @@
+// Speed of the engine: the polygon calculation, the rounded outline and the results grid.
+#include "Ausrunden.h"
+#include "Dialog.h"
+#include "ErgebnisTabelle.h"
+#include "PolygonWerte.h"
+#include "Projektzustand.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace {
+
+// Answers nothing; the benchmarks show no message.
+class StummerDialog final : public Dialog {
+  public:
+    void Meldung(const QString &) override {}
+    std::optional<QString> Eingabe(const QString &, const QString &vorgabe) override
+    {
+        return vorgabe;
+    }
+    QString DateiOeffnen(const DateiAuswahl &) override { return {}; }
+    QString DateiSpeichern(const DateiAuswahl &) override { return {}; }
+    bool Druckerauswahl(Druckauftrag &) override { return false; }
+};
+
+// A polygon of 199 points on a circle, with loads.
+Projektzustand Vieleck()
+{
+    Projektzustand p;
+    p.Typ = QStringLiteral("P");
+    p.n = 199;
+    for (std::size_t i = 1; i <= 199; ++i) {
+        const double t = 2 * 3.141592653589793 * static_cast<double>(i - 1) / 199;
+        p.y[i] = static_cast<float>(50 + 10 * std::cos(t));
+        p.z[i] = static_cast<float>(20 + 10 * std::sin(t));
+    }
+    p.N = 10;
+    p.My = 100;
+    p.Mz = 50;
+    return p;
+}
+
+// The default rounded triangle with an angular step that yields 199 points.
+Projektzustand Umriss199()
+{
+    Projektzustand p;
+    p.Typ = QStringLiteral("A");
+    p.nE = 3;
+    p.beta[0] = -90;
+    p.gamma = 1.14f;
+    p.Toleranz = 0.001f;
+    const float r[] = {1, 2, 0};
+    const float alfa[] = {90, 135, 135};
+    const float l[] = {10, 14.142f, 10};
+    for (std::size_t k = 1; k <= 3; ++k) {
+        p.r[k] = r[k - 1];
+        p.alfa[k] = alfa[k - 1];
+        p.l[k] = l[k - 1];
+    }
+    p.N = 10;
+    p.My = 100;
+    return p;
+}
+
+void BM_PolygonWerte199(benchmark::State &state)
+{
+    Projektzustand p = Vieleck();
+    StummerDialog dialog;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PolygonWerte(p, dialog));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PolygonWerte199);
+
+void BM_Ausrunden199(benchmark::State &state)
+{
+    Projektzustand p = Umriss199();
+    StummerDialog dialog;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Ausrunden(p, dialog));
+        benchmark::ClobberMemory();
+    }
+    if (p.n != 199) {
+        state.SkipWithError("the outline does not yield 199 points");
+    }
+}
+BENCHMARK(BM_Ausrunden199);
+
+void BM_ErgebnisTabelle(benchmark::State &state)
+{
+    Projektzustand p = Vieleck();
+    p.EinheitLaenge = QStringLiteral("cm");
+    p.EinheitKraft = QStringLiteral("kN");
+    StummerDialog dialog;
+    PolygonWerte(p, dialog);
+    for (auto _ : state) {
+        Ergebnisraster raster = ErgebnisTabelle(p);
+        benchmark::DoNotOptimize(raster);
+    }
+}
+BENCHMARK(BM_ErgebnisTabelle);
+
+} // namespace

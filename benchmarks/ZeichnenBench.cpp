@@ -1,0 +1,72 @@
+// Speed of the section drawing into the input window's picture.
+#include "Dialog.h"
+#include "MalerFlaeche.h"
+#include "Projektzustand.h"
+#include "Zeichnen.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+class StillerDialog final : public Dialog {
+  public:
+    void Meldung(const QString & /*text*/) override {}
+    std::optional<QString> Eingabe(const QString & /*frage*/, const QString &vorgabe) override
+    {
+        return vorgabe;
+    }
+    QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
+    QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
+    bool Druckerauswahl(Druckauftrag & /*auftrag*/) override { return false; }
+};
+
+// A rounded outline of 199 points with stresses, as a type "A" calculation leaves it.
+Projektzustand umriss199()
+{
+    Projektzustand p;
+    p.Typ = QStringLiteral("A");
+    p.n = 199;
+    for (int i = 1; i <= p.n; ++i) {
+        const double w = 2 * M_PI * (i - 1) / p.n;
+        p.y[i] = static_cast<float>(30 * std::cos(w));
+        p.z[i] = static_cast<float>(12 * std::sin(w));
+        p.sig[i] = static_cast<float>(5 * std::sin(w) + 2 * std::cos(w));
+    }
+    p.y[p.n + 1] = p.y[1];
+    p.z[p.n + 1] = p.z[1];
+    p.sig[p.n + 1] = p.sig[1];
+    p.sigMax = 5.4F;
+    p.phi = 12;
+    p.Hauptachsen = true;
+    p.MitSpannungen = 1;
+    p.Ausgabeziel = -1;
+    p.Ergebnisse = Ergsig;
+    return p;
+}
+
+void ZeichnenInsBild(benchmark::State &state)
+{
+    Projektzustand p = umriss199();
+    MalerFlaeche bild(QSize(465, 249), 96, Qt::black, Qt::white);
+    StillerDialog dialog;
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+        Zeichnen(p, bild, dialog);
+        benchmark::DoNotOptimize(bild.bild().constBits()); // the painting is finished
+    }
+}
+BENCHMARK(ZeichnenInsBild)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QGuiApplication anwendung(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,143 @@
+// What every surface keeps alike: the unit, the text position, the font and the line style.
+#include "FlaechenBasis.h"
+
+#include "Schrift.h"
+
+namespace {
+
+// Twips per unit: 1440 per inch; a character cell is 1/12 inch wide and 1/6 inch high.
+double twipsJeEinheit(Zeichenflaeche::Einheit einheit, bool waagerecht)
+{
+    switch (einheit) {
+    case Zeichenflaeche::Einheit::Zeichen:
+        return waagerecht ? 120.0 : 240.0;
+    case Zeichenflaeche::Einheit::Millimeter:
+        return 1440.0 / 25.4;
+    case Zeichenflaeche::Einheit::Twips:
+        break;
+    }
+    return 1.0;
+}
+
+} // namespace
+
+FlaechenBasis::FlaechenBasis()
+    : schriftname_(QStringLiteral("arial")), schrift_(SchriftFuer(schriftname_, punkte_, fett_))
+{
+}
+
+void FlaechenBasis::ScaleMode(Einheit einheit)
+{
+    einheit_ = einheit;
+}
+
+double FlaechenBasis::ScaleWidth() const
+{
+    return einheitX(breiteTwips());
+}
+
+double FlaechenBasis::ScaleHeight() const
+{
+    return einheitY(hoeheTwips());
+}
+
+double FlaechenBasis::CurrentX() const
+{
+    return einheitX(xTwips_);
+}
+
+double FlaechenBasis::CurrentY() const
+{
+    return einheitY(yTwips_);
+}
+
+void FlaechenBasis::CurrentX(double x)
+{
+    xTwips_ = twipsX(x);
+}
+
+void FlaechenBasis::CurrentY(double y)
+{
+    yTwips_ = twipsY(y);
+}
+
+void FlaechenBasis::FontName(const QString &name)
+{
+    // "Symbol" keeps the face and size and only turns letters into Greek ones.
+    symbol_ = IstSymbolname(name);
+    if (!symbol_) {
+        schriftname_ = name;
+        schrift_ = SchriftFuer(schriftname_, punkte_, fett_);
+    }
+    schriftGeaendert();
+}
+
+void FlaechenBasis::FontSize(double punkte)
+{
+    if (punkte > 0) {
+        punkte_ = punkte;
+        schrift_.setPointSizeF(punkte_);
+        schriftGeaendert();
+    }
+}
+
+void FlaechenBasis::FontBold(bool fett)
+{
+    fett_ = fett;
+    schrift_.setBold(fett_);
+    schriftGeaendert();
+}
+
+void FlaechenBasis::Print(const QString &text, bool zeilenende)
+{
+    if (!text.isEmpty()) {
+        const QString gezeichnet = symbol_ ? Griechisch(text) : text;
+        // Text whose line would reach below the page continues at the top of a new one.
+        if (yTwips_ + zeilenhoeheTwips() > hoeheTwips() && yTwips_ > FortsetzungObenTwips
+            && neueSeite()) {
+            yTwips_ = FortsetzungObenTwips;
+        }
+        textZeichnen(gezeichnet, text, xTwips_, yTwips_, zeilenende);
+        xTwips_ += textbreiteTwips(gezeichnet);
+    }
+    if (zeilenende) {
+        xTwips_ = 0;
+        yTwips_ += zeilenhoeheTwips();
+    }
+}
+
+double FlaechenBasis::TextWidth(const QString &text) const
+{
+    return einheitX(textbreiteTwips(symbol_ ? Griechisch(text) : text));
+}
+
+void FlaechenBasis::DrawStyle(int stil)
+{
+    stil_ = stil;
+}
+
+double FlaechenBasis::twipsX(double wert) const
+{
+    return wert * twipsJeEinheit(einheit_, true);
+}
+
+double FlaechenBasis::twipsY(double wert) const
+{
+    return wert * twipsJeEinheit(einheit_, false);
+}
+
+double FlaechenBasis::einheitX(double twips) const
+{
+    return twips / twipsJeEinheit(einheit_, true);
+}
+
+double FlaechenBasis::einheitY(double twips) const
+{
+    return twips / twipsJeEinheit(einheit_, false);
+}
+
+void FlaechenBasis::positionZuruecksetzen()
+{
+    xTwips_ = 0;
+    yTwips_ = 0;
+}

@@ -1,0 +1,16 @@
+// The section drawing: outline, centroidal axes and stress diagram of a polygon section.
+#pragma once
+
+class Dialog;
+class Zeichenflaeche;
+struct Projektzustand;
+
+// Draws the outline y(1..n+1), z(1..n+1) of a type "P" or "A" section scaled into the surface
+// with its centroidal axes and, when MitSpannungen is 1, the diagram of the corner stresses.
+// Ausgabeziel 1 is paper (not cleared, wider margin, figure lowered, blue stresses, black axes);
+// any other value a screen picture, which is cleared first. Type "T" draws nothing.
+// The stress diagram needs the stresses of the last calculation (Ergsig in Ergebnisse); without
+// them it is left out. A sigMax of 0 becomes 1 and stays so. A failure of the surface or of the
+// arithmetic ends the drawing with "Fehler ... bei der Grafikausgabe" through the dialog; what
+// was drawn stays. The surface is left in twips with DrawStyle 0.
+void Zeichnen(Projektzustand &p, Zeichenflaeche &flaeche, Dialog &dialog);
