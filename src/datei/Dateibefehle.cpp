@@ -153,6 +153,15 @@ bool Speichern(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
     return true;
 }
 
+bool SpeichernAlsPolygon(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
+{
+    const QString typ = p.Typ;
+    p.Typ = QStringLiteral("P");
+    const bool gespeichert = Speichern(p, dialog, anzeige);
+    p.Typ = typ;
+    return gespeichert;
+}
+
 bool Oeffnen(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
 {
     return OeffnenMit(p, dialog, anzeige, false);

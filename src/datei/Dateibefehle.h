@@ -32,6 +32,11 @@ QString DateiSchreiben(Projektzustand &p, const QString &pfad);
 // written (cancelled, refused or failed; the message has been shown).
 bool Speichern(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 
+// The save button of a type "A" project: the current polygon (n, y, z; after a calculation the
+// generated rounded outline) with the loads, saved as a plain type "P" file. Typ is "P" during the
+// save and "A" again afterwards.
+bool SpeichernAlsPolygon(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
+
 // Open: DateiGeladen, a cleared picture, the open dialog, the file, then NachLaden. A failure
 // shows "<description> aufgetreten!". true when the file was read whole.
 bool Oeffnen(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);

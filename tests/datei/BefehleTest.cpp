@@ -68,6 +68,23 @@ TEST_F(Befehle, SpeichernMitDialogUndNamensregel)
     EXPECT_TRUE(dialog.meldungen.isEmpty());
 }
 
+TEST_F(Befehle, TypAAlsPolygonSpeichern)
+{
+    Projektzustand p = Dreieck();
+    p.Typ = QStringLiteral("A");
+    p.nE = 2; // the corners are not written: the file is a plain polygon
+    p.r[1] = 5;
+    p.Mz = 3;
+    dialog.dateien = {Pfad(QStringLiteral("Umriss"))};
+    ASSERT_TRUE(SpeichernAlsPolygon(p, dialog, anzeige));
+    EXPECT_EQ(p.Typ, QStringLiteral("A"));
+    EXPECT_EQ(anzeige.aufrufe.at(0), QStringLiteral("Fenstertitel Querschnittswerte VILO_P .11"));
+    EXPECT_EQ(dialog.auswahlen.at(0).filter.at(1).second, QStringLiteral("*.VXP"));
+    QByteArray erwartet = Beispiel;
+    erwartet.chop(4);
+    EXPECT_EQ(Lesen(Pfad(QStringLiteral("Umriss.VXP"))), erwartet + " 3\r\n");
+}
+
 TEST_F(Befehle, AbgebrochenesUndAbgelehntesSpeichernSchreibtNichts)
 {
     Projektzustand p = Dreieck();
