@@ -119,6 +119,22 @@ bool Feldleser::ZeilenendeUeberspringen()
     return true;
 }
 
+void Feldleser::BisFeldende()
+{
+    while (!AmEnde() && Zeichen() != ',' && Zeichen() != '\r' && Zeichen() != '\n') {
+        ++pos_;
+    }
+}
+
+void Feldleser::TrennerUeberspringen()
+{
+    if (!AmEnde() && Zeichen() == ',') {
+        ++pos_;
+    } else {
+        ZeilenendeUeberspringen();
+    }
+}
+
 void Feldleser::Fehler(const QString &was) const
 {
     throw Lesefehler{QStringLiteral("Lesefehler in Zeile %1 (%2)").arg(zeile_).arg(was)};
@@ -145,25 +161,13 @@ QString Feldleser::Text()
         if (!AmEnde()) {
             ++pos_; // the closing quote
         }
-        while (!AmEnde() && Zeichen() != ',' && Zeichen() != '\r' && Zeichen() != '\n') {
-            ++pos_;
-        }
-        if (!AmEnde() && Zeichen() == ',') {
-            ++pos_;
-        } else {
-            ZeilenendeUeberspringen();
-        }
+        BisFeldende(); // what follows the closing quote is dropped
+        TrennerUeberspringen();
         return text;
     }
-    while (!AmEnde() && Zeichen() != ',' && Zeichen() != '\r' && Zeichen() != '\n') {
-        ++pos_;
-    }
+    BisFeldende();
     QString text = AusWindows1252(daten_.sliced(anfang, pos_ - anfang));
-    if (!AmEnde() && Zeichen() == ',') {
-        ++pos_;
-    } else {
-        ZeilenendeUeberspringen();
-    }
+    TrennerUeberspringen();
     return text;
 }
 
@@ -187,11 +191,7 @@ QByteArrayView Feldleser::Wort()
 void Feldleser::NachZahl()
 {
     BlanksUeberspringen();
-    if (!AmEnde() && Zeichen() == ',') {
-        ++pos_;
-    } else {
-        ZeilenendeUeberspringen();
-    }
+    TrennerUeberspringen();
 }
 
 float Feldleser::Zahl()

@@ -36,7 +36,9 @@ class Feldleser {
     char Zeichen() const { return daten_[pos_]; }
     void BlanksUeberspringen();
     bool ZeilenendeUeberspringen();
-    QByteArrayView Wort(); // the characters of a number field
+    void BisFeldende();          // up to the next comma or line end
+    void TrennerUeberspringen(); // one comma or line end
+    QByteArrayView Wort();       // the characters of a number field
     void NachZahl();
     [[noreturn]] void Fehler(const QString &was) const;
 
