@@ -13,14 +13,14 @@ namespace {
 // Answers nothing; the benchmarks show no message.
 class StummerDialog final : public Dialog {
   public:
-    void Meldung(const QString &) override {}
-    std::optional<QString> Eingabe(const QString &, const QString &vorgabe) override
+    void Meldung(const QString & /*text*/) override {}
+    std::optional<QString> Eingabe(const QString & /*frage*/, const QString &vorgabe) override
     {
         return vorgabe;
     }
-    QString DateiOeffnen(const DateiAuswahl &) override { return {}; }
-    QString DateiSpeichern(const DateiAuswahl &) override { return {}; }
-    bool Druckerauswahl(Druckauftrag &) override { return false; }
+    QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
+    QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
+    bool Druckerauswahl(Druckauftrag & /*auftrag*/) override { return false; }
 };
 
 // A polygon of 199 points on a circle, with loads.
@@ -66,6 +66,7 @@ void BM_PolygonWerte199(benchmark::State &state)
 {
     Projektzustand p = Vieleck();
     StummerDialog dialog;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the library's loop variable is unused
     for (auto _ : state) {
         benchmark::DoNotOptimize(PolygonWerte(p, dialog));
         benchmark::ClobberMemory();
@@ -77,6 +78,7 @@ void BM_Ausrunden199(benchmark::State &state)
 {
     Projektzustand p = Umriss199();
     StummerDialog dialog;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the library's loop variable is unused
     for (auto _ : state) {
         benchmark::DoNotOptimize(Ausrunden(p, dialog));
         benchmark::ClobberMemory();
@@ -94,6 +96,7 @@ void BM_ErgebnisTabelle(benchmark::State &state)
     p.EinheitKraft = QStringLiteral("kN");
     StummerDialog dialog;
     PolygonWerte(p, dialog);
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the library's loop variable is unused
     for (auto _ : state) {
         Ergebnisraster raster = ErgebnisTabelle(p);
         benchmark::DoNotOptimize(raster);

@@ -70,8 +70,9 @@ bool Ausrunden(Projektzustand &p, Dialog &dialog)
         p.zE[k + 1] =
             static_cast<float>(p.zE[k] + static_cast<double>(p.l[k]) * std::sin(richtung));
 
-        // A corner without a turn has no arc: it stays a sharp corner point.
-        if (p.r[k] == 0 || p.alfa[k] == 0) {
+        // A corner without a turn, or one that turns back on its edge, has no arc touching both
+        // edges (its centre would lie on the corner or at infinity): it stays a sharp corner point.
+        if (p.r[k] == 0 || p.alfa[k] == 0 || std::fabs(p.alfa[k]) == 180) {
             p.y[i] = p.yE[k];
             p.z[i] = p.zE[k];
             ++i;

@@ -64,9 +64,9 @@ void Hauptachsen(Projektzustand &p)
 }
 
 // The stress at every corner in the principal system. A moment over a principal moment of exactly
-// 0 has no stress to give: the term is left out, and when that moment is not 0 the stresses are
-// not marked as computed.
-void Spannungen(Projektzustand &p)
+// 0 (a sliver at the limit of single precision) gives no stress: then the stresses are set to 0,
+// left unmarked and the function returns false.
+bool Spannungen(Projektzustand &p)
 {
     const double winkel = static_cast<double>(p.phi) * GradInBogen;
     const auto c = static_cast<float>(std::cos(winkel));
@@ -109,9 +109,15 @@ void Spannungen(Projektzustand &p)
     if (p.sigMax == 0) {
         p.sigMax = 1;
     }
-    if (gueltig) {
-        p.Ergebnisse |= Ergsig | Ergsigo | Ergsigu;
+    if (!gueltig) {
+        p.sig.fill(0);
+        p.sigo = 0;
+        p.sigu = 0;
+        p.sigMax = 1;
+        return false;
     }
+    p.Ergebnisse |= Ergsig | Ergsigo | Ergsigu;
+    return true;
 }
 
 } // namespace
@@ -173,7 +179,10 @@ bool PolygonWerte(Projektzustand &p, Dialog &dialog)
     }
     p.Ergebnisse |= Ergphi | ErgI1 | ErgI2;
 
-    Spannungen(p);
+    if (!Spannungen(p)) {
+        dialog.Meldung(QStringLiteral(
+            "Hauptflächenmoment = 0, Spannungen nicht berechenbar, Korrektur der Koordinaten!"));
+    }
 
     if (!ErgebnisseEndlich(p)) {
         dialog.Meldung(Bereichsmeldung());

@@ -13,7 +13,9 @@ class Dialog;
 // The sums are formed relative to point 1, so a small section far from the origin keeps its
 // digits. Returns false after the message for an area below 1e-5 (the centroid, principal values
 // and stresses are then not computed and Ergebnisse marks nothing), after the message for a count
-// outside the arrays, or after the message for results beyond the number range.
+// outside the arrays, or after the message for results beyond the number range. A principal
+// moment of exactly 0 under a moment about its axis gives a message and no stresses (sig 0,
+// sigMax 1, unmarked) while the section values stand; the function then still returns true.
 bool PolygonWerte(Projektzustand &p, Dialog &dialog);
 
 // Clears the marks in Ergebnisse and sets every result of a polygon calculation to 0, so that

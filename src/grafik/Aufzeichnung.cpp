@@ -37,7 +37,10 @@ void Aufzeichnung::schreiben(Eintrag eintrag)
 
 void Aufzeichnung::Cls()
 {
-    positionZuruecksetzen();
+    // Paper cannot be cleared, as on the printer.
+    if (art_ == Art::Bild) {
+        positionZuruecksetzen();
+    }
     schreiben(eintrag(QStringLiteral("Cls"), QStringLiteral("Cls")));
 }
 

@@ -24,6 +24,10 @@ class Aufzeichnung final : public FlaechenBasis {
   public:
     enum class Art { Bild, Papier };
 
+    // A whole A4 page (210 x 297 mm) in twips, for paper without margins.
+    static constexpr double A4BreiteTwips = 210 * 1440 / 25.4;
+    static constexpr double A4HoeheTwips = 297 * 1440 / 25.4;
+
     // One operation, coordinates in the unit it was called with.
     struct Eintrag {
         QString zeile; // as in zeilen()

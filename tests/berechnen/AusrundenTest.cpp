@@ -103,7 +103,7 @@ TEST(Ausrunden, RightTurnPutsTheCentreOnTheRight)
     EXPECT_LT(p.A, -99);
 }
 
-TEST(Ausrunden, RoundedCornerWithoutTurnIsASharpCorner)
+TEST(Ausrunden, RoundedCornerWithoutTurnOrTurningBackIsASharpCorner)
 {
     // A square whose right edge has a corner without a turn at (10, 5), given a radius.
     Projektzustand p =
@@ -114,6 +114,20 @@ TEST(Ausrunden, RoundedCornerWithoutTurnIsASharpCorner)
     EXPECT_NEAR(p.y[3], 10, 1e-5);
     EXPECT_NEAR(p.z[3], 5, 1e-5);
     EXPECT_NEAR(p.A, 100, 1e-3);
+
+    // Up the right edge to (10, 10) and back down to (10, 5), with a radius at the turn.
+    for (const float zurueck : {180.0f, -180.0f}) {
+        SCOPED_TRACE(zurueck);
+        Projektzustand q =
+            Umriss(-90, 10, {{0, 90, 10}, {0, 90, 10}, {1, zurueck, 5}, {0, -90, 10}, {0, 90, 5}});
+        SkriptDialog meldungen;
+        ASSERT_TRUE(Ausrunden(q, meldungen));
+        EXPECT_TRUE(meldungen.meldungen.isEmpty());
+        ASSERT_EQ(q.n, 5);
+        EXPECT_NEAR(q.y[3], 10, 1e-4);
+        EXPECT_NEAR(q.z[3], 10, 1e-4);
+        EXPECT_NEAR(q.A, 50, 1e-3);
+    }
 }
 
 TEST(Ausrunden, PointLimit)

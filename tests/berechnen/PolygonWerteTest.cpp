@@ -3,8 +3,9 @@
 #include "SkriptDialog.h"
 #include "Zustaende.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,12 +168,20 @@ struct Urwerte {
 
 Urwerte UmDenUrsprung(const Projektzustand &p)
 {
-    float A = 0, Iy = 0, Iz = 0, Iyz = 0, Qy = 0, Qz = 0;
+    float A = 0;
+    float Iy = 0;
+    float Iz = 0;
+    float Iyz = 0;
+    float Qy = 0;
+    float Qz = 0;
     const auto n = static_cast<std::size_t>(p.n);
     for (std::size_t i = 1; i <= n; ++i) {
         const std::size_t j = i == n ? 1 : i + 1;
-        const double yi = p.y[i], zi = p.z[i], yj = p.y[j], zj = p.z[j];
-        const float dA = static_cast<float>((yi * zj - yj * zi) / 2);
+        const double yi = p.y[i];
+        const double zi = p.z[i];
+        const double yj = p.y[j];
+        const double zj = p.z[j];
+        const auto dA = static_cast<float>((yi * zj - yj * zi) / 2);
         const double d = dA;
         A = static_cast<float>(A + d);
         Iy = static_cast<float>(Iy + d * (zi * zi + zi * zj + zj * zj) / 6);
@@ -181,8 +190,8 @@ Urwerte UmDenUrsprung(const Projektzustand &p)
         Qz = static_cast<float>(Qz + d * (yi + yj) / 3);
         Qy = static_cast<float>(Qy + d * (zi + zj) / 3);
     }
-    const float zs = static_cast<float>(static_cast<double>(Qy) / A);
-    const float ys = static_cast<float>(static_cast<double>(Qz) / A);
+    const auto zs = static_cast<float>(static_cast<double>(Qy) / A);
+    const auto ys = static_cast<float>(static_cast<double>(Qz) / A);
     Iy = static_cast<float>(Iy - static_cast<double>(A) * (static_cast<double>(zs) * zs));
     Iz = static_cast<float>(Iz - static_cast<double>(A) * (static_cast<double>(ys) * ys));
     Iyz = static_cast<float>(Iyz - static_cast<double>(A) * ys * zs);
@@ -191,7 +200,7 @@ Urwerte UmDenUrsprung(const Projektzustand &p)
 
 bool GleicheBits(float a, float b)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 TEST(PolygonWerte, PolygonsStartingAtTheOriginGiveTheSameBitsAsSumsAboutTheOrigin)
@@ -214,6 +223,26 @@ TEST(PolygonWerte, PolygonsStartingAtTheOriginGiveTheSameBitsAsSumsAboutTheOrigi
         EXPECT_TRUE(GleicheBits(p.Iz, u.Iz)) << p.Iz << " " << u.Iz;
         EXPECT_TRUE(GleicheBits(p.Iyz, u.Iyz)) << p.Iyz << " " << u.Iyz;
     }
+}
+
+// A sliver whose smaller principal moment comes out as exactly 0 in single precision.
+TEST(PolygonWerte, ZeroPrincipalMomentGivesNoStresses)
+{
+    Projektzustand p =
+        Polygon({{0, 0}, {10000, 10000}, {10000, 10000.0001f}, {0, 0.0001f}}, 10, 100, 0);
+    SkriptDialog dialog;
+    EXPECT_TRUE(PolygonWerte(p, dialog));
+    ASSERT_EQ(p.I2, 0);
+    EXPECT_EQ(
+        dialog.meldungen,
+        QStringList{QStringLiteral(
+            "Hauptflächenmoment = 0, Spannungen nicht berechenbar, Korrektur der Koordinaten!")});
+    EXPECT_EQ(p.Ergebnisse & (Ergsig | Ergsigo | Ergsigu), 0U);
+    EXPECT_NE(p.Ergebnisse & ErgI2, 0U);
+    for (std::size_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(p.sig[i], 0);
+    }
+    EXPECT_EQ(p.sigMax, 1);
 }
 
 TEST(PolygonWerte, TwoHundredPointsKeepTheirClosingCopyInsideTheArrays)

@@ -11,7 +11,7 @@ struct Zeile {
     float Profil, b, h, zS;
 };
 
-Projektzustand Verbund(std::vector<Zeile> zeilen, float hG, float N = 0, float My = 0)
+Projektzustand Verbund(const std::vector<Zeile> &zeilen, float hG, float N = 0, float My = 0)
 {
     Projektzustand p;
     p.Typ = QStringLiteral("T");

@@ -10,9 +10,8 @@ namespace {
 using Einheit = Zeichenflaeche::Einheit;
 
 constexpr double TwipsJeMm = 1440.0 / 25.4;
-// A4 without margins.
-constexpr double A4Breite = 210 * TwipsJeMm;
-constexpr double A4Hoehe = 297 * TwipsJeMm;
+constexpr double A4Breite = Aufzeichnung::A4BreiteTwips;
+constexpr double A4Hoehe = Aufzeichnung::A4HoeheTwips;
 
 TEST(Aufzeichnung, UnitsConvertAndThePositionKeepsItsPlace)
 {

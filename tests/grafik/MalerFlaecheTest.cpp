@@ -1,5 +1,8 @@
 // The QPainter surface: pixels of the picture, pages and text places of a PDF file.
 #include "MalerFlaeche.h"
+#include "Projektzustand.h"
+#include "SkriptDialog.h"
+#include "Zeichnen.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -97,6 +100,36 @@ TEST(MalerFlaeche, TextStartsAtTheTextPositionAndAdvances)
     EXPECT_GE(oben, 40);
     EXPECT_LE(oben, 46); // the cap height is below the ascent
     EXPECT_LE(rechts, (1500 + breite) / 15 + 1);
+}
+
+TEST(MalerFlaeche, TheDrawingLandsInThePicture)
+{
+    Projektzustand p;
+    p.Typ = QStringLiteral("P");
+    p.n = 3;
+    p.y = {0, 0, 20, 10, 0};
+    p.z = {0, 0, 0, 10, 0};
+    p.ys = 10;
+    p.zs = 3.3333333F;
+    p.Ausgabeziel = -1;
+    auto f = bild();
+    f->Line(0, 0, 6975, 3735); // cleared by the drawing
+    SkriptDialog dialog;
+    Zeichnen(p, *f, dialog);
+    EXPECT_TRUE(dialog.meldungen.isEmpty());
+    const QImage &b = f->bild();
+    // The lower edge at 3035 twips (pixel row 202), blue; the first axis at 2257 twips
+    // (row 150), dark red; the first line drawn before is gone.
+    const QColor kante(b.pixel(250, 202));
+    EXPECT_GT(kante.blue(), 200);
+    EXPECT_LT(kante.red(), 80);
+    bool achse = false;
+    for (int x = 50; x < 100; ++x) {
+        const QColor c(b.pixel(x, 150));
+        achse = achse || (c.red() > 60 && c.red() < 160 && c.green() < 60 && c.blue() < 60);
+    }
+    EXPECT_TRUE(achse);
+    EXPECT_EQ(b.pixel(20, 10), qRgb(255, 255, 255));
 }
 
 // pdftotext -bbox: every word with its box in points from the top left of the page.
