@@ -1,10 +1,12 @@
 // JSON and text output of the command line.
 #include "Ergebnisausgabe.h"
 
-#include "Berechnen.h"
+#include "ErgebnisTabelle.h"
 #include "Ergebnisraster.h"
+#include "Erlaeuterungen.h"
 #include "Projektzustand.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -127,7 +129,10 @@ QString Textausgabe(const Projektzustand &p, const QString &datei)
     for (const auto &zeile : raster.text) {
         QString text = zeile[0].leftJustified(12) + zeile[1].leftJustified(9);
         text += zeile[2].rightJustified(14) + zeile[3].rightJustified(14);
-        aus += QStringView(text).trimmed() + QLatin1Char('\n');
+        while (text.endsWith(QLatin1Char(' '))) {
+            text.chop(1);
+        }
+        aus += text + QLatin1Char('\n');
     }
     return aus + Erlaeuterungen(p) + QStringLiteral("\n\n");
 }

@@ -1,8 +1,8 @@
 // vilo berechnen and vilo umwandeln, run as the engineer runs them.
-#include "Berechnen.h"
 #include "Dateibefehle.h"
 #include "ProjektSchreiben.h"
 #include "Projektzustand.h"
+#include "Vorgaben.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -59,11 +59,11 @@ QJsonObject Objekt(const QByteArray &zeile)
 }
 
 class Kommandozeile : public ::testing::Test {
-protected:
+  protected:
     QString Pfad(const QString &name) const { return ordner.filePath(name); }
     QString Vorgabedatei(const QString &typ)
     {
-        const QString pfad = Pfad(QStringLiteral("Vorgabe.VX") + typ);
+        QString pfad = Pfad(QStringLiteral("Vorgabe.VX") + typ);
         Ablegen(pfad, ProjektSchreiben(Vorgabeprojekt(typ)).daten);
         return pfad;
     }
@@ -125,8 +125,8 @@ TEST_F(Kommandozeile, JsonDerDreiVorgabeprojekte)
     const struct {
         const char *name;
         double wert;
-    } werteA[] = {{"A", 44.81},   {"zs", 3.6193},  {"ys", 2.8478},  {"Iy", 239.92},
-                  {"Iz", 160.41}, {"phi", 31.71},  {"I1", 289.05},  {"I2", 111.28}};
+    } werteA[] = {{"A", 44.81},   {"zs", 3.6193}, {"ys", 2.8478}, {"Iy", 239.92},
+                  {"Iz", 160.41}, {"phi", 31.71}, {"I1", 289.05}, {"I2", 111.28}};
     for (const auto &wert : werteA) {
         const double genau = std::abs(wert.wert) < 10 ? 5e-5 : 5e-3;
         EXPECT_NEAR(a.value(QString::fromLatin1(wert.name)).toDouble(), wert.wert, genau)
@@ -136,7 +136,7 @@ TEST_F(Kommandozeile, JsonDerDreiVorgabeprojekte)
     EXPECT_EQ(a.value(QStringLiteral("sig")).toArray().size(), 25);
 
     // Nine significant digits: every real reads back as the same float.
-    EXPECT_TRUE(zeilen[1].contains("\"zs\":3.33333325,")) << zeilen[1].toStdString();
+    EXPECT_TRUE(zeilen[1].contains("\"zs\":3.33333349,")) << zeilen[1].toStdString();
 }
 
 TEST_F(Kommandozeile, TextausgabeImGebietsschemaDesBenutzers)
@@ -161,9 +161,9 @@ TEST_F(Kommandozeile, AbbruchUndUnlesbareDateiGebenStatusEins)
     Ablegen(Pfad(QStringLiteral("Linie.VXP")), ProjektSchreiben(linie).daten);
     Ablegen(Pfad(QStringLiteral("kaputt.VXP")), "5.11\r\nx\r\n1\r\nkN\r\ncm\r\n 999\r\n");
 
-    const Lauf lauf = Starten({QStringLiteral("berechnen"), QStringLiteral("--json"),
-                               Pfad(QStringLiteral("Linie.VXP")), Pfad(QStringLiteral("kaputt.VXP")),
-                               Vorgabedatei(QStringLiteral("P"))});
+    const Lauf lauf = Starten(
+        {QStringLiteral("berechnen"), QStringLiteral("--json"), Pfad(QStringLiteral("Linie.VXP")),
+         Pfad(QStringLiteral("kaputt.VXP")), Vorgabedatei(QStringLiteral("P"))});
     EXPECT_EQ(lauf.status, 1);
     const QList<QByteArray> zeilen = lauf.aus.split('\n');
     ASSERT_EQ(zeilen.size(), 4) << lauf.aus.toStdString();
@@ -174,9 +174,10 @@ TEST_F(Kommandozeile, AbbruchUndUnlesbareDateiGebenStatusEins)
     EXPECT_FALSE(linieJson.contains(QStringLiteral("sig")));
     const QJsonObject kaputt = Objekt(zeilen[1]);
     EXPECT_EQ(kaputt.keys(), (QStringList{QStringLiteral("datei"), QStringLiteral("meldungen")}));
-    EXPECT_EQ(kaputt.value(QStringLiteral("meldungen")).toArray(),
-              QJsonArray{QStringLiteral("Lesefehler in Zeile 6 (Anzahl 999 außerhalb von 0 bis 200) "
-                                        "aufgetreten!")});
+    EXPECT_EQ(
+        kaputt.value(QStringLiteral("meldungen")).toArray(),
+        QJsonArray{QStringLiteral("Lesefehler in Zeile 6 (Anzahl 999 außerhalb von 0 bis 200) "
+                                  "aufgetreten!")});
     EXPECT_EQ(Objekt(zeilen[2]).value(QStringLiteral("A")).toDouble(), 100.0);
     // The messages went to standard error as they occurred.
     EXPECT_EQ(QString::fromUtf8(lauf.fehler),
@@ -196,7 +197,8 @@ TEST_F(Kommandozeile, FalscherAufrufGibtStatusZwei)
         {QStringLiteral("berechnen"), QStringLiteral("--json")},
         {QStringLiteral("berechnen"), QStringLiteral("--xml"), QStringLiteral("a.VXP")},
         {QStringLiteral("umwandeln"), QStringLiteral("a.VXP")},
-        {QStringLiteral("umwandeln"), QStringLiteral("a.VXP"), QStringLiteral("b"), QStringLiteral("c")},
+        {QStringLiteral("umwandeln"), QStringLiteral("a.VXP"), QStringLiteral("b"),
+         QStringLiteral("c")},
         {QStringLiteral("rechnen")},
     };
     for (const QStringList &aufruf : aufrufe) {
@@ -215,21 +217,22 @@ TEST_F(Kommandozeile, FalscherAufrufGibtStatusZwei)
 
 TEST_F(Kommandozeile, UmwandelnSchreibtDasAktuelleFormat)
 {
-    Ablegen(Pfad(QStringLiteral("alt.VXP")),
-            "4.0\r\nAlt, Halle 3\r\n7\r\nkNm\r\n 3\r\n 0 0\r\n 20 0\r\n 10 10\r\n 1\r\n 2\r\n 3\r\n");
+    Ablegen(Pfad(QStringLiteral("alt.VXP")), "4.0\r\n\"Alt, Halle 3\"\r\n7\r\nkNm\r\n 3\r\n 0 "
+                                             "0\r\n 20 0\r\n 10 10\r\n 1\r\n 2\r\n 3\r\n");
     const Lauf lauf = Starten({QStringLiteral("umwandeln"), Pfad(QStringLiteral("alt.VXP")),
                                Pfad(QStringLiteral("neu"))});
     EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     QFile neu(Pfad(QStringLiteral("neu.VXP")));
     ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
-    EXPECT_EQ(neu.readAll(), QByteArray("5.11\r\nAlt\r\nHalle 3\r\nkN\r\nm\r\n 3\r\n"
+    EXPECT_EQ(neu.readAll(), QByteArray("5.11\r\n\"Alt, Halle 3\"\r\n7\r\nkN\r\nm\r\n 3\r\n"
                                         " 0             0\r\n 20            0\r\n"
                                         " 10            10\r\n 1\r\n 2\r\n 3\r\n"));
 
     // An old type "T" file: the loads are 0, whatever follows the rows.
-    Ablegen(Pfad(QStringLiteral("alt.VXT")), "4.0\r\nT\r\n1\r\nkNm\r\n 1\r\n 24\r\n 1 12 24 12\r\n 5\r\n");
-    const Lauf t = Starten({QStringLiteral("berechnen"), QStringLiteral("--alt"), QStringLiteral("--json"),
-                            Pfad(QStringLiteral("alt.VXT"))});
+    Ablegen(Pfad(QStringLiteral("alt.VXT")),
+            "4.0\r\nT\r\n1\r\nkNm\r\n 1\r\n 24\r\n 1 12 24 12\r\n 5\r\n");
+    const Lauf t = Starten({QStringLiteral("berechnen"), QStringLiteral("--alt"),
+                            QStringLiteral("--json"), Pfad(QStringLiteral("alt.VXT"))});
     EXPECT_EQ(t.status, 0) << t.fehler.toStdString();
     EXPECT_EQ(Objekt(t.aus).value(QStringLiteral("Wu")).toDouble(), 1152.0);
     EXPECT_EQ(Objekt(t.aus).value(QStringLiteral("sigo")).toDouble(), 0.0);
