@@ -6,6 +6,7 @@
 #include "ProjektSchreiben.h"
 #include "Projektzustand.h"
 #include "SicherSpeichern.h"
+#include "Vorgaben.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,4 +177,10 @@ void OeffnenMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
 {
     Oeffnen(p, dialog, anzeige);
     p.Berechnet = false;
+}
+
+void OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
+{
+    Neu(p, anzeige);
+    OeffnenAlt(p, dialog, anzeige);
 }

@@ -2,6 +2,7 @@
 #include "Dateibefehle.h"
 #include "Hilfen.h"
 #include "SkriptDialog.h"
+#include "Vorgaben.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -204,4 +205,32 @@ TEST_F(Befehle, AltesFormatOhneMeldungBeiSchaden)
     EXPECT_EQ(anzeige.aufrufe,
               (QStringList{QStringLiteral("BildLoeschen"), QStringLiteral("NachLaden"),
                            QStringLiteral("BildLoeschen")}));
+}
+
+TEST_F(Befehle, AltesFormatImMenue)
+{
+    Projektzustand p;
+    Programmstart(p, QStringLiteral("/programm"));
+    p.N = 4;
+    p.Berechnet = true;
+    const QString datei = p.Datei;
+    OeffnenAltMenue(p, dialog, anzeige); // cancelled
+    EXPECT_EQ(p.Typ, QStringLiteral("P"));
+    EXPECT_EQ(p.n, 1);
+    EXPECT_EQ(p.N, 0.0F);
+    EXPECT_EQ(p.Datei, datei);
+    EXPECT_TRUE(p.Berechnet);
+
+    // An old type "T" file: the loads are 0 after the open, whatever follows the rows.
+    Schreiben(Pfad(QStringLiteral("alt.VXT")),
+              Zeilen({"4.0", "Alt", "2", "kNm", " 1", " 24", " 1 12 24 12", " 7", " 8"}));
+    p.Typ = QStringLiteral("T");
+    p.N = 4;
+    p.My = 5;
+    dialog.dateien = {Pfad(QStringLiteral("alt.VXT"))};
+    OeffnenAltMenue(p, dialog, anzeige);
+    EXPECT_EQ(p.n, 1);
+    EXPECT_EQ(p.N, 0.0F);
+    EXPECT_EQ(p.My, 0.0F);
+    EXPECT_TRUE(anzeige.aufrufe.endsWith(QStringLiteral("NachLaden")));
 }

@@ -2,6 +2,7 @@
 #include "Hilfen.h"
 #include "ProjektLesen.h"
 #include "ProjektSchreiben.h"
+#include "Vorgaben.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,18 @@ TEST(Schreiben, BeispielDateiByteFuerByte)
     }
     EXPECT_EQ(zurueck.y[4], 0.0F);
     EXPECT_EQ(zurueck.z[4], 0.0F);
+}
+
+// The project of a freshly started program and the default type "T" project.
+TEST(Schreiben, VorgabeprojekteDesProgramms)
+{
+    Projektzustand p;
+    Programmstart(p, QStringLiteral("/programm"));
+    EXPECT_EQ(ProjektSchreiben(p).daten, ProjektSchreiben(Dreieck()).daten);
+    p.Typ = QStringLiteral("T");
+    Vorgaben(p);
+    const QByteArray t = ProjektSchreiben(p).daten;
+    EXPECT_TRUE(t.contains("\r\n .24\r\n 1             12            24            12\r\n"));
 }
 
 TEST(Schreiben, TypTUndTypAInDruckzonen)
