@@ -190,6 +190,31 @@ TEST_F(Kommandozeile, AbbruchUndUnlesbareDateiGebenStatusEins)
     EXPECT_TRUE(fehlt.fehler.endsWith(" aufgetreten!\n")) << fehlt.fehler.toStdString();
 }
 
+// A stopped rounded outline shows no result and no outline: none was computed for this file.
+TEST_F(Kommandozeile, AusrundungGestopptOhneErgebnisse)
+{
+    const struct {
+        const char *name, *gamma, *l1, *meldung;
+    } faelle[] = {
+        {"Stop.VXA", " 10", " 0", "Es wurde kein Querschnitt eingegeben!"},
+        {"Viele.VXA", " .001", " 10", "Fehler: nmax > 200, Winkel gamma vergrößern!"},
+    };
+    for (const auto &fall : faelle) {
+        const QString pfad = Pfad(QString::fromUtf8(fall.name));
+        Ablegen(pfad, QByteArray("5.11\r\nx\r\n1\r\nkN\r\ncm\r\n") + fall.gamma
+                          + "\r\n 3\r\n-90\r\n 1 90 " + fall.l1
+                          + "\r\n 2 135 14.142\r\n 0 135 10\r\n 0\r\n 0\r\n 0\r\n");
+        const Lauf lauf = Starten({QStringLiteral("berechnen"), QStringLiteral("--json"), pfad});
+        EXPECT_EQ(lauf.status, 1) << fall.name;
+        const QJsonObject json = Objekt(lauf.aus);
+        EXPECT_EQ(json.keys(), (QStringList{QStringLiteral("Typ"), QStringLiteral("datei"),
+                                            QStringLiteral("meldungen"), QStringLiteral("nE")}))
+            << lauf.aus.toStdString();
+        EXPECT_EQ(json.value(QStringLiteral("meldungen")).toArray(),
+                  QJsonArray{QString::fromUtf8(fall.meldung)});
+    }
+}
+
 TEST_F(Kommandozeile, FalscherAufrufGibtStatusZwei)
 {
     const QStringList aufrufe[] = {
