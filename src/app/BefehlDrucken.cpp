@@ -6,6 +6,7 @@
 #include "Dateibefehle.h"
 #include "Dialog.h"
 #include "Drucken.h"
+#include "Konsole.h"
 #include "Projektzustand.h"
 #include "Vorgaben.h"
 
@@ -22,9 +23,8 @@ namespace {
 
 void Fehlerausgabe(const QString &text)
 {
-    const QByteArray bytes =
-        (QStringLiteral("vilo drucken: ") + text + QLatin1Char('\n')).toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+    TextAusgeben(stderr, QStringLiteral("vilo drucken: ") + text + QLatin1Char('\n'));
+    std::fflush(stderr);
 }
 
 struct Druckoptionen {

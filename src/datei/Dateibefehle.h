@@ -1,0 +1,54 @@
+// The save and open commands of project files, with their dialog and window steps.
+#pragma once
+
+#include "ProjektLesen.h"
+
+#include <QChar>
+#include <QString>
+
+struct Projektzustand;
+class Dialog;
+class Anzeige;
+
+// The type letter of a file name: its last character in upper case; a null QChar when that is
+// not T, P or A, which no part of the program knows.
+QChar TypAusDateiname(const QString &name);
+
+// The file-name rule of the save command: when the last four characters of the name hold no
+// point, ".VX" and the type letter are appended ("Test" -> "Test.VXP", "a.b" stays).
+QString DateinameErgaenzen(const QString &name, const QString &typ);
+
+// Reads a project file into the state: refuses a name that does not end in T, P or A (Typ is then
+// untouched), else sets Typ and Datei (the full name) and reads the file. Used by the open
+// commands and the command line; shows nothing.
+Leseergebnis DateiLesen(Projektzustand &p, const QString &pfad, bool alt);
+
+// Writes the project in the current format without ever destroying an earlier file of that name;
+// sets Datei to the full name when it succeeded. An empty text on success, else the message to
+// show (refusals of a text stand alone; failures end in " aufgetreten!").
+QString DateiSchreiben(Projektzustand &p, const QString &pfad);
+
+// Save as: the caption, the save dialog, the file-name rule, the file. false when nothing was
+// written (cancelled, refused or failed; the message has been shown).
+bool Speichern(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
+
+// The save button of a type "A" project: the current polygon (n, y, z; after a calculation the
+// generated rounded outline) with the loads, saved as a plain type "P" file. Typ is "P" during the
+// save and "A" again afterwards.
+bool SpeichernAlsPolygon(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
+
+// Open: DateiGeladen, a cleared picture, the open dialog, the file, then NachLaden. A failure
+// shows "<description> aufgetreten!". true when the file was read whole.
+bool Oeffnen(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
+
+// Open a file of the format before 5.0: as Oeffnen, but a damaged file ends without a message.
+bool OeffnenAlt(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
+
+// The state part of the "Öffnen (V<5.0)" menu handler: Neu, then OeffnenAlt. Berechnet keeps its
+// value; after a cancelled dialog the project is empty, of the previous type, with the previous
+// Datei.
+void OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
+
+// The state part of the "&Öffnen" menu handler: Oeffnen, then Berechnet = false, also when the
+// dialog was cancelled or the reading failed. The window re-lays itself out afterwards.
+void OeffnenMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);

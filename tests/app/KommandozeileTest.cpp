@@ -1,0 +1,269 @@
+// vilo berechnen and vilo umwandeln, run as the engineer runs them.
+#include "Dateibefehle.h"
+#include "ProjektSchreiben.h"
+#include "Projektzustand.h"
+#include "Vorgaben.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Lauf {
+    int status = -1;
+    QByteArray aus;
+    QByteArray fehler;
+};
+
+Lauf Starten(const QStringList &argumente, const QString &sprache = QStringLiteral("C.UTF-8"))
+{
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LANG"), sprache);
+    umgebung.insert(QStringLiteral("LC_ALL"), sprache);
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(QStringLiteral(VILO_PROGRAMM), argumente);
+    prozess.waitForFinished(60000);
+    return {prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1,
+            prozess.readAllStandardOutput(), prozess.readAllStandardError()};
+}
+
+// The default project of a type, as a started program has it after choosing the type.
+Projektzustand Vorgabeprojekt(const QString &typ)
+{
+    Projektzustand p;
+    Programmstart(p, QStringLiteral("/programm"));
+    p.Typ = typ;
+    Vorgaben(p);
+    return p;
+}
+
+void Ablegen(const QString &pfad, const QByteArray &daten)
+{
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(daten);
+}
+
+QJsonObject Objekt(const QByteArray &zeile)
+{
+    QJsonParseError fehler{};
+    const QJsonDocument dokument = QJsonDocument::fromJson(zeile, &fehler);
+    EXPECT_EQ(fehler.error, QJsonParseError::NoError) << zeile.toStdString();
+    return dokument.object();
+}
+
+class Kommandozeile : public ::testing::Test {
+  protected:
+    QString Pfad(const QString &name) const { return ordner.filePath(name); }
+    QString Vorgabedatei(const QString &typ)
+    {
+        QString pfad = Pfad(QStringLiteral("Vorgabe.VX") + typ);
+        Ablegen(pfad, ProjektSchreiben(Vorgabeprojekt(typ)).daten);
+        return pfad;
+    }
+
+    QTemporaryDir ordner;
+};
+
+} // namespace
+
+TEST_F(Kommandozeile, JsonDerDreiVorgabeprojekte)
+{
+    const Lauf lauf = Starten({QStringLiteral("berechnen"), QStringLiteral("--json"),
+                               Vorgabedatei(QStringLiteral("T")), Vorgabedatei(QStringLiteral("P")),
+                               Vorgabedatei(QStringLiteral("A"))});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.fehler.isEmpty()) << lauf.fehler.toStdString();
+    const QList<QByteArray> zeilen = lauf.aus.split('\n');
+    ASSERT_EQ(zeilen.size(), 4) << lauf.aus.toStdString(); // three lines and the empty rest
+    EXPECT_TRUE(zeilen[3].isEmpty());
+
+    const QJsonObject t = Objekt(zeilen[0]);
+    EXPECT_EQ(t.value(QStringLiteral("datei")).toString(), Pfad(QStringLiteral("Vorgabe.VXT")));
+    EXPECT_EQ(t.value(QStringLiteral("Typ")).toString(), QStringLiteral("T"));
+    EXPECT_EQ(t.value(QStringLiteral("n")).toInt(), 1);
+    EXPECT_EQ(t.value(QStringLiteral("A")).toDouble(), 288.0);
+    EXPECT_EQ(t.value(QStringLiteral("zs")).toDouble(), 12.0);
+    EXPECT_EQ(t.value(QStringLiteral("Iy")).toDouble(), 13824.0);
+    EXPECT_NEAR(t.value(QStringLiteral("Wo")).toDouble(), 1175.5103, 5e-5);
+    EXPECT_EQ(t.value(QStringLiteral("Wu")).toDouble(), 1152.0);
+    EXPECT_EQ(t.value(QStringLiteral("sigo")).toDouble(), 0.0);
+    EXPECT_EQ(t.value(QStringLiteral("sigu")).toDouble(), 0.0);
+    for (const char *fehlt : {"nE", "ys", "Iz", "Iyz", "phi", "I1", "I2", "sig", "y", "z"}) {
+        EXPECT_FALSE(t.contains(QString::fromLatin1(fehlt))) << fehlt;
+    }
+    EXPECT_EQ(t.value(QStringLiteral("meldungen")).toArray(), QJsonArray());
+
+    const QJsonObject p = Objekt(zeilen[1]);
+    EXPECT_EQ(p.value(QStringLiteral("Typ")).toString(), QStringLiteral("P"));
+    EXPECT_EQ(p.value(QStringLiteral("n")).toInt(), 3);
+    EXPECT_EQ(p.value(QStringLiteral("A")).toDouble(), 100.0);
+    EXPECT_NEAR(p.value(QStringLiteral("zs")).toDouble(), 3.3333, 5e-5);
+    EXPECT_NEAR(p.value(QStringLiteral("ys")).toDouble(), 10.0, 5e-5);
+    EXPECT_NEAR(p.value(QStringLiteral("Iy")).toDouble(), 555.5554, 5e-5);
+    EXPECT_NEAR(p.value(QStringLiteral("Iz")).toDouble(), 1666.6670, 5e-5);
+    EXPECT_NEAR(p.value(QStringLiteral("phi")).toDouble(), 90.0, 5e-3);
+    EXPECT_NEAR(p.value(QStringLiteral("I1")).toDouble(), 1666.6670, 5e-5);
+    EXPECT_NEAR(p.value(QStringLiteral("I2")).toDouble(), 555.5554, 5e-5);
+    EXPECT_EQ(p.value(QStringLiteral("sig")).toArray(), (QJsonArray{0, 0, 0}));
+    EXPECT_EQ(p.value(QStringLiteral("y")).toArray(), (QJsonArray{0, 20, 10}));
+    EXPECT_EQ(p.value(QStringLiteral("z")).toArray(), (QJsonArray{0, 0, 10}));
+    for (const char *fehlt : {"nE", "Wo", "Wu"}) {
+        EXPECT_FALSE(p.contains(QString::fromLatin1(fehlt))) << fehlt;
+    }
+
+    const QJsonObject a = Objekt(zeilen[2]);
+    EXPECT_EQ(a.value(QStringLiteral("Typ")).toString(), QStringLiteral("A"));
+    EXPECT_EQ(a.value(QStringLiteral("nE")).toInt(), 3);
+    EXPECT_EQ(a.value(QStringLiteral("n")).toInt(), 25);
+    const struct {
+        const char *name;
+        double wert;
+    } werteA[] = {{"A", 44.81},   {"zs", 3.6193}, {"ys", 2.8478}, {"Iy", 239.92},
+                  {"Iz", 160.41}, {"phi", 31.71}, {"I1", 289.05}, {"I2", 111.28}};
+    for (const auto &wert : werteA) {
+        const double genau = std::abs(wert.wert) < 10 ? 5e-5 : 5e-3;
+        EXPECT_NEAR(a.value(QString::fromLatin1(wert.name)).toDouble(), wert.wert, genau)
+            << wert.name;
+    }
+    EXPECT_EQ(a.value(QStringLiteral("y")).toArray().size(), 25);
+    EXPECT_EQ(a.value(QStringLiteral("sig")).toArray().size(), 25);
+
+    // Nine significant digits: every real reads back as the same float.
+    EXPECT_TRUE(zeilen[1].contains("\"zs\":3.33333349,")) << zeilen[1].toStdString();
+}
+
+TEST_F(Kommandozeile, TextausgabeImGebietsschemaDesBenutzers)
+{
+    const Lauf lauf = Starten({QStringLiteral("berechnen"), Vorgabedatei(QStringLiteral("P"))},
+                              QStringLiteral("de_DE.UTF-8"));
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const QString aus = QString::fromUtf8(lauf.aus);
+    EXPECT_TRUE(aus.startsWith(Pfad(QStringLiteral("Vorgabe.VXP")) + QLatin1Char('\n')));
+    EXPECT_TRUE(aus.contains(QStringLiteral("100,0000"))) << aus.toStdString();
+    EXPECT_TRUE(aus.contains(QStringLiteral("3,3333"))) << aus.toStdString();
+    EXPECT_TRUE(aus.contains(QStringLiteral("kN/cm²"))) << aus.toStdString();
+    EXPECT_TRUE(aus.contains(QStringLiteral("Erläuterungen: \r\nA     = Fläche ")))
+        << aus.toStdString();
+}
+
+TEST_F(Kommandozeile, AbbruchUndUnlesbareDateiGebenStatusEins)
+{
+    Projektzustand linie = Vorgabeprojekt(QStringLiteral("P"));
+    linie.y[3] = 40; // (0,0), (20,0), (40,0): no area
+    linie.z[3] = 0;
+    Ablegen(Pfad(QStringLiteral("Linie.VXP")), ProjektSchreiben(linie).daten);
+    Ablegen(Pfad(QStringLiteral("kaputt.VXP")), "5.11\r\nx\r\n1\r\nkN\r\ncm\r\n 999\r\n");
+
+    const Lauf lauf = Starten(
+        {QStringLiteral("berechnen"), QStringLiteral("--json"), Pfad(QStringLiteral("Linie.VXP")),
+         Pfad(QStringLiteral("kaputt.VXP")), Vorgabedatei(QStringLiteral("P"))});
+    EXPECT_EQ(lauf.status, 1);
+    const QList<QByteArray> zeilen = lauf.aus.split('\n');
+    ASSERT_EQ(zeilen.size(), 4) << lauf.aus.toStdString();
+    const QJsonObject linieJson = Objekt(zeilen[0]);
+    EXPECT_EQ(linieJson.value(QStringLiteral("meldungen")).toArray(),
+              QJsonArray{QStringLiteral("Fläche A < 1e-5, Korrektur der Koordinaten!")});
+    EXPECT_FALSE(linieJson.contains(QStringLiteral("I1")));
+    EXPECT_FALSE(linieJson.contains(QStringLiteral("sig")));
+    const QJsonObject kaputt = Objekt(zeilen[1]);
+    EXPECT_EQ(kaputt.keys(), (QStringList{QStringLiteral("datei"), QStringLiteral("meldungen")}));
+    EXPECT_EQ(
+        kaputt.value(QStringLiteral("meldungen")).toArray(),
+        QJsonArray{QStringLiteral("Lesefehler in Zeile 6 (Anzahl 999 außerhalb von 0 bis 200) "
+                                  "aufgetreten!")});
+    EXPECT_EQ(Objekt(zeilen[2]).value(QStringLiteral("A")).toDouble(), 100.0);
+    // The messages went to standard error as they occurred.
+    EXPECT_EQ(QString::fromUtf8(lauf.fehler),
+              QStringLiteral("Fläche A < 1e-5, Korrektur der Koordinaten!\nLesefehler in Zeile 6 "
+                             "(Anzahl 999 außerhalb von 0 bis 200) aufgetreten!\n"));
+
+    const Lauf fehlt = Starten({QStringLiteral("berechnen"), Pfad(QStringLiteral("fehlt.VXP"))});
+    EXPECT_EQ(fehlt.status, 1);
+    EXPECT_TRUE(fehlt.aus.isEmpty());
+    EXPECT_TRUE(fehlt.fehler.endsWith(" aufgetreten!\n")) << fehlt.fehler.toStdString();
+}
+
+// A stopped rounded outline shows no result and no outline: none was computed for this file.
+TEST_F(Kommandozeile, AusrundungGestopptOhneErgebnisse)
+{
+    const struct {
+        const char *name, *gamma, *l1, *meldung;
+    } faelle[] = {
+        {"Stop.VXA", " 10", " 0", "Es wurde kein Querschnitt eingegeben!"},
+        {"Viele.VXA", " .001", " 10", "Fehler: nmax > 200, Winkel gamma vergrößern!"},
+    };
+    for (const auto &fall : faelle) {
+        const QString pfad = Pfad(QString::fromUtf8(fall.name));
+        Ablegen(pfad, QByteArray("5.11\r\nx\r\n1\r\nkN\r\ncm\r\n") + fall.gamma
+                          + "\r\n 3\r\n-90\r\n 1 90 " + fall.l1
+                          + "\r\n 2 135 14.142\r\n 0 135 10\r\n 0\r\n 0\r\n 0\r\n");
+        const Lauf lauf = Starten({QStringLiteral("berechnen"), QStringLiteral("--json"), pfad});
+        EXPECT_EQ(lauf.status, 1) << fall.name;
+        const QJsonObject json = Objekt(lauf.aus);
+        EXPECT_EQ(json.keys(), (QStringList{QStringLiteral("Typ"), QStringLiteral("datei"),
+                                            QStringLiteral("meldungen"), QStringLiteral("nE")}))
+            << lauf.aus.toStdString();
+        EXPECT_EQ(json.value(QStringLiteral("meldungen")).toArray(),
+                  QJsonArray{QString::fromUtf8(fall.meldung)});
+    }
+}
+
+TEST_F(Kommandozeile, FalscherAufrufGibtStatusZwei)
+{
+    const QStringList aufrufe[] = {
+        {QStringLiteral("berechnen")},
+        {QStringLiteral("berechnen"), QStringLiteral("--json")},
+        {QStringLiteral("berechnen"), QStringLiteral("--xml"), QStringLiteral("a.VXP")},
+        {QStringLiteral("umwandeln"), QStringLiteral("a.VXP")},
+        {QStringLiteral("umwandeln"), QStringLiteral("a.VXP"), QStringLiteral("b"),
+         QStringLiteral("c")},
+        {QStringLiteral("rechnen")},
+    };
+    for (const QStringList &aufruf : aufrufe) {
+        const Lauf lauf = Starten(aufruf);
+        EXPECT_EQ(lauf.status, 2) << aufruf.join(u' ').toStdString();
+        EXPECT_TRUE(lauf.aus.isEmpty()) << aufruf.join(u' ').toStdString();
+        EXPECT_TRUE(lauf.fehler.contains("Aufruf:")) << aufruf.join(u' ').toStdString();
+    }
+    const Lauf version = Starten({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.aus.contains("5.11"));
+    const Lauf hilfe = Starten({QStringLiteral("--help")});
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_TRUE(hilfe.aus.contains("vilo berechnen [--alt] [--json] DATEI..."));
+}
+
+TEST_F(Kommandozeile, UmwandelnSchreibtDasAktuelleFormat)
+{
+    Ablegen(Pfad(QStringLiteral("alt.VXP")), "4.0\r\n\"Alt, Halle 3\"\r\n7\r\nkNm\r\n 3\r\n 0 "
+                                             "0\r\n 20 0\r\n 10 10\r\n 1\r\n 2\r\n 3\r\n");
+    const Lauf lauf = Starten({QStringLiteral("umwandeln"), Pfad(QStringLiteral("alt.VXP")),
+                               Pfad(QStringLiteral("neu"))});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    QFile neu(Pfad(QStringLiteral("neu.VXP")));
+    ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(neu.readAll(), QByteArray("5.11\r\n\"Alt, Halle 3\"\r\n7\r\nkN\r\nm\r\n 3\r\n"
+                                        " 0             0\r\n 20            0\r\n"
+                                        " 10            10\r\n 1\r\n 2\r\n 3\r\n"));
+
+    // An old type "T" file: the loads are 0, whatever follows the rows.
+    Ablegen(Pfad(QStringLiteral("alt.VXT")),
+            "4.0\r\nT\r\n1\r\nkNm\r\n 1\r\n 24\r\n 1 12 24 12\r\n 5\r\n");
+    const Lauf t = Starten({QStringLiteral("berechnen"), QStringLiteral("--alt"),
+                            QStringLiteral("--json"), Pfad(QStringLiteral("alt.VXT"))});
+    EXPECT_EQ(t.status, 0) << t.fehler.toStdString();
+    EXPECT_EQ(Objekt(t.aus).value(QStringLiteral("Wu")).toDouble(), 1152.0);
+    EXPECT_EQ(Objekt(t.aus).value(QStringLiteral("sigo")).toDouble(), 0.0);
+
+    const Lauf kaputt = Starten({QStringLiteral("umwandeln"), Pfad(QStringLiteral("fehlt.VXP")),
+                                 Pfad(QStringLiteral("x.VXP"))});
+    EXPECT_EQ(kaputt.status, 1);
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("x.VXP"))));
+}

@@ -1,0 +1,236 @@
+// The save and open commands with their dialog and window steps.
+#include "Dateibefehle.h"
+#include "Hilfen.h"
+#include "SkriptDialog.h"
+#include "Vorgaben.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Befehle : public ::testing::Test {
+  protected:
+    QString Pfad(const QString &name) const { return ordner.filePath(name); }
+
+    QTemporaryDir ordner;
+    SkriptDialog dialog;
+    AnzeigeSpion anzeige;
+};
+
+const QByteArray Beispiel = Zeilen({"5.11", "Test", "1", "kN", "cm", " 3", " 0             0",
+                                    " 20            0", " 10            10", " 0", " 0", " 0"});
+
+} // namespace
+
+TEST(Dateiname, RegelDesSpeicherns)
+{
+    const struct {
+        const char *name, *typ, *ergebnis;
+    } faelle[] = {
+        {"Test", "P", "Test.VXP"},
+        {"Test.dat", "P", "Test.dat"},
+        {"a.b", "T", "a.b"},
+        {"Projekt.daten", "P", "Projekt.daten.VXP"},
+        {"/x.y/Projekt", "A", "/x.y/Projekt.VXA"},
+        {"x.vxp", "P", "x.vxp"},
+    };
+    for (const auto &fall : faelle) {
+        EXPECT_EQ(DateinameErgaenzen(QString::fromUtf8(fall.name), QString::fromUtf8(fall.typ)),
+                  QString::fromUtf8(fall.ergebnis));
+    }
+    EXPECT_EQ(TypAusDateiname(QStringLiteral("x.vxp")), u'P');
+    EXPECT_EQ(TypAusDateiname(QStringLiteral("Test.dat")), u'T');
+    EXPECT_TRUE(TypAusDateiname(QStringLiteral("Test.VXQ")).isNull());
+    EXPECT_TRUE(TypAusDateiname(QString()).isNull());
+}
+
+TEST_F(Befehle, SpeichernMitDialogUndNamensregel)
+{
+    Projektzustand p = Dreieck();
+    dialog.dateien = {Pfad(QStringLiteral("Test"))};
+    ASSERT_TRUE(Speichern(p, dialog, anzeige));
+    EXPECT_EQ(anzeige.aufrufe,
+              QStringList{QStringLiteral("Fenstertitel Querschnittswerte VILO_P .11")});
+    ASSERT_EQ(dialog.auswahlen.size(), 1U);
+    const DateiAuswahl &wahl = dialog.auswahlen[0];
+    EXPECT_EQ(wahl.titel, QStringLiteral("Speichern"));
+    ASSERT_EQ(wahl.filter.size(), 2U);
+    EXPECT_EQ(wahl.filter[0].first, QStringLiteral("Alle Dateien (*.*)"));
+    EXPECT_EQ(wahl.filter[0].second, QStringLiteral("*.*"));
+    EXPECT_EQ(wahl.filter[1].first, QStringLiteral("bisherige Projekte(*.VXP)"));
+    EXPECT_EQ(wahl.filter[1].second, QStringLiteral("*.VXP"));
+    EXPECT_EQ(wahl.vorgewaehlt, 1);
+    EXPECT_TRUE(wahl.startverzeichnis.isEmpty());
+    EXPECT_TRUE(wahl.ueberschreibenFragen);
+    EXPECT_EQ(Lesen(Pfad(QStringLiteral("Test.VXP"))), Beispiel);
+    EXPECT_EQ(p.Datei, QDir::toNativeSeparators(Pfad(QStringLiteral("Test.VXP"))));
+    EXPECT_TRUE(dialog.meldungen.isEmpty());
+}
+
+TEST_F(Befehle, TypAAlsPolygonSpeichern)
+{
+    Projektzustand p = Dreieck();
+    p.Typ = QStringLiteral("A");
+    p.nE = 2; // the corners are not written: the file is a plain polygon
+    p.r[1] = 5;
+    p.Mz = 3;
+    dialog.dateien = {Pfad(QStringLiteral("Umriss"))};
+    ASSERT_TRUE(SpeichernAlsPolygon(p, dialog, anzeige));
+    EXPECT_EQ(p.Typ, QStringLiteral("A"));
+    EXPECT_EQ(anzeige.aufrufe.at(0), QStringLiteral("Fenstertitel Querschnittswerte VILO_P .11"));
+    EXPECT_EQ(dialog.auswahlen.at(0).filter.at(1).second, QStringLiteral("*.VXP"));
+    QByteArray erwartet = Beispiel;
+    erwartet.chop(4);
+    EXPECT_EQ(Lesen(Pfad(QStringLiteral("Umriss.VXP"))), erwartet + " 3\r\n");
+}
+
+TEST_F(Befehle, AbgebrochenesUndAbgelehntesSpeichernSchreibtNichts)
+{
+    Projektzustand p = Dreieck();
+    p.Datei = QStringLiteral("vorher");
+    EXPECT_FALSE(Speichern(p, dialog, anzeige)); // no answer queued: cancelled
+    EXPECT_EQ(anzeige.aufrufe.size(), 1);        // the caption has changed all the same
+    EXPECT_EQ(p.Datei, QStringLiteral("vorher"));
+
+    Schreiben(Pfad(QStringLiteral("a.VXP")), "alt");
+    p.Projekt = QStringLiteral("Halle ✓");
+    dialog.dateien = {Pfad(QStringLiteral("a.VXP"))};
+    EXPECT_FALSE(Speichern(p, dialog, anzeige));
+    ASSERT_EQ(dialog.meldungen.size(), 1);
+    EXPECT_TRUE(dialog.meldungen[0].contains(QStringLiteral("Die Datei wurde nicht gespeichert.")));
+    EXPECT_EQ(Lesen(Pfad(QStringLiteral("a.VXP"))), QByteArray("alt"));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.VXP")});
+}
+
+TEST_F(Befehle, OeffnenLiestUndLaedtNach)
+{
+    Schreiben(Pfad(QStringLiteral("x.vxp")), Beispiel);
+    Projektzustand p;
+    p.Typ = QStringLiteral("T");
+    p.Pfad = QStringLiteral("/programm");
+    p.Ergebnisse = ErgA;
+    p.Berechnet = true;
+    dialog.dateien = {Pfad(QStringLiteral("x.vxp"))};
+    OeffnenMenue(p, dialog, anzeige);
+    EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
+    EXPECT_EQ(anzeige.aufrufe,
+              (QStringList{QStringLiteral("BildLoeschen"), QStringLiteral("NachLaden")}));
+    const DateiAuswahl &wahl = dialog.auswahlen.at(0);
+    EXPECT_TRUE(wahl.titel.isEmpty());
+    EXPECT_EQ(wahl.startverzeichnis, QStringLiteral("/programm"));
+    EXPECT_EQ(wahl.filter.at(1).first, QStringLiteral("bisherige Projekte(*.VX*)"));
+    EXPECT_EQ(wahl.filter.at(1).second, QStringLiteral("*.VX*"));
+    EXPECT_EQ(wahl.vorgewaehlt, 1);
+    EXPECT_FALSE(wahl.ueberschreibenFragen);
+    EXPECT_EQ(p.Typ, QStringLiteral("P"));
+    EXPECT_EQ(p.n, 3);
+    EXPECT_EQ(p.Datei, QDir::toNativeSeparators(Pfad(QStringLiteral("x.vxp"))));
+    EXPECT_TRUE(p.DateiGeladen);
+    EXPECT_FALSE(p.Berechnet);
+    EXPECT_EQ(p.Ergebnisse, 0U);
+}
+
+TEST_F(Befehle, AbgebrochenesOeffnen)
+{
+    Projektzustand p = Dreieck();
+    p.Datei = QStringLiteral("vorher");
+    p.Berechnet = true;
+    p.Ergebnisse = ErgA;
+    OeffnenMenue(p, dialog, anzeige);
+    EXPECT_EQ(anzeige.aufrufe, QStringList{QStringLiteral("BildLoeschen")});
+    EXPECT_TRUE(p.DateiGeladen);
+    EXPECT_FALSE(p.Berechnet);
+    EXPECT_EQ(p.Datei, QStringLiteral("vorher"));
+    EXPECT_EQ(p.Ergebnisse, unsigned{ErgA}); // nothing was read
+    EXPECT_TRUE(dialog.meldungen.isEmpty());
+}
+
+TEST_F(Befehle, FehlerBeimOeffnen)
+{
+    Schreiben(Pfad(QStringLiteral("kaputt.VXP")), Zeilen({"5.11", "Neu", "2", "kN", "cm", " 500"}));
+    Schreiben(Pfad(QStringLiteral("Test.VXQ")), Beispiel);
+    const struct {
+        const char *name;
+        const char *meldungAnfang; // the message starts with it; "" for no message
+        const char *typ;
+    } faelle[] = {
+        {"kaputt.VXP", "Lesefehler in Zeile 6 (Anzahl 500 außerhalb von 0 bis 200) aufgetreten!",
+         "P"},
+        {"fehlt.VXP", "Datei \"", "P"},
+        {"Test.VXQ", "Die Datei \"", "T"},
+    };
+    for (const auto &fall : faelle) {
+        Projektzustand p;
+        p.Typ = QStringLiteral("T");
+        p.n = 7;
+        dialog.meldungen.clear();
+        anzeige.aufrufe.clear();
+        dialog.dateien = {Pfad(QString::fromUtf8(fall.name))};
+        EXPECT_FALSE(Oeffnen(p, dialog, anzeige));
+        ASSERT_EQ(dialog.meldungen.size(), 1) << fall.name;
+        EXPECT_TRUE(dialog.meldungen[0].startsWith(QString::fromUtf8(fall.meldungAnfang)))
+            << dialog.meldungen[0].toStdString();
+        EXPECT_EQ(p.Typ, QString::fromUtf8(fall.typ)) << fall.name;
+        EXPECT_EQ(p.n, 7) << fall.name;
+        EXPECT_FALSE(anzeige.aufrufe.contains(QStringLiteral("NachLaden")));
+    }
+    EXPECT_TRUE(
+        dialog.meldungen[0].endsWith(QStringLiteral("muss T, P oder A sein (.VXT, .VXP, .VXA).")));
+    // The fields read before the damage keep their new values.
+    Projektzustand p;
+    dialog.dateien = {Pfad(QStringLiteral("kaputt.VXP"))};
+    Oeffnen(p, dialog, anzeige);
+    EXPECT_EQ(p.Projekt, QStringLiteral("Neu"));
+}
+
+TEST_F(Befehle, AltesFormatOhneMeldungBeiSchaden)
+{
+    Schreiben(Pfad(QStringLiteral("alt.VXP")), Zeilen({"4.0", "Alt", "2", "kNm", " 3", " 0 0",
+                                                       " 20 0", " 10 10", " 1", " 2", " 3"}));
+    Schreiben(Pfad(QStringLiteral("kaputt.VXP")),
+              Zeilen({"4.0", "Kaputt", "2", "kNm", " 3", " x"}));
+    Projektzustand p;
+    dialog.dateien = {Pfad(QStringLiteral("alt.VXP")), Pfad(QStringLiteral("kaputt.VXP"))};
+    EXPECT_TRUE(OeffnenAlt(p, dialog, anzeige));
+    EXPECT_EQ(p.EinheitKraft, QStringLiteral("kN"));
+    EXPECT_EQ(p.EinheitLaenge, QStringLiteral("m"));
+    EXPECT_EQ(p.Mz, 3.0F);
+    EXPECT_EQ(p.Datei, QDir::toNativeSeparators(Pfad(QStringLiteral("alt.VXP"))));
+    EXPECT_FALSE(OeffnenAlt(p, dialog, anzeige));
+    EXPECT_TRUE(dialog.meldungen.isEmpty());
+    EXPECT_EQ(p.Projekt, QStringLiteral("Kaputt"));
+    EXPECT_EQ(p.n, 3);
+    EXPECT_EQ(anzeige.aufrufe,
+              (QStringList{QStringLiteral("BildLoeschen"), QStringLiteral("NachLaden"),
+                           QStringLiteral("BildLoeschen")}));
+}
+
+TEST_F(Befehle, AltesFormatImMenue)
+{
+    Projektzustand p;
+    Programmstart(p, QStringLiteral("/programm"));
+    p.N = 4;
+    p.Berechnet = true;
+    const QString datei = p.Datei;
+    OeffnenAltMenue(p, dialog, anzeige); // cancelled
+    EXPECT_EQ(p.Typ, QStringLiteral("P"));
+    EXPECT_EQ(p.n, 1);
+    EXPECT_EQ(p.N, 0.0F);
+    EXPECT_EQ(p.Datei, datei);
+    EXPECT_TRUE(p.Berechnet);
+
+    // An old type "T" file: the loads are 0 after the open, whatever follows the rows.
+    Schreiben(Pfad(QStringLiteral("alt.VXT")),
+              Zeilen({"4.0", "Alt", "2", "kNm", " 1", " 24", " 1 12 24 12", " 7", " 8"}));
+    p.Typ = QStringLiteral("T");
+    p.N = 4;
+    p.My = 5;
+    dialog.dateien = {Pfad(QStringLiteral("alt.VXT"))};
+    OeffnenAltMenue(p, dialog, anzeige);
+    EXPECT_EQ(p.n, 1);
+    EXPECT_EQ(p.N, 0.0F);
+    EXPECT_EQ(p.My, 0.0F);
+    EXPECT_TRUE(anzeige.aufrufe.endsWith(QStringLiteral("NachLaden")));
+}
