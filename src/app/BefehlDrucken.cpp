@@ -126,8 +126,8 @@ class Befehlsdialog final : public Dialog {
         }
         return vorgabe;
     }
-    QString DateiOeffnen(const DateiAuswahl &) override { return {}; }
-    QString DateiSpeichern(const DateiAuswahl &) override { return {}; }
+    QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
+    QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
     bool Druckerauswahl(Druckauftrag &auftrag) override
     {
         auftrag.drucker->setOutputFormat(QPrinter::PdfFormat);

@@ -76,7 +76,7 @@ QString Projektdatei(const QTemporaryDir &ordner, const QString &name, const QSt
         p.y = {0, 0, 20, 4};
         p.z = {0, 0, 0, 10};
     }
-    const QString pfad = ordner.filePath(name);
+    QString pfad = ordner.filePath(name);
     EXPECT_EQ(DateiSchreiben(p, pfad), QString());
     return pfad;
 }
