@@ -149,6 +149,45 @@ TEST(PdfDruck, BerichtUndZeichnungInEinerDatei)
               QStringLiteral("Projekt: Test"));
 }
 
+TEST(PdfDruck, LangeListeLaeuftInDerDateiAufWeiterenSeitenWeiter)
+{
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("lang.pdf"));
+    Projektzustand p;
+    Programmstart(p, ordner.path());
+    p.n = 200;
+    for (std::size_t i = 1; i <= 200; ++i) {
+        p.y.at(i) = static_cast<float>(i);
+        p.z.at(i) = static_cast<float>((i * 7) % 13);
+    }
+    p.N = 10;
+    SkriptDialog d;
+    Anzeige anzeige;
+    ASSERT_TRUE(BerechnenKnopf(p, d, anzeige));
+    p.Seitenzahl = 2;
+    d.drucker = [&](Druckauftrag &a) {
+        a.drucker->setOutputFormat(QPrinter::PdfFormat);
+        a.drucker->setOutputFileName(pdf);
+        return true;
+    };
+    Drucken(p, 2, d);
+    ASSERT_TRUE(d.meldungen.isEmpty()) << d.meldungen.join(QLatin1Char('\n')).toStdString();
+
+    const std::vector<Wort> woerter = Woerter(pdf);
+    ASSERT_FALSE(woerter.empty()) << "pdftotext";
+    const auto sig = std::count_if(woerter.begin(), woerter.end(),
+                                   [](const Wort &w) { return w.text == QStringLiteral("sig"); });
+    EXPECT_EQ(sig, 200);
+    // The listing fills several sheets; the drawing page follows last with the next number.
+    const int seiten = woerter.back().seite;
+    EXPECT_GE(seiten, 5);
+    EXPECT_EQ(Text(ZeileMit(woerter, seiten, QStringLiteral("Flächenwerte"))).right(7),
+              QStringLiteral("- A 2 -"));
+    for (const Wort &w : woerter) {
+        EXPECT_LE(w.y2, 297.0) << w.text.toStdString();
+    }
+}
+
 TEST(PdfDruck, NichtBeschreibbareDateiMeldetDenFehler)
 {
     Projektzustand p;
