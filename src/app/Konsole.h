@@ -3,6 +3,7 @@
 
 #include "Dialog.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdio>

@@ -5,10 +5,19 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
-QString Grund(const QFileDevice &datei)
+QString Grund(const QFileDevice &datei, bool platzFehlt = false)
 {
+    if (platzFehlt) {
+        return QStringLiteral(" (kein Platz auf dem Datenträger)");
+    }
     switch (datei.error()) {
     case QFileDevice::ResourceError:
         return QStringLiteral(" (kein Platz auf dem Datenträger)");
@@ -17,6 +26,18 @@ QString Grund(const QFileDevice &datei)
     default:
         return {};
     }
+}
+
+// The data on the disk before the name changes hands: a full disk can show only here.
+// Returns the error number, 0 on success.
+int AufDenDatentraeger(QSaveFile &datei)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(datei.handle()) == 0 ? 0 : errno;
+#else
+    (void)datei;
+    return 0;
+#endif
 }
 
 } // namespace
@@ -28,10 +49,15 @@ QString SicherSpeichern(const QString &pfad, const QByteArray &daten)
     if (!datei.open(QIODevice::WriteOnly)) {
         return QStringLiteral("Fehler beim Anlegen der Datei \"%1\"%2").arg(name, Grund(datei));
     }
-    const bool geschrieben = datei.write(daten) == daten.size() && datei.flush()
-                             && datei.error() == QFileDevice::NoError;
+    bool geschrieben = datei.write(daten) == daten.size() && datei.flush()
+                       && datei.error() == QFileDevice::NoError;
+    int fehlernummer = 0;
+    if (geschrieben) {
+        fehlernummer = AufDenDatentraeger(datei);
+        geschrieben = fehlernummer == 0;
+    }
     if (!geschrieben) {
-        const QString grund = Grund(datei);
+        const QString grund = Grund(datei, fehlernummer == ENOSPC);
         datei.cancelWriting();
         datei.commit(); // removes the temporary file; the earlier file is not touched
         return QStringLiteral("Fehler beim Schreiben der Datei \"%1\"%2").arg(name, grund);

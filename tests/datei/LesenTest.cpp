@@ -202,6 +202,22 @@ TEST(Lesen, BeschaedigteDateien)
     }
 }
 
+// A type "P" file renamed to end in "T" is read as a composite section: its numbers run out.
+TEST(Lesen, PolygonAlsTeilflaechenGelesen)
+{
+    const QByteArray datei = Kopf
+                             + Zeilen({" 3", " 0             0", " 20            0",
+                                       " 10            10", " 0", " 0", " 0"});
+    Projektzustand p;
+    const Leseergebnis ergebnis = ProjektLesen(p, datei, u'T', false);
+    EXPECT_EQ(ergebnis.fehler,
+              QStringLiteral("Lesefehler in Zeile 13 (Dateiende vor dem Lesen aller Werte)"));
+    EXPECT_EQ(p.Typ, QStringLiteral("T"));
+    EXPECT_EQ(p.n, 3);
+    EXPECT_EQ(p.b[1], 20.0F);
+    EXPECT_EQ(p.zS[1], 10.0F);
+}
+
 TEST(Lesen, AnzahlWirdGeradeGerundet)
 {
     Projektzustand p;
