@@ -111,7 +111,8 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *zi
         }
         if (Variante == 2) {
             if (!Passt16(p.Seite + 1)) {
-                throw Grafikfehler("Überlauf: die Seitenzahl liegt außerhalb von -32768 bis 32767.");
+                throw Grafikfehler(
+                    "Überlauf: die Seitenzahl liegt außerhalb von -32768 bis 32767.");
             }
             p.Seite = static_cast<qint16>(p.Seite + 1);
             Seite(p, *flaeche, zeichnung);
