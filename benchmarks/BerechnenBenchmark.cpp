@@ -1,27 +1,14 @@
 // Speed of the engine: the polygon calculation, the rounded outline and the results grid.
 #include "Ausrunden.h"
-#include "Dialog.h"
 #include "ErgebnisTabelle.h"
 #include "PolygonWerte.h"
 #include "Projektzustand.h"
+#include "SkriptDialog.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
 
 namespace {
-
-// Answers nothing; the benchmarks show no message.
-class StummerDialog final : public Dialog {
-  public:
-    void Meldung(const QString & /*text*/) override {}
-    std::optional<QString> Eingabe(const QString & /*frage*/, const QString &vorgabe) override
-    {
-        return vorgabe;
-    }
-    QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
-    QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
-    bool Druckerauswahl(Druckauftrag & /*auftrag*/) override { return false; }
-};
 
 // A polygon of 199 points on a circle, with loads.
 Projektzustand Vieleck()
@@ -65,7 +52,7 @@ Projektzustand Umriss199()
 void BM_PolygonWerte199(benchmark::State &state)
 {
     Projektzustand p = Vieleck();
-    StummerDialog dialog;
+    SkriptDialog dialog;
     // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the library's loop variable is unused
     for (auto _ : state) {
         benchmark::DoNotOptimize(PolygonWerte(p, dialog));
@@ -77,7 +64,7 @@ BENCHMARK(BM_PolygonWerte199);
 void BM_Ausrunden199(benchmark::State &state)
 {
     Projektzustand p = Umriss199();
-    StummerDialog dialog;
+    SkriptDialog dialog;
     // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the library's loop variable is unused
     for (auto _ : state) {
         benchmark::DoNotOptimize(Ausrunden(p, dialog));
@@ -94,7 +81,7 @@ void BM_ErgebnisTabelle(benchmark::State &state)
     Projektzustand p = Vieleck();
     p.EinheitLaenge = QStringLiteral("cm");
     p.EinheitKraft = QStringLiteral("kN");
-    StummerDialog dialog;
+    SkriptDialog dialog;
     PolygonWerte(p, dialog);
     // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the library's loop variable is unused
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 // Speed of the section drawing into the input window's picture.
-#include "Dialog.h"
 #include "MalerFlaeche.h"
 #include "Projektzustand.h"
+#include "SkriptDialog.h"
 #include "Zeichnen.h"
 
 #include <QGuiApplication>
@@ -10,18 +10,6 @@
 #include <cmath>
 
 namespace {
-
-class StillerDialog final : public Dialog {
-  public:
-    void Meldung(const QString & /*text*/) override {}
-    std::optional<QString> Eingabe(const QString & /*frage*/, const QString &vorgabe) override
-    {
-        return vorgabe;
-    }
-    QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
-    QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
-    bool Druckerauswahl(Druckauftrag & /*auftrag*/) override { return false; }
-};
 
 // A rounded outline of 199 points with stresses, as a type "A" calculation leaves it.
 Projektzustand umriss199()
@@ -51,7 +39,7 @@ void ZeichnenInsBild(benchmark::State &state)
 {
     Projektzustand p = umriss199();
     MalerFlaeche bild(QSize(465, 249), 96, Qt::black, Qt::white);
-    StillerDialog dialog;
+    SkriptDialog dialog;
     for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         Zeichnen(p, bild, dialog);
         benchmark::DoNotOptimize(bild.bild().constBits()); // the painting is finished
