@@ -7,14 +7,14 @@
 
 namespace {
 
-const QString Unten(const char *name, const char *grenze)
+QString Unten(const char *name, const char *grenze)
 {
     return QStringLiteral("Der untere Grenzwert ") + QString::fromUtf8(name) + QLatin1Char('=')
            + QString::fromUtf8(grenze)
            + QStringLiteral(" wird unterschritten, Eingabe überprüfen!");
 }
 
-const QString Oben(const char *name, const char *grenze)
+QString Oben(const char *name, const char *grenze)
 {
     return QStringLiteral("Der obere Grenzwert ") + QString::fromUtf8(name) + QLatin1Char('=')
            + QString::fromUtf8(grenze) + QStringLiteral(" wird überschritten, Eingabe überprüfen!");
