@@ -134,5 +134,8 @@ QString Textausgabe(const Projektzustand &p, const QString &datei)
         }
         aus += text + QLatin1Char('\n');
     }
-    return aus + Erlaeuterungen(p) + QStringLiteral("\n\n");
+    // The label's lines end in CR LF; the console's lines end in LF alone.
+    QString erlaeuterungen = Erlaeuterungen(p);
+    erlaeuterungen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return aus + erlaeuterungen + QStringLiteral("\n\n");
 }

@@ -149,7 +149,7 @@ TEST_F(Kommandozeile, TextausgabeImGebietsschemaDesBenutzers)
     EXPECT_TRUE(aus.contains(QStringLiteral("100,0000"))) << aus.toStdString();
     EXPECT_TRUE(aus.contains(QStringLiteral("3,3333"))) << aus.toStdString();
     EXPECT_TRUE(aus.contains(QStringLiteral("kN/cm²"))) << aus.toStdString();
-    EXPECT_TRUE(aus.contains(QStringLiteral("Erläuterungen: \r\nA     = Fläche ")))
+    EXPECT_TRUE(aus.contains(QStringLiteral("Erläuterungen: \nA     = Fläche ")))
         << aus.toStdString();
 }
 
