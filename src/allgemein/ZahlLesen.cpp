@@ -1,6 +1,7 @@
 // The number-reading rule of the entry fields, independent of the user's locale.
 #include "ZahlLesen.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <string>
@@ -37,6 +38,36 @@ double GanzzahlLesen(const std::string &text, std::size_t pos, int basis)
         wert = wert * basis + ziffer;
     }
     return wert > DBL_MAX ? DBL_MAX : wert;
+}
+
+// Whether a number beyond the double range ("0.000...1", "1E-400", "1E400") is too small rather
+// than too large: the decimal exponent of its first non-zero digit, exponent part included, is
+// negative. The mantissa holds digits and at most one point, the exponent part "e", a sign and
+// digits.
+bool ZuKlein(const std::string &zahl)
+{
+    const std::size_t e = zahl.find('e');
+    const std::string mantisse = zahl.substr(0, e);
+    long long hoch = 0;
+    if (e != std::string::npos) {
+        std::size_t pos = e + 1;
+        const bool negativ = pos < zahl.size() && zahl[pos] == '-';
+        if (pos < zahl.size() && (zahl[pos] == '+' || zahl[pos] == '-')) {
+            ++pos;
+        }
+        for (; pos < zahl.size(); ++pos) {
+            hoch = std::min(hoch * 10 + (zahl[pos] - '0'), 1000000LL); // far beyond any range
+        }
+        hoch = negativ ? -hoch : hoch;
+    }
+    const std::size_t erste = mantisse.find_first_not_of("0.");
+    if (erste == std::string::npos) {
+        return true; // only zeros
+    }
+    const std::size_t punkt = std::min(mantisse.find('.'), mantisse.size());
+    const auto stelle = erste < punkt ? static_cast<long long>(punkt - erste) - 1
+                                      : -static_cast<long long>(erste - punkt);
+    return stelle + hoch < 0;
 }
 
 } // namespace
@@ -110,10 +141,7 @@ double ZahlLesen(QStringView text)
     const auto ergebnis = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
     if (ergebnis.ec == std::errc::result_out_of_range) {
         // Too large holds at the largest double; too small is 0.
-        const auto e = zahl.find('e');
-        const bool kleinerExponent =
-            e != std::string::npos && zahl.size() > e + 1 && zahl[e + 1] == '-';
-        wert = kleinerExponent ? 0.0 : DBL_MAX;
+        wert = ZuKlein(zahl) ? 0.0 : DBL_MAX;
     }
     return negativ ? -wert : wert;
 }

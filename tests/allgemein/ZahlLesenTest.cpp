@@ -57,3 +57,24 @@ TEST(ZahlLesen, DoppelteGenauigkeit)
     EXPECT_EQ(ZahlLesen(u"0.1"), 0.1);
     EXPECT_EQ(ZahlLesen(u"123456789012345"), 123456789012345.0);
 }
+
+// Beyond the double range the digits before and after the point count as well as the exponent:
+// hundreds of zeros after the point make a number too small, not too large.
+TEST(ZahlLesen, JenseitsDesZahlenbereichs)
+{
+    const QString nullen(400, QLatin1Char('0'));
+    const struct {
+        QString text;
+        double wert;
+    } faelle[] = {
+        {QStringLiteral("0.") + nullen + QStringLiteral("1"), 0},
+        {QStringLiteral("-0.") + nullen + QStringLiteral("1"), 0},
+        {QStringLiteral("0.") + nullen + QStringLiteral("1E+5"), 0},
+        {QStringLiteral("1") + nullen, DBL_MAX},
+        {QStringLiteral("-1") + nullen + QStringLiteral(".5"), -DBL_MAX},
+        {QStringLiteral("0.000") + nullen + QStringLiteral("1E+500"), 1e96},
+    };
+    for (const auto &fall : faelle) {
+        EXPECT_EQ(ZahlLesen(fall.text), fall.wert) << fall.text.left(12).toStdString();
+    }
+}
