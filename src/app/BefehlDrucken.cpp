@@ -11,7 +11,9 @@
 #include "Vorgaben.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QtGlobal>
@@ -101,8 +103,36 @@ std::optional<Druckoptionen> Lesen(const QStringList &argumente, QString &fehler
         fehler = QStringLiteral("DATEI und --pdf AUSGABE.pdf sind anzugeben");
         return std::nullopt;
     }
+    // The PDF would overwrite the project it is printed from.
+    const QFileInfo projekt(o.datei);
+    const QFileInfo ausgabe(o.pdf);
+    if (projekt.absoluteFilePath() == ausgabe.absoluteFilePath()
+        || (projekt.exists() && projekt.canonicalFilePath() == ausgabe.canonicalFilePath())) {
+        fehler = QStringLiteral("AUSGABE.pdf darf nicht die Projektdatei sein");
+        return std::nullopt;
+    }
     return o;
 }
+
+// What a file looked like, to tell whether the print has written it.
+struct Dateistand {
+    bool vorhanden = false;
+    qint64 groesse = 0;
+    QDateTime geaendert;
+
+    explicit Dateistand(const QString &pfad)
+    {
+        const QFileInfo info(pfad);
+        vorhanden = info.exists();
+        groesse = info.size();
+        geaendert = info.lastModified();
+    }
+    bool operator==(const Dateistand &andere) const
+    {
+        return vorhanden == andere.vorhanden && groesse == andere.groesse
+               && geaendert == andere.geaendert;
+    }
+};
 
 // Answers the print command from the options: the prompts with the first page and appendix label,
 // the printer choice with PDF output into the given file. Messages go to standard error.
@@ -178,10 +208,14 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
     }
     p.Seitenzahl = static_cast<qint16>(optionen->variante == 2 ? 2 : 1);
     const int vorher = dialog.meldungen;
+    const Dateistand zuvor(optionen->pdf);
     Drucken(p, optionen->variante, dialog);
     if (dialog.meldungen != vorher) {
-        // Whatever the failure, no half-written report is left looking like a finished one.
-        QFile::remove(optionen->pdf);
+        // Whatever the failure, no half-written report is left looking like a finished one; a
+        // file the print never wrote (it failed before or could not open it) stays as it was.
+        if (!(Dateistand(optionen->pdf) == zuvor)) {
+            QFile::remove(optionen->pdf);
+        }
         return 1;
     }
     return 0;

@@ -205,3 +205,48 @@ TEST(BefehlDrucken, Rueckgabewerte)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray Inhalt(const QString &pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+// A failure removes only what the print itself wrote: neither the project nor a file at the
+// output path that the print never opened is lost.
+TEST(BefehlDrucken, FremdeDateienBleibenErhalten)
+{
+    QTemporaryDir ordner;
+    const QString projekt = Projektdatei(ordner, QStringLiteral("Gut.VXP"), QStringLiteral("P"));
+    const QByteArray projektInhalt = Inhalt(projekt);
+    const QString pdf = ordner.filePath(QStringLiteral("bisher.pdf"));
+    {
+        QFile datei(pdf);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("bisheriger Inhalt");
+    }
+    const QString d = QStringLiteral("drucken");
+    const QString p = QStringLiteral("--pdf");
+    struct Fall {
+        QStringList argumente;
+        int status;
+    };
+    const Fall faelle[] = {
+        // The second page number does not fit: the print fails before it opens the file.
+        {{d, projekt, p, pdf, QStringLiteral("--anfangsseite"), QStringLiteral("32767")}, 1},
+        {{d, projekt, p, projekt}, 2},
+        {{d, projekt, p, ordner.path() + QStringLiteral("/./Gut.VXP")}, 2},
+    };
+    for (const Fall &fall : faelle) {
+        const Lauf lauf = Vilo(fall.argumente);
+        const std::string name = fall.argumente.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(lauf.status, fall.status) << name << '\n' << lauf.fehler.toStdString();
+        EXPECT_FALSE(Meldungen(lauf).isEmpty()) << name;
+        EXPECT_EQ(Inhalt(pdf), QByteArray("bisheriger Inhalt")) << name;
+        EXPECT_EQ(Inhalt(projekt), projektInhalt) << name;
+    }
+}
+
+} // namespace
