@@ -92,9 +92,10 @@ void FlaechenBasis::Print(const QString &text, bool zeilenende)
 {
     if (!text.isEmpty()) {
         const QString gezeichnet = symbol_ ? Griechisch(text) : text;
-        // Text whose line would reach below the page continues at the top of a new one.
-        if (yTwips_ + zeilenhoeheTwips() > hoeheTwips() && yTwips_ > FortsetzungObenTwips
-            && neueSeite()) {
+        // Text whose line would reach into the bottom margin (as wide as the top one, so that a
+        // PDF printed on any office printer keeps every line) continues at the top of a new page.
+        if (yTwips_ + zeilenhoeheTwips() > hoeheTwips() - FortsetzungObenTwips
+            && yTwips_ > FortsetzungObenTwips && neueSeite()) {
             yTwips_ = FortsetzungObenTwips;
         }
         textZeichnen(gezeichnet, text, xTwips_, yTwips_, zeilenende);

@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Einheit = Zeichenflaeche::Einheit;
@@ -119,7 +121,8 @@ TEST(Aufzeichnung, TextBelowThePageContinuesOnANewPage)
     const double zeile = drucke[2].y1 - drucke[0].y1;
     int seite = 1;
     for (std::size_t i = 0; i < drucke.size(); ++i) {
-        EXPECT_LE(drucke[i].y1 + zeile, 297 + 1e-9) << i;
+        // A bottom margin as wide as the top one stays free.
+        EXPECT_LE(drucke[i].y1 + zeile, 297 - 15 + 1e-9) << i;
         if (drucke[i].seite != seite) {
             // A page begins at 15 mm; both texts of a row stay on one page.
             EXPECT_EQ(drucke[i].seite, seite + 1);
@@ -131,8 +134,10 @@ TEST(Aufzeichnung, TextBelowThePageContinuesOnANewPage)
             EXPECT_EQ(drucke[i].y1, drucke[i - 1].y1);
         }
     }
-    // 58 rows fit from 60 mm down, 69 on a page from 15 mm.
     EXPECT_EQ(seite, 4);
+    EXPECT_EQ(
+        std::count_if(drucke.begin(), drucke.end(), [](const auto &d) { return d.seite == 2; }),
+        2 * 65);
     EXPECT_EQ(papier.zeilen(QStringLiteral("NewPage")).size(), 3);
 
     // A picture has no pages: text beyond it is simply outside.
