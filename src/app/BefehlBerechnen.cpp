@@ -131,16 +131,18 @@ int BefehlUmwandeln(const QStringList &argumente)
     if (!Einlesen(p, aufruf.dateien[0], true, dialog, anzeige)) {
         return 1;
     }
+    // The type lives in the name's last letter: a new file whose name names another type would
+    // read back as that type, with wrong values. Nothing is written then.
     const QString ziel = DateinameErgaenzen(aufruf.dateien[1], p.Typ);
+    if (TypAusDateiname(ziel) != p.Typ.front()) {
+        return FalscherAufruf(
+            QStringLiteral("umwandeln"),
+            QStringLiteral("NEUDATEI \"%1\" muss auf den Typbuchstaben %2 enden").arg(ziel, p.Typ));
+    }
     const QString fehler = DateiSchreiben(p, ziel);
     if (!fehler.isEmpty()) {
         dialog.Meldung(fehler);
         return 1;
-    }
-    if (TypAusDateiname(ziel) != p.Typ.front()) {
-        dialog.Meldung(QStringLiteral("Hinweis: \"%1\" endet nicht auf %2 und wird beim Öffnen "
-                                      "nicht als Typ %2 gelesen.")
-                           .arg(ziel, p.Typ));
     }
     return 0;
 }

@@ -47,7 +47,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         argumente << QString::fromLocal8Bit(argv[i]);
     }
-    if (argumente.isEmpty() || argumente.first() == QStringLiteral("--help")
+    // "vilo berechnen --help" asks for the usage as much as "vilo --help" does.
+    if (argumente.isEmpty() || argumente.contains(QStringLiteral("--help"))
         || argumente.first() == QStringLiteral("-h")) {
         Ausgeben(stdout, Hilfetext());
         return 0;

@@ -235,9 +235,13 @@ TEST_F(Kommandozeile, FalscherAufrufGibtStatusZwei)
     const Lauf version = Starten({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.aus.contains("5.11"));
-    const Lauf hilfe = Starten({QStringLiteral("--help")});
-    EXPECT_EQ(hilfe.status, 0);
-    EXPECT_TRUE(hilfe.aus.contains("vilo berechnen [--alt] [--json] DATEI..."));
+    for (const QStringList &aufruf :
+         {QStringList{QStringLiteral("--help")},
+          QStringList{QStringLiteral("berechnen"), QStringLiteral("--help")}}) {
+        const Lauf hilfe = Starten(aufruf);
+        EXPECT_EQ(hilfe.status, 0) << aufruf.join(u' ').toStdString();
+        EXPECT_TRUE(hilfe.aus.contains("vilo berechnen [--alt] [--json] DATEI..."));
+    }
 }
 
 TEST_F(Kommandozeile, UmwandelnSchreibtDasAktuelleFormat)
@@ -261,6 +265,16 @@ TEST_F(Kommandozeile, UmwandelnSchreibtDasAktuelleFormat)
     EXPECT_EQ(t.status, 0) << t.fehler.toStdString();
     EXPECT_EQ(Objekt(t.aus).value(QStringLiteral("Wu")).toDouble(), 1152.0);
     EXPECT_EQ(Objekt(t.aus).value(QStringLiteral("sigo")).toDouble(), 0.0);
+
+    // A new name that names another type would read back wrongly: refused, nothing written.
+    for (const char *name : {"neu.VXT", "neu.dat"}) {
+        const QString falsch = Pfad(QString::fromLatin1(name));
+        const Lauf lauf2 =
+            Starten({QStringLiteral("umwandeln"), Pfad(QStringLiteral("alt.VXP")), falsch});
+        EXPECT_EQ(lauf2.status, 2) << name;
+        EXPECT_TRUE(lauf2.fehler.contains("Typbuchstaben P")) << name;
+        EXPECT_FALSE(QFile::exists(falsch)) << name;
+    }
 
     const Lauf kaputt = Starten({QStringLiteral("umwandeln"), Pfad(QStringLiteral("fehlt.VXP")),
                                  Pfad(QStringLiteral("x.VXP"))});
