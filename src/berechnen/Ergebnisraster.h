@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtCore/qnamespace.h>
 #include <array>
 
 struct Ergebnisraster {
@@ -12,7 +13,12 @@ struct Ergebnisraster {
     static constexpr bool Rollbalken = false;
     // Widths as fractions of the grid's current width.
     static constexpr std::array<double, Spalten> Breitenanteil{0.25, 0.15, 0.29, 0.29};
-    // The fixed cells of column 0 are aligned left and at the bottom.
+    // Alignment of a column's fixed cells: column 0 left and at the bottom; an empty value
+    // leaves the grid's own alignment.
+    static constexpr Qt::Alignment FesteAusrichtung(int spalte)
+    {
+        return spalte == 0 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignBottom) : Qt::Alignment();
+    }
 
     std::array<std::array<QString, Spalten>, Zeilen> text;
 

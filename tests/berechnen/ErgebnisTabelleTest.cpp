@@ -143,9 +143,11 @@ TEST_F(ErgebnisTabelleTest, ValueCellsStayEmptyAfterAFailedCalculation)
     }
 }
 
-TEST_F(ErgebnisTabelleTest, ColumnWidths)
+TEST_F(ErgebnisTabelleTest, ColumnWidthsAndAlignment)
 {
     EXPECT_EQ(Ergebnisraster{}.Spaltenbreiten(5055), (std::array<int, 4>{1264, 758, 1466, 1466}));
+    EXPECT_EQ(Ergebnisraster::FesteAusrichtung(0), Qt::AlignLeft | Qt::AlignBottom);
+    EXPECT_EQ(Ergebnisraster::FesteAusrichtung(1), Qt::Alignment());
 }
 
 TEST(Erlaeuterungen, SevenLinesPerType)
