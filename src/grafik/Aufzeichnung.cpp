@@ -85,22 +85,24 @@ void Aufzeichnung::DrawStyle(int stil)
 
 void Aufzeichnung::Line(double x1, double y1, double x2, double y2)
 {
-    Eintrag e =
-        eintrag(QStringLiteral("Line"),
-                QStringLiteral("Line %1,%2 -> %3,%4").arg(zahl(x1), zahl(y1), zahl(x2), zahl(y2)));
-    e.x1 = x1;
-    e.y1 = y1;
-    e.x2 = x2;
-    e.y2 = y2;
-    e.stil = stil();
-    schreiben(e);
+    linie(x1, y1, x2, y2, std::nullopt);
 }
 
 void Aufzeichnung::Line(double x1, double y1, double x2, double y2, const QColor &farbe)
 {
-    Eintrag e = eintrag(QStringLiteral("Line"),
-                        QStringLiteral("Line %1,%2 -> %3,%4 %5")
-                            .arg(zahl(x1), zahl(y1), zahl(x2), zahl(y2), farbe.name()));
+    linie(x1, y1, x2, y2, farbe);
+}
+
+// A line without a colour records no colour: it is drawn in the foreground colour.
+void Aufzeichnung::linie(double x1, double y1, double x2, double y2,
+                         const std::optional<QColor> &farbe)
+{
+    QString text =
+        QStringLiteral("Line %1,%2 -> %3,%4").arg(zahl(x1), zahl(y1), zahl(x2), zahl(y2));
+    if (farbe) {
+        text += QLatin1Char(' ') + farbe->name();
+    }
+    Eintrag e = eintrag(QStringLiteral("Line"), text);
     e.x1 = x1;
     e.y1 = y1;
     e.x2 = x2;

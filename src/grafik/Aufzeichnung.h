@@ -83,6 +83,7 @@ class Aufzeichnung final : public FlaechenBasis {
     void schriftGeaendert() override { metrik_.reset(); }
 
   private:
+    void linie(double x1, double y1, double x2, double y2, const std::optional<QColor> &farbe);
     void schreiben(Eintrag eintrag);
     const QFontMetricsF &metrik() const;
 
