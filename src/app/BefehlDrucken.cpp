@@ -7,6 +7,7 @@
 #include "Dialog.h"
 #include "Drucken.h"
 #include "Konsole.h"
+#include "Programmordner.h"
 #include "Projektzustand.h"
 #include "Vorgaben.h"
 
@@ -192,7 +193,7 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
     QGuiApplication app(argc, argv);
 
     Projektzustand p;
-    Programmstart(p, QCoreApplication::applicationDirPath());
+    Programmstart(p, Startverzeichnis(QCoreApplication::applicationDirPath()));
     const Leseergebnis gelesen = DateiLesen(p, optionen->datei, optionen->alt);
     if (!gelesen.ok) {
         Fehlerausgabe(gelesen.fehler); // it names the file
