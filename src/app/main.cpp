@@ -1,5 +1,6 @@
 // Entry point: with a sub-command the command line runs, otherwise the program's usage is shown.
 #include "Befehle.h"
+#include "Konsole.h"
 #include "Projektzustand.h"
 
 #include <QString>
@@ -43,6 +44,7 @@ QString Hilfetext()
 
 int main(int argc, char **argv)
 {
+    QtMeldungenAbstellen();
     QStringList argumente;
     for (int i = 1; i < argc; ++i) {
         argumente << QString::fromLocal8Bit(argv[i]);

@@ -174,20 +174,23 @@ TEST_F(Kommandozeile, AbbruchUndUnlesbareDateiGebenStatusEins)
     EXPECT_FALSE(linieJson.contains(QStringLiteral("sig")));
     const QJsonObject kaputt = Objekt(zeilen[1]);
     EXPECT_EQ(kaputt.keys(), (QStringList{QStringLiteral("datei"), QStringLiteral("meldungen")}));
-    EXPECT_EQ(
-        kaputt.value(QStringLiteral("meldungen")).toArray(),
-        QJsonArray{QStringLiteral("Lesefehler in Zeile 6 (Anzahl 999 außerhalb von 0 bis 200) "
-                                  "aufgetreten!")});
+    // Among several files the message names the one that failed.
+    const QString lesefehler = QStringLiteral("Lesefehler in Zeile 6 der Datei „%1“ (Anzahl 999 "
+                                              "außerhalb von 0 bis 200) aufgetreten!")
+                                   .arg(Pfad(QStringLiteral("kaputt.VXP")));
+    EXPECT_EQ(kaputt.value(QStringLiteral("meldungen")).toArray(), QJsonArray{lesefehler});
     EXPECT_EQ(Objekt(zeilen[2]).value(QStringLiteral("A")).toDouble(), 100.0);
     // The messages went to standard error as they occurred.
     EXPECT_EQ(QString::fromUtf8(lauf.fehler),
-              QStringLiteral("Fläche A < 1e-5, Korrektur der Koordinaten!\nLesefehler in Zeile 6 "
-                             "(Anzahl 999 außerhalb von 0 bis 200) aufgetreten!\n"));
+              QStringLiteral("Fläche A < 1e-5, Korrektur der Koordinaten!\n") + lesefehler
+                  + QLatin1Char('\n'));
 
     const Lauf fehlt = Starten({QStringLiteral("berechnen"), Pfad(QStringLiteral("fehlt.VXP"))});
     EXPECT_EQ(fehlt.status, 1);
     EXPECT_TRUE(fehlt.aus.isEmpty());
-    EXPECT_TRUE(fehlt.fehler.endsWith(" aufgetreten!\n")) << fehlt.fehler.toStdString();
+    EXPECT_EQ(QString::fromUtf8(fehlt.fehler),
+              QStringLiteral("Fehler beim Öffnen von „%1“ (Datei nicht gefunden) aufgetreten!\n")
+                  .arg(Pfad(QStringLiteral("fehlt.VXP"))));
 }
 
 // A stopped rounded outline shows no result and no outline: none was computed for this file.

@@ -284,10 +284,17 @@ TEST(Bericht, VerbundquerschnittMitUndOhneLast)
         EXPECT_NEAR(f.striche()[0].x2, 180.0, Genau);
         EXPECT_NEAR(zeilen[kopf + 1].y, zeilen[kopf].y + z12 + 2.0, Genau);
         const std::vector<double> enden = {55, 80, 95, 110};
-        for (std::size_t i = 1; i < zeilen[kopf + 2].teile.size(); ++i) {
-            const auto *t = zeilen[kopf + 2].teile[i];
+        for (std::size_t i = 1; i < zeilen[kopf + 1].teile.size(); ++i) {
+            const auto *t = zeilen[kopf + 1].teile[i];
             EXPECT_NEAR(t->x + f.Breite(t->text, 12), enden[i - 1], Genau);
         }
+        // The second moment of the profile is wider than its column: it and the cell after it
+        // start a blank after the text before them, instead of running into it.
+        const auto &breit = zeilen[kopf + 2].teile;
+        const double blank = f.Breite(QStringLiteral(" "), 12);
+        EXPECT_NEAR(breit[2]->x + f.Breite(breit[2]->text, 12), 80.0, Genau);
+        EXPECT_NEAR(breit[3]->x, 80.0 + blank, Genau);
+        EXPECT_NEAR(breit[4]->x, breit[3]->x + f.Breite(breit[3]->text, 12) + blank, Genau);
         if (last != 0.0F) { // the empty line between the section values and the stresses
             const std::size_t oben = Index(zeilen, QStringLiteral("Randspannung oben"));
             EXPECT_NEAR(zeilen[oben].y - zeilen[oben - 1].y, 2 * z12, Genau);
