@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <array>
 #include <cerrno>
@@ -147,8 +148,8 @@ QString SichereAusgabe::Beginnen()
     if (!ziel.dir().exists()) {
         return Fehler(QStringLiteral("Anlegen"), QStringLiteral("Ordner nicht gefunden"));
     }
-    temporaer_.setFileTemplate(ziel.dir().filePath(QLatin1Char('.') + ziel.fileName()
-                                                   + QStringLiteral(".XXXXXX")));
+    temporaer_.setFileTemplate(
+        ziel.dir().filePath(QLatin1Char('.') + ziel.fileName() + QStringLiteral(".XXXXXX")));
     if (!temporaer_.open()) {
         return Fehler(QStringLiteral("Anlegen"), Grund(temporaer_.error()));
     }
@@ -160,6 +161,8 @@ QString SichereAusgabe::Beginnen()
     const bool vorhanden = ::stat(QFile::encodeName(ziel_).constData(), &bisher) == 0;
     ::fchmod(temporaer_.handle(), vorhanden ? (bisher.st_mode & 07777) : (0666 & ~Umask()));
     fehlgeschlagen_ = false;
+    fehlernummer_ = 0;
+    fehlerart_ = QFileDevice::NoError;
     QIODevice::open(QIODevice::WriteOnly);
     return {};
 }
@@ -174,8 +177,12 @@ qint64 SichereAusgabe::writeData(const char *daten, qint64 laenge)
     if (fehlgeschlagen_ || !temporaer_.isOpen()) {
         return -1;
     }
+    errno = 0;
     if (temporaer_.write(daten, laenge) != laenge) {
+        // The reason, kept before any later call changes it.
         fehlgeschlagen_ = true;
+        fehlernummer_ = errno;
+        fehlerart_ = temporaer_.error();
         return -1;
     }
     return laenge;
@@ -183,9 +190,14 @@ qint64 SichereAusgabe::writeData(const char *daten, qint64 laenge)
 
 QString SichereAusgabe::Schreibfehler(int fehlernummer)
 {
-    QString grund = Grund(fehlernummer);
+    QString grund = Grund(fehlernummer != 0 ? fehlernummer : fehlernummer_);
     if (grund.isEmpty()) {
-        grund = Grund(temporaer_.error());
+        grund = Grund(fehlerart_ != QFileDevice::NoError ? fehlerart_ : temporaer_.error());
+    }
+    // A short write leaves no error number: on a full disk the kernel writes what still fits.
+    if (grund.isEmpty()
+        && QStorageInfo(QFileInfo(temporaer_.fileName()).path()).bytesAvailable() < 4096) {
+        grund = Grund(ENOSPC);
     }
     Verwerfen();
     return Fehler(QStringLiteral("Schreiben"), grund);

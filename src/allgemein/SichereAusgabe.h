@@ -43,6 +43,8 @@ class SichereAusgabe final : public QIODevice {
     QString ziel_; // the file that is replaced: the name after its symbolic links
     QTemporaryFile temporaer_;
     bool fehlgeschlagen_ = false;
+    int fehlernummer_ = 0; // errno of the first failed write
+    QFileDevice::FileError fehlerart_ = QFileDevice::NoError;
 };
 
 // The description for "<text> aufgetreten!" when daten cannot be written safely to pfad.

@@ -66,11 +66,12 @@ void DruckZeile(Projektzustand &p, qint16 k, qint16 Zeilenenden, Zeichenflaeche 
     bool verschoben = false;
     std::vector<double> x = Plaetze(p, letzte, flaeche, ende, verschoben);
     // A row that had to make room and then passes the right edge is printed smaller, just so far
-    // that it fits (text widths do not shrink exactly in proportion, hence a few rounds).
+    // that it fits (text widths follow the size only roughly, hence a few rounds, each a little
+    // smaller than the proportion asks).
     const double groesse = flaeche.FontSize();
     double kleiner = groesse;
-    for (int runde = 0; verschoben && ende > RechterRand && runde < 8; ++runde) {
-        kleiner *= (RechterRand - p.Rand) / (ende - p.Rand) * 0.999;
+    for (int runde = 0; verschoben && ende > RechterRand && runde < 20; ++runde) {
+        kleiner *= (RechterRand - p.Rand) / (ende - p.Rand) * (0.995 - 0.005 * runde);
         flaeche.FontSize(kleiner);
         x = Plaetze(p, letzte, flaeche, ende, verschoben);
     }
