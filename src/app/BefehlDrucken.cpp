@@ -8,6 +8,7 @@
 #include "Dialog.h"
 #include "Drucken.h"
 #include "Konsole.h"
+#include "Programmordner.h"
 #include "Projektzustand.h"
 #include "Vorgaben.h"
 
@@ -170,7 +171,7 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
     QGuiApplication app(argc, argv);
 
     Projektzustand p;
-    Programmstart(p, QCoreApplication::applicationDirPath());
+    Programmstart(p, Startverzeichnis(QCoreApplication::applicationDirPath()));
     const Leseergebnis gelesen = DateiLesen(p, optionen->datei, optionen->alt);
     if (!gelesen.ok) {
         Fehlerausgabe(Lesemeldung(gelesen)); // it names the file
