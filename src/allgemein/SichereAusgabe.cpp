@@ -155,8 +155,8 @@ QString SichereAusgabe::Beginnen()
     }
     AbbruchAbfangen();
     LaufendMerken(temporaer_.fileName());
-    // The temporary file is made readable for the owner only; the finished file gets the rights
-    // the earlier one had, or those a new file gets.
+    // QTemporaryFile opens the file for its owner only; the finished file gets the rights the
+    // earlier one had, or those the umask gives a new file.
     struct stat bisher {};
     const bool vorhanden = ::stat(QFile::encodeName(ziel_).constData(), &bisher) == 0;
     ::fchmod(temporaer_.handle(), vorhanden ? (bisher.st_mode & 07777) : (0666 & ~Umask()));

@@ -2,8 +2,8 @@
 #include "Befehle.h"
 
 #include "Anzeige.h"
-#include "Dateiart.h"
 #include "Berechnen.h"
+#include "Dateiart.h"
 #include "Dateibefehle.h"
 #include "Dialog.h"
 #include "Drucken.h"

@@ -81,8 +81,8 @@ int AusgabeAbschliessen(const QString &befehl, int status)
     if (ausgabefehler == 0) {
         return status;
     }
-    QString text = QStringLiteral("%1: Die Ausgabe konnte nicht vollständig geschrieben werden")
-                       .arg(befehl);
+    QString text =
+        QStringLiteral("%1: Die Ausgabe konnte nicht vollständig geschrieben werden").arg(befehl);
     if (ausgabefehler == ENOSPC) {
         text += QStringLiteral(" (kein Platz auf dem Datenträger)");
     } else if (ausgabefehler > 0) {
@@ -91,6 +91,28 @@ int AusgabeAbschliessen(const QString &befehl, int status)
     TextAusgeben(stderr, text + QStringLiteral(".\n"));
     std::fflush(stderr);
     return 1;
+}
+
+QString UnlesbaresArgument(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        if (QString::fromLocal8Bit(bytes).toLocal8Bit() == bytes) {
+            continue;
+        }
+        QString lesbar;
+        for (const char zeichen : bytes) {
+            const auto byte = static_cast<unsigned char>(zeichen);
+            lesbar += byte >= 0x20 && byte < 0x7f
+                          ? QString(QLatin1Char(zeichen))
+                          : QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+        }
+        return QStringLiteral("vilo: Der Name „%1“ ist nicht in der Zeichenkodierung des Systems "
+                              "(UTF-8) geschrieben; eine Datei dieses Namens kann weder gelesen "
+                              "noch geschrieben werden. Bitte die Datei umbenennen.")
+            .arg(lesbar);
+    }
+    return {};
 }
 
 void QtMeldungenAbstellen()

@@ -35,6 +35,11 @@ void BytesAusgeben(std::FILE *ziel, const QByteArray &bytes);
 // on standard error after "befehl: " and returns 1, else status.
 int AusgabeAbschliessen(const QString &befehl, int status);
 
+// The message for the first argument whose bytes the system's encoding (UTF-8) cannot read, as a
+// name copied from an old archive ("Br\xfccke.VXP"): Qt would open another name in its place.
+// Empty when every argument is readable.
+QString UnlesbaresArgument(int argc, char **argv);
+
 // Qt's own English lines on standard error (warnings of the platform, the painter) are left out,
 // unless the environment variable VILO_QT_MELDUNGEN is set, for finding faults.
 void QtMeldungenAbstellen();

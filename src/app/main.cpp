@@ -44,7 +44,6 @@ QString Hilfetext()
 
 int main(int argc, char **argv)
 {
-    QtMeldungenAbstellen();
     QStringList argumente;
     for (int i = 1; i < argc; ++i) {
         argumente << QString::fromLocal8Bit(argv[i]);
@@ -56,6 +55,11 @@ int main(int argc, char **argv)
         return 0;
     }
     const QString befehl = argumente.takeFirst();
+    QtMeldungenAbstellen(); // the command line speaks only German
+    if (const QString kodierung = UnlesbaresArgument(argc, argv); !kodierung.isEmpty()) {
+        TextAusgeben(stderr, kodierung + QLatin1Char('\n'));
+        return 1;
+    }
     if (befehl == QStringLiteral("--version")) {
         Ausgeben(stdout, QStringLiteral("vilo ") + Programmversion + QLatin1Char('\n'));
         return 0;

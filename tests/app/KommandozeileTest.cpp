@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sys/mount.h>
@@ -436,4 +437,28 @@ TEST_F(Kommandozeile, BreiteWerteLaufenNichtZusammen)
         EXPECT_EQ(teile[4].size(), 14) << zeile.toStdString();
     }
     EXPECT_TRUE(gesehen) << lauf.aus.toStdString();
+}
+
+// A name whose bytes are not UTF-8 cannot be opened through Qt under that name: the message says
+// that the encoding is the problem, not that the file is missing.
+TEST_F(Kommandozeile, NameMitFremderKodierung)
+{
+    const QByteArray name = QFile::encodeName(ordner.path())
+                            + "/Br\xfc"
+                              "cke.VXP";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    QProcess prozess;
+    prozess.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral(R"x(exec "$0" berechnen "$1"/"$(printf 'Br\374cke.VXP')")x"),
+                   QStringLiteral(VILO_PROGRAMM), ordner.path()});
+    ASSERT_TRUE(prozess.waitForFinished(60000));
+    EXPECT_EQ(prozess.exitCode(), 1);
+    const QString fehler = QString::fromUtf8(prozess.readAllStandardError());
+    EXPECT_TRUE(fehler.contains(QStringLiteral("/Br\\xfccke.VXP“ ist nicht in der "
+                                               "Zeichenkodierung des Systems (UTF-8)")))
+        << fehler.toStdString();
+    ::unlink(name.constData()); // the temporary folder cannot name it either
 }
