@@ -50,6 +50,7 @@ int main(int argc, char **argv)
         p.N = -50;
         p.My = 120;
         p.Mz = -40;
+        p.Datei = QStringLiteral("/home/ingenieur/Projekte/Halle3-Pfette12.VXP");
         Eingabefenster &e = fenster.eingabe();
         e.NachLaden();
         e.KopffelderZeigen();
