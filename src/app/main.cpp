@@ -73,8 +73,7 @@ int main(int argc, char **argv)
         return FensterStarten(argc, argv, argumente.first());
     }
     // "vilo berechnen --help" asks for the usage as much as "vilo --help" does.
-    if (argumente.contains(QStringLiteral("--help"))
-        || argumente.first() == QStringLiteral("-h")) {
+    if (argumente.contains(QStringLiteral("--help")) || argumente.first() == QStringLiteral("-h")) {
         Ausgeben(stdout, Hilfetext());
         return 0;
     }

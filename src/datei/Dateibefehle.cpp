@@ -93,10 +93,11 @@ bool DateiOeffnen(Projektzustand &p, const QString &name, Dialog &dialog, Anzeig
     const Leseergebnis ergebnis = DateiLesen(p, name, alt);
     if (!ergebnis.ok) {
         if (!alt) {
-            dialog.Meldung(ergebnis.altesFormat
-                               ? ergebnis.fehler
-                                     + QStringLiteral(" Sie lässt sich mit „Öffnen (V<5.0)“ öffnen.")
-                               : ergebnis.fehler);
+            dialog.Meldung(
+                ergebnis.altesFormat
+                    ? ergebnis.fehler
+                          + QStringLiteral(" Sie lässt sich mit „Öffnen (V<5.0)“ öffnen.")
+                    : ergebnis.fehler);
         }
         return false;
     }

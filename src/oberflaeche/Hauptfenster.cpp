@@ -55,9 +55,7 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
     eingaberahmen_ = mdi_->addSubWindow(rollbereich_, OhneSchliessen);
     eingaberahmen_->setObjectName(QStringLiteral("frm_Vilo_Rahmen"));
     eingaberahmen_->installEventFilter(this);
-    eingabe_->titelSetzen = [this](const QString &titel) {
-        eingaberahmen_->setWindowTitle(titel);
-    };
+    eingabe_->titelSetzen = [this](const QString &titel) { eingaberahmen_->setWindowTitle(titel); };
     eingabe_->statusleiste = [this] { Statusleiste(); };
     eingabe_->grafikZeichnen = [this] {
         if (grafik_) {
@@ -105,8 +103,7 @@ void Hauptfenster::menuesAufbauen()
 
     QMenu *druck = menuBar()->addMenu(QStringLiteral("&Drucken"));
     druck->setObjectName(QStringLiteral("mD"));
-    eintrag(druck, "mEA", QStringLiteral("&Ein-/Ausgabe"), &Hauptfenster::mEA,
-            QKeySequence::Print);
+    eintrag(druck, "mEA", QStringLiteral("&Ein-/Ausgabe"), &Hauptfenster::mEA, QKeySequence::Print);
     eintrag(druck, "mEAmG", QStringLiteral("... &mit Grafik"), &Hauptfenster::mEAmG);
     eintrag(druck, "mGr", QStringLiteral("&nur Grafik"), &Hauptfenster::mGr);
 }
@@ -274,7 +271,7 @@ void Hauptfenster::grafikOeffnen(bool mitSpannungen)
         grafik_ = new Grafikfenster(p_, dialog_);
         grafik_->zurueck = [this] { zurueck(); };
         grafikrahmen_ = mdi_->addSubWindow(grafik_, OhneSchliessen | Qt::WindowCloseButtonHint
-                                                       | Qt::WindowSystemMenuHint);
+                                                        | Qt::WindowSystemMenuHint);
         grafikrahmen_->setObjectName(QStringLiteral("frm_Vilo_graph_Rahmen"));
         grafikrahmen_->setWindowTitle(QStringLiteral(" "));
         grafikrahmen_->installEventFilter(this);

@@ -65,9 +65,8 @@ TEST_F(FensterTest, FelderNehmenIhreEingabeBeimVerlassen)
                            : name == u"Text7"  ? p.beta[0]
                                                : p.Toleranz;
         EXPECT_EQ(wert, fall.erwartet);
-        const QStringList erwartet = *fall.meldung != 0
-                                         ? QStringList{QString::fromUtf8(fall.meldung)}
-                                         : QStringList{};
+        const QStringList erwartet =
+            *fall.meldung != 0 ? QStringList{QString::fromUtf8(fall.meldung)} : QStringList{};
         EXPECT_EQ(dialog.meldungen, erwartet);
         // The field is never corrected.
         EXPECT_EQ(feld->text(), QString::fromUtf8(fall.eingabe));

@@ -1,8 +1,8 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
 //   fensterfoto AUSGABE.png [T|P|A|L] [graph]   (L: an angle section with loads)
-#include "Hauptfenster.h"
 #include "Eingabefenster.h"
+#include "Hauptfenster.h"
 #include "Projektzustand.h"
 #include "QtDialog.h"
 #include "Uebersetzung.h"
@@ -64,9 +64,8 @@ int main(int argc, char **argv)
     });
     QTimer::singleShot(2000, &fenster, [&] {
         QScreen *schirm = QGuiApplication::primaryScreen();
-        const QPixmap bild = QGuiApplication::platformName() == u"xcb"
-                                 ? schirm->grabWindow(0)
-                                 : fenster.grab();
+        const QPixmap bild =
+            QGuiApplication::platformName() == u"xcb" ? schirm->grabWindow(0) : fenster.grab();
         const bool gespeichert = bild.save(argumente[1]);
         QApplication::exit(gespeichert ? 0 : 1);
     });

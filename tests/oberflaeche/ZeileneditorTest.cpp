@@ -75,9 +75,9 @@ TEST_F(FensterTest, ProfilFeldDesZusammengesetztenQuerschnitts)
     e().Option1->setChecked(true);
     EXPECT_EQ(e().Text10->toolTip(), QStringLiteral("für negative Fläche A<0 eingeben"));
     tippen(e().Text9, QString());
-    EXPECT_EQ(dialog.meldungen, QStringList{QStringLiteral(
-                                    "Der untere Grenzwert Querschnittsform= 1 wird "
-                                    "unterschritten, Eingabe überprüfen!")});
+    EXPECT_EQ(dialog.meldungen,
+              QStringList{QStringLiteral("Der untere Grenzwert Querschnittsform= 1 wird "
+                                         "unterschritten, Eingabe überprüfen!")});
     EXPECT_EQ(p.Profil[1], 1.0F);
     tippen(e().Text9, QStringLiteral("1.5"));
     EXPECT_EQ(p.Profil[1], 1.5F);
