@@ -93,6 +93,20 @@ QStringList Eintraege(const QComboBox &auswahl)
     return texte;
 }
 
+// A print job of the pages erste to letzte, the page range option selected, as the engine asks.
+Druckauftrag Seiten(QPrinter &drucker, int erste, int letzte)
+{
+    Druckauftrag auftrag;
+    auftrag.titel = QStringLiteral("Druckerauswahl");
+    auftrag.minSeite = erste;
+    auftrag.maxSeite = letzte;
+    auftrag.vonSeite = erste;
+    auftrag.bisSeite = letzte;
+    auftrag.seitenbereich = true;
+    auftrag.drucker = &drucker;
+    return auftrag;
+}
+
 } // namespace
 
 TEST(QtDialog, MeldungMitOkKnopf)
@@ -244,14 +258,7 @@ TEST(QtDialog, DateiauswahlMitFilternOrdnerUndUeberschreibfrage)
 TEST(QtDialog, DruckerauswahlMitSeitenbereichAbbrechen)
 {
     QPrinter drucker;
-    Druckauftrag auftrag;
-    auftrag.titel = QStringLiteral("Druckerauswahl");
-    auftrag.minSeite = 3;
-    auftrag.maxSeite = 5;
-    auftrag.vonSeite = 3;
-    auftrag.bisSeite = 5;
-    auftrag.seitenbereich = true;
-    auftrag.drucker = &drucker;
+    Druckauftrag auftrag = Seiten(drucker, 3, 5);
 
     QString titel;
     QString bereich;
@@ -280,6 +287,7 @@ TEST(QtDialog, DruckerauswahlMitSeitenbereichAbbrechen)
     EXPECT_EQ(titel, QStringLiteral("Druckerauswahl"));
     EXPECT_EQ(bereich, QStringLiteral("1 3-5 3..5 3-5"));
     EXPECT_EQ(drucker.printRange(), QPrinter::AllPages);
+    EXPECT_EQ(drucker.fromPage(), 0);
 }
 
 TEST(QtDialog, DruckInDateiBleibtEinePdfDateiOhneSeitenfilter)
@@ -290,14 +298,7 @@ TEST(QtDialog, DruckInDateiBleibtEinePdfDateiOhneSeitenfilter)
     QPrinter drucker;
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(pdf);
-    Druckauftrag auftrag;
-    auftrag.titel = QStringLiteral("Druckerauswahl");
-    auftrag.minSeite = 1;
-    auftrag.maxSeite = 3;
-    auftrag.vonSeite = 1;
-    auftrag.bisSeite = 3;
-    auftrag.seitenbereich = true;
-    auftrag.drucker = &drucker;
+    Druckauftrag auftrag = Seiten(drucker, 1, 3);
 
     Antwort antwort([&](QWidget *offen) {
         auto *auswahl = qobject_cast<QPrintDialog *>(offen);
