@@ -1,6 +1,7 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
-//   fensterfoto AUSGABE.png [T|P|A|L] [graph]   (L: an angle section with loads)
+//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken]
+// (L: an angle section with loads; the last word opens that window or dialog over the windows)
 #include "Eingabefenster.h"
 #include "Hauptfenster.h"
 #include "Projektzustand.h"
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
     p.Programmverzeichnis = QCoreApplication::applicationDirPath();
     QtDialog dialog(nullptr);
     Hauptfenster fenster(p, dialog);
+    dialog.elternSetzen(&fenster);
     fenster.eingabe().bildordner = QStringLiteral(VILO_BILDORDNER);
     fenster.resize(1280, 800);
     fenster.laden();
@@ -55,11 +57,18 @@ int main(int argc, char **argv)
         e.NachLaden();
         e.KopffelderZeigen();
     }
-    const bool grafik = argumente.size() > 3 && argumente[3] == u"graph";
+    const QString dazu = argumente.size() > 3 ? argumente[3] : QString();
     QTimer::singleShot(800, &fenster, [&] {
         fenster.eingabe().Command1->click();
-        if (grafik) {
+        if (dazu == u"graph") {
             fenster.mzoomQS();
+        } else if (dazu == u"meldung") {
+            dialog.Meldung(QStringLiteral("Der obere Grenzwert Normalkraft= 10000 wird "
+                                          "überschritten, Eingabe überprüfen!"));
+        } else if (dazu == u"oeffnen") {
+            fenster.moeffnen();
+        } else if (dazu == u"drucken") {
+            fenster.mEAmG();
         }
     });
     QTimer::singleShot(2000, &fenster, [&] {
