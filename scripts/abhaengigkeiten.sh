@@ -2,8 +2,9 @@
 # Installs the Debian 12 packages that building, running and testing need, where missing.
 set -euo pipefail
 
+# qt6-translations-l10n brings Qt's German messages for the command line's option errors.
 pakete=(cmake ninja-build g++ clang clang-tidy clang-format libclang-rt-14-dev
-        qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+        qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
         fonts-liberation fonts-dejavu-core poppler-utils xvfb xauth)
 fehlend=()
 for p in "${pakete[@]}"; do
