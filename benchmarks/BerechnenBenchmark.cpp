@@ -94,27 +94,18 @@ void BM_ErgebnisTabelle(benchmark::State &state)
 }
 BENCHMARK(BM_ErgebnisTabelle);
 
-// A name as an engineer types it, with an older German series name.
-void BM_ProfilSuchen(benchmark::State &state)
+// A name as an engineer types it, with an older German series name; and an unknown size, whose
+// message names the nearest sizes.
+void BM_ProfilSuchen(benchmark::State &state, const char *name)
 {
-    const QString name = QStringLiteral("IPBv 1000");
+    const QString text = QString::fromLatin1(name);
     // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the library's loop variable is unused
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ProfilSuchen(name));
+        benchmark::DoNotOptimize(ProfilSuchen(text));
     }
 }
-BENCHMARK(BM_ProfilSuchen);
-
-// An unknown size: the lookup and the message naming the nearest sizes.
-void BM_ProfilSuchenUnbekannt(benchmark::State &state)
-{
-    const QString name = QStringLiteral("HE 310 B");
-    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the library's loop variable is unused
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ProfilSuchen(name));
-    }
-}
-BENCHMARK(BM_ProfilSuchenUnbekannt);
+BENCHMARK_CAPTURE(BM_ProfilSuchen, bekannt, "IPBv 1000");
+BENCHMARK_CAPTURE(BM_ProfilSuchen, unbekannt, "HE 310 B");
 
 // The list of the search field after one keystroke.
 void BM_ProfileFiltern(benchmark::State &state)

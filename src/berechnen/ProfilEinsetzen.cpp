@@ -69,16 +69,16 @@ QString WinkelPruefen(float gamma)
     if (std::isnan(gamma)) {
         return QStringLiteral("Der Winkel gamma ist keine Zahl.");
     }
-    const QString winkel = Zahltext(gamma).trimmed();
     if (!(gamma >= KleinsterWinkel && gamma <= GroessterWinkel)) {
         return QStringLiteral("Der Winkel gamma = %1° liegt außerhalb von %2 bis %3.")
-            .arg(winkel, Zahltext(KleinsterWinkel).trimmed(), Zahltext(GroessterWinkel).trimmed());
+            .arg(Zahltext(gamma).trimmed(), Zahltext(KleinsterWinkel).trimmed(),
+                 Zahltext(GroessterWinkel).trimmed());
     }
     const int punkte = Umrisspunkte(gamma);
     if (punkte > HoechstePunktzahl) {
         return QStringLiteral("Der Winkel gamma = %1° ergäbe %2 Umrisspunkte, höchstens %3 sind "
                               "möglich: einen größeren Winkel wählen.")
-            .arg(winkel)
+            .arg(Zahltext(gamma).trimmed())
             .arg(punkte)
             .arg(HoechstePunktzahl);
     }
