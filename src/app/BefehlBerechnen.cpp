@@ -7,6 +7,7 @@
 #include "Ergebnisausgabe.h"
 #include "Konsole.h"
 #include "Optionen.h"
+#include "Programmordner.h"
 #include "Projektzustand.h"
 #include "Vorgaben.h"
 
@@ -19,7 +20,7 @@ namespace {
 // (the old format after Neu). false with the message shown when the file could not be read.
 bool Einlesen(Projektzustand &p, const QString &datei, bool alt, Dialog &dialog, Anzeige &anzeige)
 {
-    Programmstart(p, QCoreApplication::applicationDirPath());
+    Programmstart(p, Startverzeichnis(QCoreApplication::applicationDirPath()));
     if (alt) {
         Neu(p, anzeige);
     }

@@ -8,6 +8,7 @@
 #include "Drucken.h"
 #include "Konsole.h"
 #include "Optionen.h"
+#include "Programmordner.h"
 #include "Projektzustand.h"
 #include "Vorgaben.h"
 
@@ -196,7 +197,7 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
     QGuiApplication app(argc, argv);
 
     Projektzustand p;
-    Programmstart(p, QCoreApplication::applicationDirPath());
+    Programmstart(p, Startverzeichnis(QCoreApplication::applicationDirPath()));
     const Leseergebnis gelesen = DateiLesen(p, optionen->datei, optionen->alt);
     if (!gelesen.ok) {
         Fehlerausgabe(gelesen.fehler); // it names the file

@@ -7,6 +7,7 @@
 #include "Konsole.h"
 #include "Optionen.h"
 #include "ProfilEinsetzen.h"
+#include "Programmordner.h"
 #include "Projektzustand.h"
 #include "Vorgaben.h"
 #include "Walzprofile.h"
@@ -170,7 +171,7 @@ int BefehlProfil(const QStringList &argumente)
     }
 
     Projektzustand p;
-    Programmstart(p, QCoreApplication::applicationDirPath());
+    Programmstart(p, Startverzeichnis(QCoreApplication::applicationDirPath()));
     p.Typ = typ;
     Vorgaben(p);
     p.EinheitLaenge = einheit;

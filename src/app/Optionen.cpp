@@ -3,34 +3,22 @@
 
 #include "Befehle.h"
 #include "Konsole.h"
+#include "Uebersetzung.h"
 
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <cmath>
 
 std::unique_ptr<QCoreApplication> Anwendung()
 {
-    std::unique_ptr<QCoreApplication> neu;
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "vilo";
-        static char *argv[] = {name, nullptr};
-        neu = std::make_unique<QCoreApplication>(argc, argv);
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
     }
-    DeutschLaden();
-    return neu;
-}
-
-void DeutschLaden()
-{
-    // One translator for the whole run; an application that follows an ended one gets it again.
-    static QTranslator qt;
-    static const bool geladen =
-        qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (geladen) {
-        QCoreApplication::installTranslator(&qt);
-    }
+    static int argc = 1;
+    static char name[] = "vilo";
+    static char *argv[] = {name, nullptr};
+    auto anwendung = std::make_unique<QCoreApplication>(argc, argv);
+    DeutscheUebersetzungLaden(*anwendung);
+    return anwendung;
 }
 
 std::optional<int> OptionenLesen(QCommandLineParser &parser, const QString &befehl,

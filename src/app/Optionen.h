@@ -10,13 +10,9 @@
 #include <optional>
 
 // The application object a sub-command needs for the program folder, the locale and Qt's
-// messages: a new QCoreApplication when none runs yet, else nullptr. Qt's German translations
-// are installed into whichever application runs.
+// messages: a new QCoreApplication with Qt's German translations installed when none runs yet,
+// else nullptr.
 std::unique_ptr<QCoreApplication> Anwendung();
-
-// Installs Qt's German translations (qtbase_de from Qt's translations folder) into the running
-// application. Where they are not installed Qt's messages stay English.
-void DeutschLaden();
 
 // Reads the arguments that follow the sub-command's name with the parser, to which the caller
 // has added the sub-command's options; -h and --help are added here. Options may stand before or

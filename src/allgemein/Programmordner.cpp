@@ -1,0 +1,50 @@
+// The program folder's section pictures and the start folder of the file dialogs.
+#include "Programmordner.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The data folder of an installed program, relative to its bin/ folder.
+const QString Datenordner = QStringLiteral("../share/vilo");
+
+bool LesbareDatei(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    return info.isFile() && info.isReadable();
+}
+
+} // namespace
+
+QString Bildpfad(const QString &dateiname, const QString &programmverzeichnis)
+{
+    // An empty folder would make the search relative to the current folder.
+    if (programmverzeichnis.isEmpty() || dateiname.isEmpty()) {
+        return {};
+    }
+    const QDir programm(programmverzeichnis);
+    const QString daneben = programm.filePath(dateiname);
+    if (LesbareDatei(daneben)) {
+        return daneben;
+    }
+    const QString installiert =
+        QDir::cleanPath(programm.filePath(Datenordner + QLatin1Char('/') + dateiname));
+    if (LesbareDatei(installiert)) {
+        return installiert;
+    }
+    return {};
+}
+
+QString Startverzeichnis(const QString &programmverzeichnis)
+{
+    if (programmverzeichnis.isEmpty()) {
+        return QDir::homePath();
+    }
+    const QFileInfo ordner(programmverzeichnis);
+    const bool installiert = QFileInfo(QDir(programmverzeichnis).filePath(Datenordner)).isDir();
+    if (!ordner.isDir() || !ordner.isWritable() || installiert) {
+        return QDir::homePath();
+    }
+    return programmverzeichnis;
+}
