@@ -95,7 +95,7 @@ int BefehlProfile(const QStringList &argumente)
     } else {
         TextAusgeben(stdout, Tabelle(profile));
     }
-    return 0;
+    return AusgabeAbschliessen(QStringLiteral("vilo profile"), 0);
 }
 
 int BefehlProfil(const QStringList &argumente)

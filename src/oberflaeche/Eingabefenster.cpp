@@ -217,6 +217,7 @@ void Eingabefenster::FormularAufbau()
         editorNamen();
     }
     Label11->setText(kraft);
+    lastbeschriftungEinpassen();
     // A missing or unreadable picture leaves the view empty; the window stays usable.
     const QString pfad =
         bilddatei.isEmpty() ? QString() : Bildpfad(bilddatei, bildordner);
@@ -226,6 +227,13 @@ void Eingabefenster::FormularAufbau()
     } else {
         Image1->clear();
     }
+}
+
+void Eingabefenster::lastbeschriftungEinpassen()
+{
+    // With long unit texts the captions of the loads would run under their fields.
+    SchriftEinpassen(Label11, font());
+    SchriftEinpassen(Label12, font());
 }
 
 void Eingabefenster::EingabeLeerenFelder()

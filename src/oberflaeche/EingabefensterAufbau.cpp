@@ -148,6 +148,8 @@ void Eingabefenster::aufbauen()
     Label11 = beschriftung(Frame3, "Label11", 240, 3840, 2520, 255);
     Text14 = feld(Frame3, "Text14", 2760, 3840, 855, 285);
     Label12 = beschriftung(Frame3, "Label12", 240, 4200, 2520, 255);
+    Label11->setWordWrap(false);
+    Label12->setWordWrap(false);
     Text15 = feld(Frame3, "Text15", 2760, 4200, 855, 285);
     Label13 = beschriftung(Frame3, "Label13", 3960, 4200, 495, 255);
     Text16 = feld(Frame3, "Text16", 4560, 4200, 855, 285);
@@ -161,6 +163,7 @@ void Eingabefenster::aufbauen()
     Picture1 = new Bildflaeche(palette().color(QPalette::WindowText), palette().color(QPalette::Window), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(TwipsRechteck(5760, 6240, 6975, 3735));
+    Picture1->anlegen(Picture1->size());
 
     Check1 = new UmbruchKaestchen(this);
     Check1->setObjectName(QStringLiteral("Check1"));

@@ -206,13 +206,9 @@ void Hauptfenster::dateiOeffnen(const QString &pfad)
     const Projektzustand vorher = p_;
     p_.DateiGeladen = true;
     eingabe_->BildLoeschen();
-    const Leseergebnis ergebnis = DateiLesen(p_, pfad, false);
-    if (ergebnis.ok) {
-        eingabe_->NachLaden();
-    } else {
+    if (!DateiOeffnen(p_, pfad, dialog_, *eingabe_, false)) {
         p_ = vorher;
         p_.DateiGeladen = true;
-        dialog_.Meldung(ergebnis.fehler);
     }
     p_.Berechnet = false;
     nachOeffnen();

@@ -214,6 +214,7 @@ void Eingabefenster::NachLaden()
     Label12->setText((p_.Typ == u"T" ? QStringLiteral("Biegemoment M [")
                                      : QStringLiteral("Biegemoment My/Mz ["))
                      + p_.EinheitKraft + p_.EinheitLaenge + QLatin1Char(']'));
+    lastbeschriftungEinpassen();
     EingabeTabelleFuellen();
     const QString version = Programmversion.right(3);
     if (p_.Typ == u"T") {

@@ -1,6 +1,6 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
-//   fensterfoto AUSGABE.png [T|P|A] [graph]
+//   fensterfoto AUSGABE.png [T|P|A|L] [graph]   (L: an angle section with loads)
 #include "Hauptfenster.h"
 #include "Eingabefenster.h"
 #include "Projektzustand.h"
@@ -37,6 +37,22 @@ int main(int argc, char **argv)
         fenster.eingabe().Option1->setChecked(true);
     } else if (typ == u"A") {
         fenster.eingabe().Option3->setChecked(true);
+    } else if (typ == u"L") {
+        // An unequal angle 150 x 100 x 12 with a normal force and both moments.
+        const float ecken[6][2] = {{0, 0}, {15, 0}, {15, 1.2F}, {1.2F, 1.2F}, {1.2F, 10}, {0, 10}};
+        p.n = 6;
+        for (std::size_t i = 1; i <= 6; ++i) {
+            p.y[i] = ecken[i - 1][0];
+            p.z[i] = ecken[i - 1][1];
+        }
+        p.Projekt = QStringLiteral("Halle 3");
+        p.Position = QStringLiteral("Pfette 12");
+        p.N = -50;
+        p.My = 120;
+        p.Mz = -40;
+        Eingabefenster &e = fenster.eingabe();
+        e.NachLaden();
+        e.KopffelderZeigen();
     }
     const bool grafik = argumente.size() > 3 && argumente[3] == u"graph";
     QTimer::singleShot(800, &fenster, [&] {

@@ -93,6 +93,7 @@ TEST_F(FensterTest, ProfilFeldDesZusammengesetztenQuerschnitts)
 TEST_F(FensterTest, BildFolgtDenEckwerten)
 {
     const QImage leer = e().bild().flaeche().bild().copy();
+    EXPECT_EQ(leer.size(), e().Picture1->size() * e().Picture1->devicePixelRatioF());
     tippen(e().Text10, QStringLiteral("1")); // y: only after the calculate button
     EXPECT_EQ(e().bild().flaeche().bild(), leer);
     tippen(e().Text11, QStringLiteral("1")); // z: at once
