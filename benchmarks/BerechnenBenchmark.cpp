@@ -1,9 +1,12 @@
-// Speed of the engine: the polygon calculation, the rounded outline and the results grid.
+// Speed of the engine: the polygon calculation, the rounded outline, the results grid and the
+// catalogue of rolled sections.
 #include "Ausrunden.h"
 #include "ErgebnisTabelle.h"
 #include "PolygonWerte.h"
+#include "ProfilEinsetzen.h"
 #include "Projektzustand.h"
 #include "SkriptDialog.h"
+#include "Walzprofile.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -90,5 +93,68 @@ void BM_ErgebnisTabelle(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ErgebnisTabelle);
+
+// A name as an engineer types it, with an older German series name; and an unknown size, whose
+// message names the nearest sizes.
+void BM_ProfilSuchen(benchmark::State &state, const char *name)
+{
+    const QString text = QString::fromLatin1(name);
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the library's loop variable is unused
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ProfilSuchen(text));
+    }
+}
+BENCHMARK_CAPTURE(BM_ProfilSuchen, bekannt, "IPBv 1000");
+BENCHMARK_CAPTURE(BM_ProfilSuchen, unbekannt, "HE 310 B");
+
+// The list of the search field after one keystroke.
+void BM_ProfileFiltern(benchmark::State &state)
+{
+    const QString suchtext = QStringLiteral("HE 2");
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the library's loop variable is unused
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ProfileFiltern(suchtext));
+    }
+}
+BENCHMARK(BM_ProfileFiltern);
+
+const Walzprofil &Heb300()
+{
+    return *ProfilSuchen(QStringLiteral("HEB 300")).profil;
+}
+
+// The 12 corners of the rounded outline.
+void BM_ProfilAlsAusrundung(benchmark::State &state)
+{
+    Projektzustand p;
+    p.Typ = QStringLiteral("A");
+    p.EinheitLaenge = QStringLiteral("cm");
+    p.gamma = 5;
+    const Walzprofil &w = Heb300();
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the library's loop variable is unused
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ProfilAlsAusrundung(p, w));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ProfilAlsAusrundung);
+
+// The outline's points at the finest step that fits (196 points).
+void BM_ProfilAlsPolygon(benchmark::State &state)
+{
+    Projektzustand p;
+    p.Typ = QStringLiteral("P");
+    p.EinheitLaenge = QStringLiteral("cm");
+    const Walzprofil &w = Heb300();
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the library's loop variable is unused
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ProfilAlsPolygon(p, w, 1.915f));
+        benchmark::ClobberMemory();
+    }
+    if (p.n != 196) {
+        state.SkipWithError("the outline does not yield 196 points");
+    }
+}
+BENCHMARK(BM_ProfilAlsPolygon);
 
 } // namespace

@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages that building, running and testing need, where missing.
 set -euo pipefail
 
+# qt6-translations-l10n: Qt's own texts in German (dialog buttons, the command line's option errors).
 pakete=(cmake ninja-build g++ clang clang-tidy clang-format libclang-rt-14-dev
         qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
         fonts-liberation fonts-dejavu-core poppler-utils xvfb xauth)

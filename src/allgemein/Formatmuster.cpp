@@ -119,3 +119,8 @@ QString Formatieren(double wert, const QString &muster)
 {
     return Formatiere(wert, muster);
 }
+
+QString Dezimaltext(float wert)
+{
+    return KuerzesterText(wert);
+}

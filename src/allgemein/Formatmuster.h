@@ -10,3 +10,8 @@
 // as the engineer who typed 2.675 expects). A negative value that rounds to zero shows no sign.
 QString Formatieren(float wert, const QString &muster);
 QString Formatieren(double wert, const QString &muster);
+
+// The shortest fixed-point text that reads back as the same value, with a point whatever the
+// locale and no exponent: 8.489f gives "8.489", 553800.0f "553800", -0.5f "-0.5". For finite
+// values only.
+QString Dezimaltext(float wert);

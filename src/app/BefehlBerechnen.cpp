@@ -7,62 +7,16 @@
 #include "Dateibefehle.h"
 #include "Ergebnisausgabe.h"
 #include "Konsole.h"
+#include "Optionen.h"
 #include "Programmordner.h"
 #include "Projektzustand.h"
 #include "Vorgaben.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <memory>
 
 namespace {
-
-struct Aufruf {
-    bool alt = false;
-    bool json = false;
-    QStringList dateien;
-    QString fehler; // not empty: wrong usage
-};
-
-// Options may stand anywhere before "--"; everything after it is a file name.
-Aufruf Zerlegen(const QStringList &argumente, const QStringList &optionen)
-{
-    Aufruf aufruf;
-    bool nurDateien = false;
-    for (const QString &argument : argumente) {
-        if (!nurDateien && argument == QStringLiteral("--")) {
-            nurDateien = true;
-        } else if (!nurDateien && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            if (!optionen.contains(argument)) {
-                aufruf.fehler = QStringLiteral("unbekannte Option \"%1\"").arg(argument);
-                return aufruf;
-            }
-            aufruf.alt = aufruf.alt || argument == QStringLiteral("--alt");
-            aufruf.json = aufruf.json || argument == QStringLiteral("--json");
-        } else {
-            aufruf.dateien << argument;
-        }
-    }
-    return aufruf;
-}
-
-int FalscherAufruf(const QString &befehl, const QString &fehler)
-{
-    TextAusgeben(stderr, QStringLiteral("vilo %1: %2\n\n").arg(befehl, fehler) + Hilfetext());
-    return 2;
-}
-
-// The program directory and the locale come from a QCoreApplication; no display is needed.
-std::unique_ptr<QCoreApplication> Anwendung()
-{
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    static int argc = 1;
-    static char name[] = "vilo";
-    static char *argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
 
 // The state of a freshly started program, then the file read into it as the menu commands do
 // (the old format after Neu). false with the message shown when the file could not be read.
@@ -84,21 +38,26 @@ bool Einlesen(Projektzustand &p, const QString &datei, bool alt, Dialog &dialog,
 int BefehlBerechnen(const QStringList &argumente)
 {
     const auto anwendung = Anwendung();
-    const Aufruf aufruf = Zerlegen(argumente, {QStringLiteral("--alt"), QStringLiteral("--json")});
-    if (!aufruf.fehler.isEmpty()) {
-        return FalscherAufruf(QStringLiteral("berechnen"), aufruf.fehler);
+    QCommandLineParser parser;
+    const QCommandLineOption alt(QStringLiteral("alt"));
+    const QCommandLineOption json(QStringLiteral("json"));
+    parser.addOptions({alt, json});
+    if (const std::optional<int> ende =
+            OptionenLesen(parser, QStringLiteral("berechnen"), argumente)) {
+        return *ende;
     }
-    if (aufruf.dateien.isEmpty()) {
+    const QStringList dateien = parser.positionalArguments();
+    if (dateien.isEmpty()) {
         return FalscherAufruf(QStringLiteral("berechnen"), QStringLiteral("keine Datei angegeben"));
     }
     int status = 0;
-    for (const QString &datei : aufruf.dateien) {
+    for (const QString &datei : dateien) {
         Projektzustand p;
         KonsolenDialog dialog;
         Anzeige anzeige;
-        if (!Einlesen(p, datei, aufruf.alt, dialog, anzeige)) {
+        if (!Einlesen(p, datei, parser.isSet(alt), dialog, anzeige)) {
             status = 1;
-            if (aufruf.json) {
+            if (parser.isSet(json)) {
                 BytesAusgeben(stdout, JsonFehlerzeile(datei, dialog.meldungen));
             }
             continue;
@@ -107,7 +66,7 @@ int BefehlBerechnen(const QStringList &argumente)
         if (!BerechnenKnopf(p, dialog, anzeige)) {
             status = 1;
         }
-        if (aufruf.json) {
+        if (parser.isSet(json)) {
             BytesAusgeben(stdout, JsonZeile(p, datei, dialog.meldungen));
         } else {
             TextAusgeben(stdout, Textausgabe(p, datei));
@@ -120,11 +79,13 @@ int BefehlBerechnen(const QStringList &argumente)
 int BefehlUmwandeln(const QStringList &argumente)
 {
     const auto anwendung = Anwendung();
-    const Aufruf aufruf = Zerlegen(argumente, {});
-    if (!aufruf.fehler.isEmpty()) {
-        return FalscherAufruf(QStringLiteral("umwandeln"), aufruf.fehler);
+    QCommandLineParser parser;
+    if (const std::optional<int> ende =
+            OptionenLesen(parser, QStringLiteral("umwandeln"), argumente)) {
+        return *ende;
     }
-    if (aufruf.dateien.size() != 2) {
+    const QStringList dateien = parser.positionalArguments();
+    if (dateien.size() != 2) {
         return FalscherAufruf(QStringLiteral("umwandeln"),
                               QStringLiteral("ALTDATEI und NEUDATEI angeben"));
     }
@@ -133,8 +94,8 @@ int BefehlUmwandeln(const QStringList &argumente)
     Anzeige anzeige;
     // The conversion cannot be undone (the old units line is split for good): the old file is
     // never its own target, through whatever link.
-    const QString &quelle = aufruf.dateien[0];
-    const QString ziel = DateinameErgaenzen(aufruf.dateien[1], QString(TypAusDateiname(quelle)));
+    const QString &quelle = dateien[0];
+    const QString ziel = DateinameErgaenzen(dateien[1], QString(TypAusDateiname(quelle)));
     if (QFileInfo(quelle).absoluteFilePath() == QFileInfo(ziel).absoluteFilePath()
         || DieselbeDatei(quelle, ziel)) {
         return FalscherAufruf(QStringLiteral("umwandeln"),

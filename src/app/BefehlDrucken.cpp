@@ -8,10 +8,12 @@
 #include "Dialog.h"
 #include "Drucken.h"
 #include "Konsole.h"
+#include "Optionen.h"
 #include "Programmordner.h"
 #include "Projektzustand.h"
 #include "Vorgaben.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -40,69 +42,46 @@ struct Druckoptionen {
     bool alt = false;
 };
 
-// The options, or the text that explains the wrong usage.
-std::optional<Druckoptionen> Lesen(const QStringList &argumente, QString &fehler)
+// The options, or the text that explains the wrong usage. The parser has read the arguments.
+std::optional<Druckoptionen> Pruefen(const QCommandLineParser &parser, QString &fehler)
 {
     Druckoptionen o;
-    bool mitPdf = false;
-    for (qsizetype i = 0; i < argumente.size(); ++i) {
-        const QString &a = argumente[i];
-        const auto wert = [&]() -> std::optional<QString> {
-            if (i + 1 >= argumente.size()) {
-                fehler = a + QStringLiteral(" braucht einen Wert");
-                return std::nullopt;
-            }
-            return argumente[++i];
-        };
-        if (a == QStringLiteral("--pdf") || a == QStringLiteral("--variante")
-            || a == QStringLiteral("--anfangsseite") || a == QStringLiteral("--anhang")) {
-            const std::optional<QString> w = wert();
-            if (!w) {
-                return std::nullopt;
-            }
-            if (a == QStringLiteral("--pdf")) {
-                o.pdf = *w;
-                mitPdf = !w->isEmpty();
-            } else if (a == QStringLiteral("--variante")) {
-                bool zahl = false;
-                o.variante = w->toInt(&zahl);
-                if (!zahl || o.variante < 1 || o.variante > 3) {
-                    fehler = QStringLiteral("--variante muss 1, 2 oder 3 sein");
-                    return std::nullopt;
-                }
-            } else if (a == QStringLiteral("--anfangsseite")) {
-                bool zahl = false;
-                const int seite = w->toInt(&zahl);
-                if (!zahl || seite < std::numeric_limits<qint16>::min()
-                    || seite > std::numeric_limits<qint16>::max()) {
-                    fehler = QStringLiteral(
-                        "--anfangsseite muss eine ganze Zahl von -32768 bis 32767 sein");
-                    return std::nullopt;
-                }
-                o.anfangsseite = QString::number(seite);
-            } else {
-                o.anhang = *w;
-            }
-        } else if (a == QStringLiteral("--sonderzeichen")) {
-            o.sonderzeichen = true;
-        } else if (a == QStringLiteral("--symmetrisch")) {
-            o.symmetrisch = true;
-        } else if (a == QStringLiteral("--alt")) {
-            o.alt = true;
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            fehler = QStringLiteral("unbekannte Option ") + a;
-            return std::nullopt;
-        } else if (o.datei.isEmpty()) {
-            o.datei = a;
-        } else {
-            fehler = QStringLiteral("nur eine Projektdatei erlaubt");
+    o.pdf = parser.value(QStringLiteral("pdf"));
+    if (parser.isSet(QStringLiteral("variante"))) {
+        bool zahl = false;
+        o.variante = parser.value(QStringLiteral("variante")).toInt(&zahl);
+        if (!zahl || o.variante < 1 || o.variante > 3) {
+            fehler = QStringLiteral("--variante muss 1, 2 oder 3 sein");
             return std::nullopt;
         }
     }
-    if (o.datei.isEmpty() || !mitPdf) {
+    if (parser.isSet(QStringLiteral("anfangsseite"))) {
+        bool zahl = false;
+        const int seite = parser.value(QStringLiteral("anfangsseite")).toInt(&zahl);
+        if (!zahl || seite < std::numeric_limits<qint16>::min()
+            || seite > std::numeric_limits<qint16>::max()) {
+            fehler =
+                QStringLiteral("--anfangsseite muss eine ganze Zahl von -32768 bis 32767 sein");
+            return std::nullopt;
+        }
+        o.anfangsseite = QString::number(seite);
+    }
+    if (parser.isSet(QStringLiteral("anhang"))) {
+        o.anhang = parser.value(QStringLiteral("anhang"));
+    }
+    o.sonderzeichen = parser.isSet(QStringLiteral("sonderzeichen"));
+    o.symmetrisch = parser.isSet(QStringLiteral("symmetrisch"));
+    o.alt = parser.isSet(QStringLiteral("alt"));
+    const QStringList dateien = parser.positionalArguments();
+    if (dateien.size() > 1) {
+        fehler = QStringLiteral("nur eine Projektdatei erlaubt");
+        return std::nullopt;
+    }
+    if (dateien.isEmpty() || o.pdf.isEmpty()) {
         fehler = QStringLiteral("DATEI und --pdf AUSGABE.pdf sind anzugeben");
         return std::nullopt;
     }
+    o.datei = dateien.front();
     // The PDF would overwrite the project it is printed from.
     // Compared on the disk, so that neither a symbolic nor a hard link slips through.
     if (QFileInfo(o.datei).absoluteFilePath() == QFileInfo(o.pdf).absoluteFilePath()
@@ -111,6 +90,32 @@ std::optional<Druckoptionen> Lesen(const QStringList &argumente, QString &fehler
         return std::nullopt;
     }
     return o;
+}
+
+// Reads the options with the command's parser, in an application of its own that ends before
+// the print's application starts. nullopt and the exit status in status when the command ends.
+std::optional<Druckoptionen> Lesen(const QStringList &argumente, int &status)
+{
+    const auto anwendung = Anwendung();
+    QCommandLineParser parser;
+    for (const char *wert : {"pdf", "variante", "anfangsseite", "anhang"}) {
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(wert), QString(), QStringLiteral("WERT")));
+    }
+    for (const char *schalter : {"sonderzeichen", "symmetrisch", "alt"}) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(schalter)));
+    }
+    if (const std::optional<int> ende =
+            OptionenLesen(parser, QStringLiteral("drucken"), argumente)) {
+        status = *ende;
+        return std::nullopt;
+    }
+    QString fehler;
+    std::optional<Druckoptionen> optionen = Pruefen(parser, fehler);
+    if (!optionen) {
+        status = FalscherAufruf(QStringLiteral("drucken"), fehler);
+    }
+    return optionen;
 }
 
 // Answers the print command from the options: the prompts with the first page and appendix label,
@@ -161,11 +166,10 @@ void PlattformWaehlen()
 
 int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
 {
-    QString fehler;
-    const std::optional<Druckoptionen> optionen = Lesen(argumente, fehler);
+    int status = 0;
+    const std::optional<Druckoptionen> optionen = Lesen(argumente, status);
     if (!optionen) {
-        Fehlerausgabe(fehler + QStringLiteral("\n\n") + Hilfetext());
-        return 2;
+        return status;
     }
     PlattformWaehlen();
     QGuiApplication app(argc, argv);

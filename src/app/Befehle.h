@@ -1,6 +1,6 @@
 // The sub-commands of the command line. Each returns the exit status:
-// 0 all files read and computed, 1 a file could not be read or a calculation stopped, 2 wrong
-// usage.
+// 0 all files read and computed (or written), 1 a file could not be read or written or a
+// calculation stopped, 2 wrong usage.
 #pragma once
 
 #include <QStringList>
@@ -12,6 +12,10 @@ int BefehlUmwandeln(const QStringList &argumente);
 // vilo drucken DATEI --pdf AUSGABE.pdf [--variante 1|2|3] [--anfangsseite N] [--anhang TEXT]
 //              [--sonderzeichen] [--symmetrisch] [--alt]
 int BefehlDrucken(int &argc, char **argv, const QStringList &argumente);
+// vilo profile [--json] [SUCHTEXT]
+int BefehlProfile(const QStringList &argumente);
+// vilo profil NAME --typ T|P|A [--einheit mm|cm|m] [--gamma G] [--zs Z] [--ueberschreiben] DATEI
+int BefehlProfil(const QStringList &argumente);
 
 // The German usage text of vilo --help.
 QString Hilfetext();

@@ -48,13 +48,24 @@ QString Hilfetext()
         "               [--anhang TEXT] [--sonderzeichen] [--symmetrisch] [--alt]\n"
         "      berechnet das Projekt und druckt den Bericht (1), Bericht und Grafik (2)\n"
         "      oder nur die Grafik (3) in eine PDF-Datei.\n"
+        "  vilo profile [--json] [SUCHTEXT]\n"
+        "      listet die Walzprofile IPE, HEA, HEB und HEM: h, b, tw, tf, r in mm,\n"
+        "      A in cm², Iy und Iz in cm⁴ (mit SUCHTEXT nur die passenden, z. B. HEB).\n"
+        "  vilo profil NAME --typ T|P|A [--einheit mm|cm|m] [--gamma G] [--zs Z]\n"
+        "              [--ueberschreiben] DATEI\n"
+        "      schreibt ein Walzprofil (z. B. \"IPE 300\", \"HE 300 B\", \"IPBl 200\") als neue\n"
+        "      Projektdatei: T eine Teilfläche mit A und Iy, Schwerpunkt in Höhe --zs\n"
+        "      (Vorgabe: halbe Profilhöhe); A den Umriss mit ausgerundeten Ecken; P dessen\n"
+        "      Eckpunkte. --gamma ist der Winkelschritt der Ausrundungen (Vorgabe 5°),\n"
+        "      --einheit die Längeneinheit (Vorgabe cm); eine vorhandene DATEI wird nur\n"
+        "      mit --ueberschreiben ersetzt.\n"
         "  vilo --help      diese Hilfe\n"
         "  vilo --version   Programmversion\n"
         "\n"
         "Der Querschnittstyp ist der letzte Buchstabe des Dateinamens: T, P oder A\n"
         "(.VXT, .VXP, .VXA).\n"
-        "Rückgabewert: 0 alles berechnet, 1 Datei nicht lesbar oder Berechnung abgebrochen,\n"
-        "2 falscher Aufruf.\n");
+        "Rückgabewert: 0 alles berechnet oder geschrieben, 1 Datei nicht lesbar oder nicht\n"
+        "schreibbar oder Berechnung abgebrochen, 2 falscher Aufruf.\n");
 }
 
 int main(int argc, char **argv)
@@ -67,13 +78,15 @@ int main(int argc, char **argv)
         return FensterStarten(argc, argv, QString());
     }
     const QStringList befehle{QStringLiteral("berechnen"), QStringLiteral("umwandeln"),
-                              QStringLiteral("drucken")};
+                              QStringLiteral("drucken"), QStringLiteral("profile"),
+                              QStringLiteral("profil")};
     if (argumente.size() == 1 && !befehle.contains(argumente.first())
         && IstProjektdatei(argumente.first())) {
         return FensterStarten(argc, argv, argumente.first());
     }
-    // "vilo berechnen --help" asks for the usage as much as "vilo --help" does.
-    if (argumente.contains(QStringLiteral("--help")) || argumente.first() == QStringLiteral("-h")) {
+    // A sub-command reads its own --help (Optionen.h).
+    if (argumente.first() == QStringLiteral("--help")
+        || argumente.first() == QStringLiteral("-h")) {
         Ausgeben(stdout, Hilfetext());
         return 0;
     }
@@ -95,6 +108,12 @@ int main(int argc, char **argv)
     }
     if (befehl == QStringLiteral("drucken")) {
         return BefehlDrucken(argc, argv, argumente);
+    }
+    if (befehl == QStringLiteral("profile")) {
+        return BefehlProfile(argumente);
+    }
+    if (befehl == QStringLiteral("profil")) {
+        return BefehlProfil(argumente);
     }
     Ausgeben(stderr, QStringLiteral("vilo: unbekannter Befehl \"") + befehl
                          + QStringLiteral("\"\n\n") + Hilfetext());

@@ -22,20 +22,6 @@ double sgn(double x)
     return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
 }
 
-// The integer part of |alfa / gamma| as a 16-bit step count. A corner that turns less than gamma
-// still gets one step (its two tangent points); a count beyond 16 bits, or a gamma of 0 from a
-// damaged file, is held at the largest count, which the point limit stops long before.
-qint16 Schritte(float alfa, float gamma)
-{
-    const double q = std::fabs(static_cast<double>(alfa) / static_cast<double>(gamma));
-    constexpr double grenze = std::numeric_limits<qint16>::max();
-    if (!(q < grenze)) { // also a quotient that is not a number
-        return std::numeric_limits<qint16>::max();
-    }
-    const auto m = static_cast<qint16>(q);
-    return m == 0 ? qint16{1} : m;
-}
-
 void Luecke(float luecke, const QString &name, const Projektzustand &p, Dialog &dialog)
 {
     if (std::fabs(static_cast<double>(luecke) / p.l[1]) > static_cast<double>(p.Toleranz)) {
@@ -49,9 +35,25 @@ void Luecke(float luecke, const QString &name, const Projektzustand &p, Dialog &
 
 } // namespace
 
+qint16 Bogenschritte(float alfa, float gamma)
+{
+    const double q = std::fabs(static_cast<double>(alfa) / static_cast<double>(gamma));
+    constexpr double grenze = std::numeric_limits<qint16>::max();
+    if (!(q < grenze)) { // also a quotient that is not a number
+        return std::numeric_limits<qint16>::max();
+    }
+    const auto m = static_cast<qint16>(q);
+    return m == 0 ? qint16{1} : m;
+}
+
 bool Ausrunden(Projektzustand &p, Dialog &dialog)
 {
     PolygonErgebnisseLeeren(p); // nothing of an earlier calculation is current from here on
+    return Ausrundungspunkte(p, dialog) && PolygonWerte(p, dialog);
+}
+
+bool Ausrundungspunkte(Projektzustand &p, Dialog &dialog)
+{
     if (!AnzahlPruefen(p.nE, QStringLiteral("nE"), dialog)) {
         return false;
     }
@@ -86,7 +88,7 @@ bool Ausrunden(Projektzustand &p, Dialog &dialog)
                 p.yE[k] + static_cast<double>(s) * std::cos(static_cast<double>(u)));
             const auto zc = static_cast<float>(
                 p.zE[k] + static_cast<double>(s) * std::sin(static_cast<double>(u)));
-            const qint16 m = Schritte(p.alfa[k], p.gamma);
+            const qint16 m = Bogenschritte(p.alfa[k], p.gamma);
             // From the tangent point on the arriving edge (j = 0) to that on the leaving edge.
             for (int j = 0; j <= m; ++j) {
                 const double t = u + Halbe + a * (static_cast<double>(j) / m - 0.5);
@@ -115,5 +117,5 @@ bool Ausrunden(Projektzustand &p, Dialog &dialog)
     Luecke(dz, QStringLiteral("dz"), p, dialog);
 
     p.n = static_cast<qint16>(i - 1);
-    return PolygonWerte(p, dialog);
+    return true;
 }

@@ -1,6 +1,8 @@
 // Turns a rounded outline (type "A") into a polygon and computes it.
 #pragma once
 
+#include <QtGlobal>
+
 struct Projektzustand;
 class Dialog;
 
@@ -13,3 +15,11 @@ class Dialog;
 // Returns false after a stop (200th point, no section, a count outside the arrays) or when
 // PolygonWerte fails; Ergebnisse then marks nothing.
 bool Ausrunden(Projektzustand &p, Dialog &dialog);
+
+// The part of Ausrunden before the polygon calculation: beta, yE, zE, the points in y, z and
+// their count n, with the same messages and stops. Results are left as they are.
+bool Ausrundungspunkte(Projektzustand &p, Dialog &dialog);
+
+// The number of steps on the arc of a rounded corner turning by alfa: the integer part of
+// |alfa / gamma|, at least 1 and at most the largest 16-bit count. The arc has one point more.
+qint16 Bogenschritte(float alfa, float gamma);

@@ -1,0 +1,30 @@
+// How every sub-command reads its command line: one QCommandLineParser per sub-command, Qt's own
+// messages in German, our own usage text.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+// The application object a sub-command needs for the program folder, the locale and Qt's
+// messages: a new QCoreApplication with Qt's German translations installed when none runs yet,
+// else nullptr.
+std::unique_ptr<QCoreApplication> Anwendung();
+
+// Reads the arguments that follow the sub-command's name with the parser, to which the caller
+// has added the sub-command's options; -h and --help are added here. Options may stand before or
+// after the file names; "--" ends them. Needs a running application (Anwendung).
+// Returns nullopt when the sub-command goes on; else its exit status: 0 when the usage was asked
+// for and has been shown, 2 after wrong usage (the message and the usage on standard error).
+std::optional<int> OptionenLesen(QCommandLineParser &parser, const QString &befehl,
+                                 const QStringList &argumente);
+
+// Wrong usage: "vilo BEFEHL: FEHLER", an empty line and the usage text on standard error; 2.
+int FalscherAufruf(const QString &befehl, const QString &fehler);
+
+// An option's value as a real: a point or a comma as decimal separator, nothing else around it.
+// nullopt for anything that is not a finite number.
+std::optional<float> Optionszahl(const QString &wert);
