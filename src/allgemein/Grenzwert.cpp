@@ -8,9 +8,6 @@
 
 #include <cfloat>
 
-namespace {
-
-// Comma rule: the first comma becomes the decimal point; later ones end the number.
 QString KommaRegel(QString eingabe)
 {
     const qsizetype komma = eingabe.indexOf(QLatin1Char(','));
@@ -19,6 +16,8 @@ QString KommaRegel(QString eingabe)
     }
     return eingabe;
 }
+
+namespace {
 
 // ".", "-.", "0." and the like read as 0 and stand for an entry still being typed.
 bool AngefangeneEingabe(const QString &eingabe)

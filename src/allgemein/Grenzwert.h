@@ -7,6 +7,10 @@
 
 class Dialog;
 
+// Comma rule of the entry fields: the first comma becomes the decimal point; later ones end the
+// number when it is read.
+QString KommaRegel(QString eingabe);
+
 // The first comma of the entry becomes a point, the entry is read by the number-reading rule and
 // stored (rounded to single precision, or half to even for a count). An entry of two characters
 // whose second is the point and which reads as 0 (".", "-.", "0.") is left without a limit test.

@@ -1,0 +1,389 @@
+// The input window: load, per-type layout, emptying, type options, check boxes and buttons.
+#include "Eingabefenster.h"
+
+#include "Berechnen.h"
+#include "Bildflaeche.h"
+#include "Dateibefehle.h"
+#include "Dialog.h"
+#include "EingabeGitter.h"
+#include "ErgebnisGitter.h"
+#include "Ergebnisraster.h"
+#include "Ereignisse.h"
+#include "Formatmuster.h"
+#include "Masse.h"
+#include "Programmordner.h"
+#include "Projektzustand.h"
+#include "Vorgaben.h"
+#include "Zahltext.h"
+#include "Zeichnen.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+Eingabefenster::Eingabefenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
+    : QWidget(eltern), bildordner(QCoreApplication::applicationDirPath()), p_(p), dialog_(dialog)
+{
+    setObjectName(QStringLiteral("frm_Vilo"));
+    aufbauen();
+    verbinden();
+}
+
+Eingabefenster::~Eingabefenster() = default;
+
+void Eingabefenster::feldPruefung(QLineEdit *feld, std::function<void()> handler)
+{
+    pruefungen_.push_back(new Fokusverlust(feld, std::move(handler)));
+}
+
+void Eingabefenster::verbinden()
+{
+    feldPruefung(Text1, [this] { text1Verlassen(); });
+    feldPruefung(Text2, [this] { text2Verlassen(); });
+    feldPruefung(Text3, [this] { text3Verlassen(); });
+    feldPruefung(Text4, [this] { text4Verlassen(); });
+    feldPruefung(Text5, [this] { text5Verlassen(); });
+    feldPruefung(Text6, [this] { text6Verlassen(); });
+    feldPruefung(Text7, [this] { text7Verlassen(); });
+    feldPruefung(Text13, [this] { text13Verlassen(); });
+    feldPruefung(Text14, [this] { text14Verlassen(); });
+    feldPruefung(Text15, [this] { text15Verlassen(); });
+    feldPruefung(Text16, [this] { text16Verlassen(); });
+
+    connect(Text8, &QLineEdit::textChanged, this, [this] { text8Geaendert(); });
+    connect(Text9, &QLineEdit::textChanged, this, [this] { wertGeaendert(9); });
+    connect(Text10, &QLineEdit::textChanged, this, [this] { wertGeaendert(10); });
+    connect(Text11, &QLineEdit::textChanged, this, [this] { wertGeaendert(11); });
+    connect(Text12, &QLineEdit::textChanged, this, [this] { wertGeaendert(12); });
+
+    connect(Option1, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) {
+            optionKlick(QStringLiteral("T"));
+        }
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) {
+            optionKlick(QStringLiteral("P"));
+        }
+    });
+    connect(Option3, &QRadioButton::toggled, this, [this](bool an) {
+        if (an) {
+            optionKlick(QStringLiteral("A"));
+        }
+    });
+    connect(Check1, &QCheckBox::toggled, this, [this](bool an) { check1Klick(an); });
+    connect(Check2, &QCheckBox::toggled, this, [this](bool an) { check2Klick(an); });
+    connect(Command1, &QPushButton::clicked, this, [this] { command1Klick(); });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (grafikKnopf) {
+            grafikKnopf();
+        }
+    });
+    connect(Command3, &QPushButton::clicked, this, [this] { command3Klick(); });
+}
+
+void Eingabefenster::laden()
+{
+    EingabeLeerenFelder();
+    Vorgaben(p_);
+    FormularAufbau();
+    Fenstertitel(QStringLiteral("Programm  ") + Programmname + QStringLiteral(", Version ")
+                 + Programmversion);
+    Label1->setText(QStringLiteral("Querschnittswerte von zusammengesetzten Querschnitten,\n"
+                                   " polygonal berandeten Querschnitten ohne und mit "
+                                   "Ausrundungen"));
+    Label2->setText(QStringLiteral("Länge"));
+    Label3->setText(QStringLiteral("Kraft"));
+    Text1->setText(p_.EinheitLaenge);
+    Text2->setText(p_.EinheitKraft);
+    Label4->setText(QStringLiteral("Projekt"));
+    Label5->setText(QStringLiteral("Position"));
+    Text3->setText(p_.Projekt);
+    Text4->setText(p_.Position);
+    Option1->setText(QStringLiteral("ViloT"));
+    Option2->setText(QStringLiteral("ViloP"));
+    Option3->setText(QStringLiteral("ViloA"));
+    Option1->setToolTip(QStringLiteral("zusammengesetzter Querschnitt"));
+    Option2->setToolTip(QStringLiteral("polygonal berandeter Querschnitt"));
+    Option3->setToolTip(QStringLiteral("polygonal berandeter Querschnitt mit Ausrundungen"));
+    Label7->clear();
+    Label8->clear();
+    p_.Hauptachsen = true;
+    Check1->setText(QStringLiteral("y/z-Achsen (symmetrischer Querschnitt)"));
+    Check1->setChecked(false);
+    Label14->clear();
+    p_.Sonderzeichen = false;
+    Check2->setText(QStringLiteral("Sonderzeichen drucken"));
+    Check2->setChecked(false);
+    p_.Ausgabeziel = 0;
+    p_.MitSpannungen = 0;
+    p_.DateiGeladen = false;
+    if (p_.Pfad.isEmpty()) {
+        p_.Pfad = p_.Programmverzeichnis;
+    }
+    if (p_.Typ == u"A") {
+        p_.n = 1;
+        p_.r[1] = 0;
+        p_.alfa[1] = 90;
+        p_.l[1] = 1;
+        p_.gamma = 10;
+        Text6->setText(Zahltext(p_.gamma));
+        p_.beta[0] = -90;
+        Text7->setText(Zahltext(p_.beta[0]));
+    }
+    p_.Anfangsseite = 1;
+    p_.Anhangbezeichnung = QStringLiteral("A");
+    EingabeTabelleFuellen();
+    KnopfSetzen(this, 1, QStringLiteral("Berechnen"));
+    KnopfSetzen(this, 2, QStringLiteral("Grafik"));
+    KnopfSetzen(this, 3, QStringLiteral("Speichern"));
+    Check1->setAccessibleName(Check1->text());
+    Check2->setAccessibleName(Check2->text());
+    knoepfePlatzieren();
+}
+
+void Eingabefenster::FormularAufbau()
+{
+    const QString kraft = QStringLiteral("Normalkraft N [") + p_.EinheitKraft + QLatin1Char(']');
+    Label11->setText(kraft);
+    QString bilddatei;
+    const QString typ = p_.Typ;
+    if (typ == u"T" || typ == u"P" || typ == u"A") {
+        if (typ == u"T") {
+            p_.n = std::max<qint16>(p_.n, 1);
+            bilddatei = QStringLiteral("BildViloT.jpg");
+        } else if (typ == u"P") {
+            p_.n = std::max<qint16>(p_.n, 3);
+            bilddatei = QStringLiteral("BildViloP.jpg");
+        } else {
+            p_.nE = std::max<qint16>(p_.nE, 3);
+            bilddatei = QStringLiteral("BildViloA.jpg");
+        }
+        const bool t = typ == u"T";
+        const bool a = typ == u"A";
+        Fenstertitel(t   ? QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT")
+                     : a ? QStringLiteral("Polygonal berandete Querschnitte mit Ausrundungen ViloA")
+                         : QStringLiteral("Polygonal berandete Querschnitte ViloP"));
+        // Marking the option raises its click when the mark moves (nested).
+        (t ? Option1 : a ? Option3 : Option2)->setChecked(true);
+        Label6->setText(t ? QStringLiteral("Anzahl N der Teilquerschnitte")
+                          : QStringLiteral("Anzahl N der Eckpunkte"));
+        Label7->setText(t   ? QStringLiteral("\nGesamthöhe HG")
+                        : a ? QStringLiteral("Polygonwinkel Ausrundung gamma")
+                            : QString());
+        Label8->setText(a ? QStringLiteral("Anfangswinkel beta0") : QString());
+        Label9->setText(t   ? QStringLiteral("Nr./b/h/zs")
+                        : a ? QStringLiteral("Nr./r/alfa/l")
+                            : QStringLiteral("Nr./y/z"));
+        Label10->setText(a ? QStringLiteral("Toleranz Anfang-/ Endpunkt in %") : QString());
+        const QString moment = QStringLiteral(" [") + p_.EinheitKraft + p_.EinheitLaenge
+                               + QLatin1Char(']');
+        Label12->setText((t ? QStringLiteral("Biegemoment M") : QStringLiteral("Biegemoment My"))
+                         + moment);
+        Label13->setText(t ? QString() : QStringLiteral("Mz"));
+        Text5->setText(Ganzzahltext(a ? p_.nE : p_.n));
+        Text6->setVisible(!(typ == u"P"));
+        if (t) {
+            Text6->setText(Zahltext(p_.hG));
+        } else if (a) {
+            Text6->setText(Zahltext(p_.gamma));
+        }
+        Text7->setVisible(a);
+        Text9->setVisible(t);
+        Text12->setVisible(!(typ == u"P"));
+        Text13->setVisible(a);
+        Text16->setVisible(!t);
+        Command3->setVisible(a);
+        if (a) {
+            Text7->setText(Zahltext(p_.beta[0]));
+            Text13->setText(Formatieren(100.0 * static_cast<double>(p_.Toleranz),
+                                        QStringLiteral("#0.00")));
+            Text13->setToolTip(QStringLiteral("Die ") + Ganzzahltext(p_.nE)
+                               + QStringLiteral(" Längen l und Winkel alfa müssen - "
+                                                "aneinandergereiht - näherungsweise den "
+                                                "Ausgangspunkt ergeben!"));
+            Command3->setToolTip(QStringLiteral("Speichern im Format des Programms ViloP"));
+        }
+        Text5->setAccessibleName(Label6->text());
+        Text6->setAccessibleName(t ? QStringLiteral("Gesamthöhe HG")
+                                   : QStringLiteral("Polygonwinkel Ausrundung gamma"));
+        Text15->setAccessibleName(t ? QStringLiteral("Biegemoment M")
+                                    : QStringLiteral("Biegemoment My"));
+        editorNamen();
+    }
+    Label11->setText(kraft);
+    // A missing or unreadable picture leaves the view empty; the window stays usable.
+    const QString pfad =
+        bilddatei.isEmpty() ? QString() : Bildpfad(bilddatei, bildordner);
+    QPixmap bild;
+    if (!pfad.isEmpty() && bild.load(pfad)) {
+        Image1->setPixmap(bild);
+    } else {
+        Image1->clear();
+    }
+}
+
+void Eingabefenster::EingabeLeerenFelder()
+{
+    {
+        const Programmtext programm(programmtext_);
+        Text5->clear();
+        Text6->clear();
+        Text7->clear();
+        Text8->setText(QStringLiteral("1"));
+        Text9->clear();
+        Text10->clear();
+        Text11->clear();
+        Text12->clear();
+    }
+    Text13->clear();
+    Text14->clear();
+    Text15->clear();
+    Text16->clear();
+    MSFlexGrid2->leeren();
+    Picture1->loeschen();
+    Text9->setVisible(p_.Typ == u"T");
+}
+
+void Eingabefenster::optionKlick(const QString &typ)
+{
+    if (p_.DateiGeladen) {
+        return;
+    }
+    p_.Typ = typ;
+    Vorgaben(p_);
+    FormularAufbau();
+    EingabeTabelleFuellen();
+    ZeileAnzeigen();
+    Picture1->loeschen();
+}
+
+void Eingabefenster::check1Klick(bool gesetzt)
+{
+    p_.Hauptachsen = !gesetzt;
+    Berechnen(p_, dialog_, *this);
+}
+
+void Eingabefenster::check2Klick(bool gesetzt)
+{
+    p_.Sonderzeichen = gesetzt;
+}
+
+void Eingabefenster::command1Klick()
+{
+    BerechnenKnopf(p_, dialog_, *this);
+}
+
+void Eingabefenster::command3Klick()
+{
+    SpeichernAlsPolygon(p_, dialog_, *this);
+}
+
+void Eingabefenster::resizeEvent(QResizeEvent *ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    knoepfePlatzieren();
+}
+
+void Eingabefenster::knoepfePlatzieren()
+{
+    // Twips of the inner size; the buttons stand in a column at the bottom right.
+    const double breite = TwipsAus(width());
+    const double hoehe = TwipsAus(height());
+    const double w = TwipsAus(Command1->width());
+    const double h = TwipsAus(Command1->height());
+    Command3->move(Pixel(breite - 1.3 * w), Pixel(hoehe - 1.6 * h));
+    Command2->move(Pixel(breite - 1.3 * w), Pixel(hoehe - 2.7 * h));
+    Command1->move(Pixel(breite - 1.3 * w), Pixel(hoehe - 3.8 * h));
+}
+
+void KnopfSetzen(QWidget *fenster, int index, const QString &beschriftung)
+{
+    if (index < 1 || index > 4) {
+        return;
+    }
+    auto *knopf =
+        fenster->findChild<QPushButton *>(QStringLiteral("Command") + QString::number(index));
+    if (knopf == nullptr) {
+        return;
+    }
+    knopf->resize(Pixel(1750), Pixel(600));
+    knopf->setFont(ArialSchrift(14, false));
+    knopf->setText(beschriftung);
+    knopf->setAccessibleName(beschriftung);
+}
+
+// Anzeige: what the engine shows through the window.
+
+void Eingabefenster::BildLoeschen()
+{
+    Picture1->loeschen();
+}
+
+void Eingabefenster::EingabeLeeren()
+{
+    EingabeLeerenFelder();
+}
+
+void Eingabefenster::EingabeTabelle()
+{
+    EingabeTabelleFuellen();
+}
+
+void Eingabefenster::Erlaeuterungen(const QString &text)
+{
+    Label14->clear();
+    QString zeilen = text;
+    zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Label14->setText(zeilen);
+}
+
+void Eingabefenster::ErgebnisTabelle(const Ergebnisraster &raster)
+{
+    MSFlexGrid2->zeigen(raster);
+}
+
+void Eingabefenster::Zeichnen()
+{
+    if (p_.Ausgabeziel == -1) {
+        zeichnenImBild();
+    } else if (p_.Ausgabeziel == 0 && grafikZeichnen) {
+        grafikZeichnen();
+    }
+}
+
+void Eingabefenster::zeichnenImBild()
+{
+    ::Zeichnen(p_, Picture1->flaeche(), dialog_);
+    Picture1->update();
+}
+
+void Eingabefenster::Fenstertitel(const QString &titel)
+{
+    setWindowTitle(titel);
+    if (titelSetzen) {
+        titelSetzen(titel);
+    }
+}
+
+void Eingabefenster::KopffelderZeigen()
+{
+    Text1->setText(p_.EinheitLaenge);
+    Text2->setText(p_.EinheitKraft);
+    Text3->setText(p_.Projekt);
+    Text4->setText(p_.Position);
+}
+
+void Eingabefenster::eingabeUebernehmen()
+{
+    for (Fokusverlust *pruefung : pruefungen_) {
+        if (pruefung->feld()->hasFocus() || pruefung->feld() == focusWidget()) {
+            pruefung->vorwegnehmen();
+        }
+    }
+}

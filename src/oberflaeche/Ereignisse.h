@@ -1,0 +1,61 @@
+// How the window events the program relies on map onto Qt: the one place that states it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+
+// The program's event rules, as Qt raises them:
+//
+// - Change of a text field: QLineEdit::textChanged. setText() raises it only when the text really
+//   changes, at once and nested inside the caller; typing raises it too. The row editor tells the
+//   two apart with Programmtext (below): a text the program puts into a field only shows a value,
+//   it is never read back into the project.
+// - Click of an option button: toggled(true). A mark moved by the program raises it as a user's
+//   click does; marking an option that is already marked raises nothing.
+// - Click of a check box: toggled. Setting the state from the program raises it when it changes.
+// - Focus loss: the user leaves the field for another control of the program. A FocusOut whose
+//   reason is PopupFocusReason (a menu opened) or ActiveWindowFocusReason (another application,
+//   or one of our own message boxes) is not focus loss. A click on a button moves the focus
+//   first, so the field's handler runs before the button's.
+// - A menu command takes the entry of the focused field first, as if the user had left it
+//   (Fokusverlust::vorwegnehmen); leaving the field later with the same text does not take it a
+//   second time, so a limit message is not shown twice.
+bool IstFokusverlust(Qt::FocusReason grund);
+
+// Watches one entry field and runs its handler on focus loss.
+class Fokusverlust final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Fokusverlust)
+
+  public:
+    Fokusverlust(QLineEdit *feld, std::function<void()> handler);
+    ~Fokusverlust() override = default;
+
+    // Runs the handler now, unless the current text was already taken this way.
+    void vorwegnehmen();
+    QLineEdit *feld() const { return feld_; }
+
+  protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+  private:
+    QLineEdit *feld_;
+    std::function<void()> handler_;
+    bool uebernommen_ = false; // taken by a menu command and not edited since
+};
+
+// Marks the texts that the program puts into the row editor's fields while it lives, so that the
+// change handlers can tell them from the user's typing. Nests.
+class Programmtext {
+  public:
+    explicit Programmtext(int &tiefe) : tiefe_(tiefe) { ++tiefe_; }
+    ~Programmtext() { --tiefe_; }
+    Programmtext(const Programmtext &) = delete;
+    Programmtext &operator=(const Programmtext &) = delete;
+
+  private:
+    int &tiefe_;
+};

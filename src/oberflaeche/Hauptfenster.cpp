@@ -1,0 +1,339 @@
+// The main window: menus, status bar, and how the two child windows take turns.
+#include "Hauptfenster.h"
+
+#include "Berechnen.h"
+#include "Dateibefehle.h"
+#include "Dialog.h"
+#include "Drucken.h"
+#include "Eingabefenster.h"
+#include "Grafikfenster.h"
+#include "Masse.h"
+#include "Projektzustand.h"
+#include "Vorgaben.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+
+// A child window without a close control: the window is never closed and loaded anew, since its
+// load would replace the engineer's project by the defaults.
+constexpr Qt::WindowFlags OhneSchliessen =
+    Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+} // namespace
+
+Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
+    : QMainWindow(eltern), p_(p), dialog_(dialog)
+{
+    setObjectName(QStringLiteral("MDIfrm_Vilo"));
+    setWindowTitle(QStringLiteral("Programm Vilo 5.1"));
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("MDIArea"));
+    mdi_->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(mdi_);
+
+    eingabe_ = new Eingabefenster(p_, dialog_);
+    eingabe_->setMinimumSize(Eingabefenster::Mindestgroesse());
+    // Below the laid-out size the window scrolls, so no control is ever out of reach.
+    rollbereich_ = new QScrollArea;
+    rollbereich_->setObjectName(QStringLiteral("Rollbereich"));
+    rollbereich_->setWidgetResizable(true);
+    rollbereich_->setFrameShape(QFrame::NoFrame);
+    rollbereich_->setWidget(eingabe_);
+    eingaberahmen_ = mdi_->addSubWindow(rollbereich_, OhneSchliessen);
+    eingaberahmen_->setObjectName(QStringLiteral("frm_Vilo_Rahmen"));
+    eingaberahmen_->installEventFilter(this);
+    eingabe_->titelSetzen = [this](const QString &titel) {
+        eingaberahmen_->setWindowTitle(titel);
+    };
+    eingabe_->statusleiste = [this] { Statusleiste(); };
+    eingabe_->grafikZeichnen = [this] {
+        if (grafik_) {
+            grafik_->zeichnen();
+        }
+    };
+    eingabe_->grafikKnopf = [this] { grafikKnopf(); };
+
+    menuesAufbauen();
+    statusleisteAufbauen();
+}
+
+Hauptfenster::~Hauptfenster() = default;
+
+void Hauptfenster::menuesAufbauen()
+{
+    const auto eintrag = [this](QMenu *menue, const char *name, const QString &text,
+                                void (Hauptfenster::*befehl)(), const QKeySequence &taste = {}) {
+        QAction *aktion = menue->addAction(text);
+        aktion->setObjectName(QString::fromLatin1(name));
+        aktion->setShortcut(taste);
+        connect(aktion, &QAction::triggered, this, befehl);
+        return aktion;
+    };
+    QMenu *datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    datei->setObjectName(QStringLiteral("mDatei"));
+    eintrag(datei, "mNeu", QStringLiteral("&Neu"), &Hauptfenster::mNeu, QKeySequence::New);
+    eintrag(datei, "moeffnen", QStringLiteral("&Öffnen"), &Hauptfenster::moeffnen,
+            QKeySequence::Open);
+    eintrag(datei, "mspeichern", QStringLiteral("&Speichern unter"), &Hauptfenster::mspeichern,
+            QKeySequence(Qt::CTRL | Qt::Key_S));
+    datei->addSeparator()->setObjectName(QStringLiteral("NOP1"));
+    eintrag(datei, "mOeffnen_alt", QStringLiteral("Öffnen (V<5.0)"), &Hauptfenster::mOeffnen_alt);
+    datei->addSeparator()->setObjectName(QStringLiteral("NOP2"));
+    eintrag(datei, "mEnde", QStringLiteral("&Ende"), &Hauptfenster::mEnde,
+            QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu *ergebnisse = menuBar()->addMenu(QStringLiteral("&Ergebnisse"));
+    ergebnisse->setObjectName(QStringLiteral("mErg"));
+    eintrag(ergebnisse, "mBer", QStringLiteral("&Berechnung"), &Hauptfenster::mBer,
+            QKeySequence(Qt::Key_F9));
+    eintrag(ergebnisse, "mzoomQS", QStringLiteral("Querschnitt + &Spannungen"),
+            &Hauptfenster::mzoomQS);
+    eintrag(ergebnisse, "mzoomQ", QStringLiteral("nur &Querschnitt"), &Hauptfenster::mzoomQ);
+
+    QMenu *druck = menuBar()->addMenu(QStringLiteral("&Drucken"));
+    druck->setObjectName(QStringLiteral("mD"));
+    eintrag(druck, "mEA", QStringLiteral("&Ein-/Ausgabe"), &Hauptfenster::mEA,
+            QKeySequence::Print);
+    eintrag(druck, "mEAmG", QStringLiteral("... &mit Grafik"), &Hauptfenster::mEAmG);
+    eintrag(druck, "mGr", QStringLiteral("&nur Grafik"), &Hauptfenster::mGr);
+}
+
+void Hauptfenster::statusleisteAufbauen()
+{
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setFixedHeight(std::max(Pixel(255), fontMetrics().height() + 6));
+    for (int i = 0; i < 6; ++i) {
+        auto *panel = new QLabel(statusBar());
+        panel->setObjectName(QStringLiteral("Panel") + QString::number(i + 1));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel_[i] = panel;
+    }
+    panel_[3]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    panel_[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    panel_[5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int i = 0; i < 6; ++i) {
+        statusBar()->addWidget(panel_[i], i == 3 ? 1 : 0);
+    }
+    uhr_ = new QTimer(this);
+    connect(uhr_, &QTimer::timeout, this, [this] { uhrStellen(); });
+    uhr_->start(1000);
+}
+
+void Hauptfenster::Statusleiste()
+{
+    panel_[0]->setText(Programmname + QStringLiteral("  ") + Programmversion);
+    panel_[0]->setFixedWidth(Pixel(1500));
+    panel_[1]->setText(QStringLiteral("Projekt: ") + p_.Projekt + QStringLiteral("  "));
+    panel_[1]->setMinimumWidth(Pixel(2500));
+    panel_[2]->setText(QStringLiteral("Position: ") + p_.Position + QStringLiteral("  "));
+    panel_[2]->setMinimumWidth(Pixel(2500));
+    panel_[3]->setText(QStringLiteral("Datei: ") + p_.Datei + QStringLiteral("  "));
+    panel_[3]->setToolTip(p_.Datei);
+    panel_[4]->setMinimumWidth(Pixel(1000));
+    panel_[5]->setMinimumWidth(Pixel(1000));
+    for (QLabel *panel : panel_) {
+        panel->setAccessibleName(panel->text());
+    }
+    uhrStellen();
+}
+
+void Hauptfenster::uhrStellen()
+{
+    const QLocale ort;
+    panel_[4]->setText(ort.toString(QDate::currentDate(), QLocale::ShortFormat));
+    panel_[5]->setText(ort.toString(QTime::currentTime(), QLocale::ShortFormat));
+}
+
+void Hauptfenster::laden()
+{
+    Vorgaben(p_);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    setWindowTitle(QStringLiteral("Querschnittswerte"));
+    Statusleiste();
+    eingabe_->laden();
+    eingaberahmen_->showMaximized();
+}
+
+void Hauptfenster::vorBefehl()
+{
+    if (eingaberahmen_->isVisible()) {
+        eingabe_->eingabeUebernehmen();
+    }
+}
+
+void Hauptfenster::mNeu()
+{
+    vorBefehl();
+    Neu(p_, *eingabe_);
+}
+
+void Hauptfenster::nachOeffnen()
+{
+    eingabe_->FormularAufbau();
+    eingabe_->KopffelderZeigen();
+}
+
+void Hauptfenster::moeffnen()
+{
+    vorBefehl();
+    // A file that cannot be read whole leaves the project as it was, not half replaced.
+    const Projektzustand vorher = p_;
+    if (!Oeffnen(p_, dialog_, *eingabe_)) {
+        const bool geladen = p_.DateiGeladen;
+        p_ = vorher;
+        p_.DateiGeladen = geladen;
+    }
+    p_.Berechnet = false;
+    nachOeffnen();
+}
+
+void Hauptfenster::dateiOeffnen(const QString &pfad)
+{
+    const Projektzustand vorher = p_;
+    p_.DateiGeladen = true;
+    eingabe_->BildLoeschen();
+    const Leseergebnis ergebnis = DateiLesen(p_, pfad, false);
+    if (ergebnis.ok) {
+        eingabe_->NachLaden();
+    } else {
+        p_ = vorher;
+        p_.DateiGeladen = true;
+        dialog_.Meldung(ergebnis.fehler);
+    }
+    p_.Berechnet = false;
+    nachOeffnen();
+}
+
+void Hauptfenster::mspeichern()
+{
+    vorBefehl();
+    Speichern(p_, dialog_, *eingabe_);
+}
+
+void Hauptfenster::mOeffnen_alt()
+{
+    vorBefehl();
+    OeffnenAltMenue(p_, dialog_, *eingabe_);
+    nachOeffnen();
+}
+
+void Hauptfenster::mEnde()
+{
+    // Ends at once: no question, nothing saved, no further events of the windows.
+    QApplication::exit(0);
+}
+
+void Hauptfenster::mBer()
+{
+    vorBefehl();
+    Berechnen(p_, dialog_, *eingabe_);
+}
+
+void Hauptfenster::mzoomQS()
+{
+    vorBefehl();
+    grafikOeffnen(true);
+}
+
+void Hauptfenster::mzoomQ()
+{
+    vorBefehl();
+    grafikOeffnen(false);
+}
+
+void Hauptfenster::grafikKnopf()
+{
+    if (p_.Typ == u"T") {
+        dialog_.Meldung(QStringLiteral("z.Zt. keine Grafik möglich"));
+    } else if (!p_.Berechnet) {
+        dialog_.Meldung(QStringLiteral("Zuerst Berechnen wählen!"));
+    } else {
+        grafikOeffnen(true);
+    }
+}
+
+void Hauptfenster::grafikOeffnen(bool mitSpannungen)
+{
+    if (p_.Typ == u"T") {
+        dialog_.Meldung(QStringLiteral("z.Zt. keine Grafik möglich"));
+        return;
+    }
+    p_.Ausgabeziel = 0;
+    eingaberahmen_->hide();
+    if (!grafikrahmen_) {
+        grafik_ = new Grafikfenster(p_, dialog_);
+        grafik_->zurueck = [this] { zurueck(); };
+        grafikrahmen_ = mdi_->addSubWindow(grafik_, OhneSchliessen | Qt::WindowCloseButtonHint
+                                                       | Qt::WindowSystemMenuHint);
+        grafikrahmen_->setObjectName(QStringLiteral("frm_Vilo_graph_Rahmen"));
+        grafikrahmen_->setWindowTitle(QStringLiteral(" "));
+        grafikrahmen_->installEventFilter(this);
+    }
+    grafikrahmen_->showMaximized();
+    if (QLayout *anordnung = grafikrahmen_->layout()) {
+        anordnung->activate();
+    }
+    p_.MitSpannungen = mitSpannungen ? 1 : 0;
+    grafik_->zeichnen();
+    p_.MitSpannungen = 0;
+}
+
+void Hauptfenster::zurueck()
+{
+    if (grafikrahmen_) {
+        grafikrahmen_->hide();
+    }
+    eingaberahmen_->showMaximized();
+}
+
+bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::Close) {
+        if (objekt == eingaberahmen_) {
+            ereignis->ignore(); // the input window stays: its load would reset the project
+            return true;
+        }
+        if (objekt == grafikrahmen_) {
+            ereignis->ignore(); // closing the graph window is "Zurück"
+            zurueck();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void Hauptfenster::drucken(int seitenzahl, int variante)
+{
+    vorBefehl();
+    p_.Seitenzahl = static_cast<qint16>(seitenzahl);
+    Drucken(p_, variante, dialog_);
+}
+
+void Hauptfenster::mEA()
+{
+    drucken(1, 1);
+}
+
+void Hauptfenster::mEAmG()
+{
+    drucken(2, 2);
+}
+
+void Hauptfenster::mGr()
+{
+    drucken(1, 3);
+}

@@ -1,0 +1,230 @@
+// The input grid's rebuild and the row editor: showing a row and taking each keystroke.
+#include "Bildflaeche.h"
+#include "EingabeGitter.h"
+#include "Eingabefenster.h"
+#include "Ereignisse.h"
+#include "Formatmuster.h"
+#include "Grenzwert.h"
+#include "Projektzustand.h"
+#include "Runden.h"
+#include "ZahlLesen.h"
+#include "Zahltext.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString Zeilenmuster = QStringLiteral("##0.000");
+
+// Where a value field of the row editor stores, and how it is checked.
+struct Wertziel {
+    Reihe *reihe = nullptr;
+    QString name;
+    float unten = 0;
+    float oben = 0;
+};
+
+Wertziel ZielVon(Projektzustand &p, int feld)
+{
+    if (feld == 9) {
+        // The kind code is stored whatever the type; its field is shown for type "T" only.
+        return {&p.Profil, QStringLiteral("Querschnittsform"), 1, 2};
+    }
+    if (p.Typ == u"T") {
+        switch (feld) {
+        case 10:
+            return {&p.b, QStringLiteral("Breite"), -10000, 10000};
+        case 11:
+            return {&p.h, QStringLiteral("Höhe"), -1000000, 1000000};
+        default:
+            return {&p.zS, QStringLiteral("Schwerachsabstand"), -10000, 10000};
+        }
+    }
+    if (p.Typ == u"P") {
+        switch (feld) {
+        case 10:
+            return {&p.y, QStringLiteral("y-Wert"), -10000, 10000};
+        case 11:
+            return {&p.z, QStringLiteral("z-Wert"), -10000, 10000};
+        default:
+            return {}; // hidden for polygons; stores nothing
+        }
+    }
+    if (p.Typ == u"A") {
+        switch (feld) {
+        case 10:
+            return {&p.r, QStringLiteral("Ausrundungsradius"), 0, 10000};
+        case 11:
+            return {&p.alfa, QStringLiteral("Winkel"), -360, 360};
+        default:
+            return {&p.l, QStringLiteral("Seitenlänge"), 0, 10000};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void Eingabefenster::textSetzen(QLineEdit *feld, const QString &text)
+{
+    const Programmtext programm(programmtext_);
+    feld->setText(text);
+}
+
+void Eingabefenster::EingabeTabelleFuellen()
+{
+    if (p_.Typ == u"A") {
+        p_.nE = std::max<qint16>(p_.nE, 3);
+    } else if (p_.n == 0) {
+        p_.n = 1;
+    }
+    MSFlexGrid1->neuAufbauen();
+}
+
+void Eingabefenster::zeileZeigen(int zeile)
+{
+    const auto i = static_cast<std::size_t>(zeile);
+    if (p_.Typ == u"T") {
+        textSetzen(Text9, Zahltext(p_.Profil[i]));
+        textSetzen(Text10, Formatieren(p_.b[i], Zeilenmuster));
+        textSetzen(Text11, Formatieren(p_.h[i], Zeilenmuster));
+        textSetzen(Text12, Formatieren(p_.zS[i], Zeilenmuster));
+    } else if (p_.Typ == u"P") {
+        textSetzen(Text10, Formatieren(p_.y[i], Zeilenmuster));
+        textSetzen(Text11, Formatieren(p_.z[i], Zeilenmuster));
+    } else if (p_.Typ == u"A") {
+        textSetzen(Text10, Formatieren(p_.r[i], Zeilenmuster));
+        textSetzen(Text11, Formatieren(p_.alfa[i], Zeilenmuster));
+        textSetzen(Text12, Formatieren(p_.l[i], Zeilenmuster));
+    }
+}
+
+void Eingabefenster::ZeileAnzeigen()
+{
+    textSetzen(Text8, QStringLiteral("1"));
+    if (p_.Typ == u"T" || p_.Typ == u"P" || p_.Typ == u"A") {
+        zeileZeigen(1);
+        Text10->setToolTip(p_.Typ == u"T" ? QStringLiteral("für negative Fläche A<0 eingeben")
+                                          : QString());
+    }
+}
+
+void Eingabefenster::text8Geaendert()
+{
+    if (!isVisible()) {
+        return;
+    }
+    const bool ecken = p_.Typ == u"A";
+    // The row number is read without the comma rule: a comma ends it.
+    const double gelesen = ZahlLesen(Text8->text());
+    qint16 zeile = 0;
+    Grenzwert(QString::number(gelesen, 'g', 17), zeile,
+              p_.Typ == u"T" ? QStringLiteral("Querschnittsnummer")
+                             : QStringLiteral("Knotennummer"),
+              1, MaxZeilen, dialog_);
+    const int anzahl = ecken ? p_.nE : p_.n;
+    if (zeile <= anzahl) {
+        zeileZeigen(zeile);
+    } else {
+        dialog_.Meldung(ecken ? QStringLiteral("Eingabe > nE nicht zulässig!")
+                              : QStringLiteral("Eingabe > n nicht zulässig!"));
+    }
+}
+
+int Eingabefenster::gewaehlteZeile() const
+{
+    const double zeile = RundenGerade(ZahlLesen(Text8->text()));
+    return (zeile >= 1 && zeile <= MaxZeilen) ? static_cast<int>(zeile) : 0;
+}
+
+void Eingabefenster::wertGeaendert(int feld)
+{
+    // A text the program puts into the editor only shows the row: the stored value stays
+    // bit-identical. Only what the user types is stored, as typed.
+    if (!isVisible() || programmtext_ > 0) {
+        return;
+    }
+    // Nothing outside rows 1 to 200 is ever read or written; the row field has warned.
+    const int zeile = gewaehlteZeile();
+    const Wertziel ziel = ZielVon(p_, feld);
+    if (zeile == 0 || ziel.reihe == nullptr) {
+        return;
+    }
+    const QLineEdit *text = feld == 9 ? Text9 : feld == 10 ? Text10 : feld == 11 ? Text11 : Text12;
+    Grenzwert(text->text(), (*ziel.reihe)[static_cast<std::size_t>(zeile)], ziel.name, ziel.unten,
+              ziel.oben, dialog_);
+    EingabeTabelleFuellen();
+    if (feld >= 10 && p_.Typ != u"T") {
+        p_.Ausgabeziel = -1;
+        if (feld != 10 || p_.Berechnet) {
+            zeichnenImBild();
+        }
+        p_.Ausgabeziel = 0;
+    }
+}
+
+void Eingabefenster::editorNamen()
+{
+    const QString typ = p_.Typ;
+    Text8->setAccessibleName(typ == u"T" ? QStringLiteral("Querschnittsnummer")
+                                         : QStringLiteral("Knotennummer"));
+    Text9->setAccessibleName(QStringLiteral("Querschnittsform"));
+    Text10->setAccessibleName(typ == u"T"   ? QStringLiteral("Breite")
+                              : typ == u"A" ? QStringLiteral("Ausrundungsradius")
+                                            : QStringLiteral("y-Wert"));
+    Text11->setAccessibleName(typ == u"T"   ? QStringLiteral("Höhe")
+                              : typ == u"A" ? QStringLiteral("Winkel")
+                                            : QStringLiteral("z-Wert"));
+    Text12->setAccessibleName(typ == u"T" ? QStringLiteral("Schwerachsabstand")
+                                          : QStringLiteral("Seitenlänge"));
+}
+
+void Eingabefenster::NachLaden()
+{
+    const QString null = QStringLiteral("0");
+    const auto zeile1 = [&](float wert) {
+        return wert == 0.0F ? null : Formatieren(wert, Zeilenmuster);
+    };
+    const QString lang = QStringLiteral("####0.000");
+    if (p_.Typ == u"T") {
+        Text5->setText(Ganzzahltext(p_.n));
+        Text6->setText(Formatieren(p_.hG, lang));
+    } else if (p_.Typ == u"P") {
+        Text5->setText(Ganzzahltext(p_.n));
+        textSetzen(Text8, QStringLiteral("1"));
+        textSetzen(Text10, zeile1(p_.y[1]));
+        textSetzen(Text11, zeile1(p_.z[1]));
+    } else if (p_.Typ == u"A") {
+        Text6->setText(Formatieren(p_.gamma, lang));
+        Text7->setText(Formatieren(p_.beta[0], lang));
+        Text5->setText(Ganzzahltext(p_.nE));
+        textSetzen(Text8, QStringLiteral("1"));
+        textSetzen(Text10, zeile1(p_.r[1]));
+        textSetzen(Text11, zeile1(p_.alfa[1]));
+        textSetzen(Text12, zeile1(p_.l[1]));
+    }
+    Text14->setText(Formatieren(p_.N, lang));
+    Text15->setText(Formatieren(p_.My, lang));
+    Text16->setText(Formatieren(p_.Mz, lang));
+    Label11->setText(QStringLiteral("Normalkraft N [") + p_.EinheitKraft + QLatin1Char(']'));
+    Label12->setText((p_.Typ == u"T" ? QStringLiteral("Biegemoment M [")
+                                     : QStringLiteral("Biegemoment My/Mz ["))
+                     + p_.EinheitKraft + p_.EinheitLaenge + QLatin1Char(']'));
+    EingabeTabelleFuellen();
+    const QString version = Programmversion.right(3);
+    if (p_.Typ == u"T") {
+        Fenstertitel(QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte VILO_T ")
+                     + version);
+        Option1->setChecked(true);
+    } else if (p_.Typ == u"P") {
+        Fenstertitel(QStringLiteral("Polygonal berandete Querschnitte VILO_P ") + version);
+        Option2->setChecked(true);
+    } else if (p_.Typ == u"A") {
+        Fenstertitel(QStringLiteral("Pol. ber. Querschnitte mit Ausrundungen VILO_A ") + version);
+        Option3->setChecked(true);
+    }
+    if (statusleiste) {
+        statusleiste();
+    }
+}

@@ -1,0 +1,72 @@
+// The fixture of the window tests: the whole program's windows on a fresh project, shown
+// offscreen, with a scripted dialog.
+#pragma once
+
+#include "Eingabefenster.h"
+#include "Hauptfenster.h"
+#include "Projektzustand.h"
+#include "SkriptDialog.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+class FensterTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        p.Programmverzeichnis = ordner.path();
+        fenster = std::make_unique<Hauptfenster>(p, dialog);
+        fenster->resize(1280, 900);
+        fenster->laden();
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster->activateWindow();
+        QApplication::processEvents();
+    }
+
+    Eingabefenster &e() { return fenster->eingabe(); }
+
+    // Types into a field as the user does: focus, select all, keys.
+    static void tippen(QLineEdit *feld, const QString &text)
+    {
+        feld->setFocus(Qt::MouseFocusReason);
+        feld->selectAll();
+        if (text.isEmpty()) {
+            QTest::keyClick(feld, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(feld, text);
+        }
+    }
+    // Types and leaves the field for another control with the tab key.
+    static void eingeben(QLineEdit *feld, const QString &text)
+    {
+        tippen(feld, text);
+        QTest::keyClick(feld, Qt::Key_Tab);
+    }
+    QAction *menue(const char *name)
+    {
+        return fenster->findChild<QAction *>(QString::fromLatin1(name));
+    }
+    static QString zelle(QAbstractItemView *gitter, int zeile, int spalte)
+    {
+        const QAbstractItemModel *modell = gitter->model();
+        return modell->data(modell->index(zeile, spalte)).toString();
+    }
+
+    QTemporaryDir ordner;
+    Projektzustand p;
+    SkriptDialog dialog;
+    std::unique_ptr<Hauptfenster> fenster;
+};

@@ -1,0 +1,109 @@
+// The main window and the input window right after the start; menus and status bar.
+#include "Fenster.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+
+TEST_F(FensterTest, StartZeigtDenVorgabepolygonzug)
+{
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Querschnittswerte"));
+    EXPECT_TRUE(fenster->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
+              QStringLiteral("Programm  Vilo.vbp, Version 5.11"));
+    EXPECT_TRUE(fenster->eingaberahmen()->isMaximized());
+    EXPECT_TRUE(e().Option2->isChecked());
+    EXPECT_TRUE(e().Label7->text().isEmpty());
+    EXPECT_TRUE(e().Label8->text().isEmpty());
+    for (QLineEdit *last : {e().Text14, e().Text15, e().Text16}) {
+        EXPECT_TRUE(last->text().isEmpty());
+    }
+    EXPECT_FALSE(e().Check1->isChecked());
+    EXPECT_FALSE(e().Check2->isChecked());
+    EXPECT_EQ(e().Text5->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(e().Label6->text(), QStringLiteral("Anzahl N der Eckpunkte"));
+    EXPECT_EQ(e().Label11->text(), QStringLiteral("Normalkraft N [kN]"));
+    EXPECT_EQ(e().Label12->text(), QStringLiteral("Biegemoment My [kNcm]"));
+    EXPECT_FALSE(e().Text9->isVisibleTo(&e()));
+    EXPECT_FALSE(e().Command3->isVisibleTo(&e()));
+    EXPECT_EQ(e().Command1->text(), QStringLiteral("Berechnen"));
+    EXPECT_EQ(e().Command1->size(), QSize(117, 40));
+    // The default triangle in the grid, the first row in the editor's row field.
+    EXPECT_EQ(zelle(e().MSFlexGrid1, 1, 1), QStringLiteral("20,000"));
+    EXPECT_EQ(e().Text8->text(), QStringLiteral("1"));
+    EXPECT_EQ(p.Typ, QStringLiteral("P"));
+    EXPECT_EQ(p.Pfad, ordner.path());
+    EXPECT_TRUE(dialog.meldungen.isEmpty());
+}
+
+TEST_F(FensterTest, MenuesInIhrerOrdnung)
+{
+    QStringList gesehen;
+    const auto menues = fenster->menuBar()->actions();
+    for (QAction *menue : menues) {
+        gesehen << menue->text();
+        const auto eintraege = menue->menu()->actions();
+        for (QAction *eintrag : eintraege) {
+            gesehen << (eintrag->isSeparator() ? QStringLiteral("-") : eintrag->text());
+            EXPECT_TRUE(eintrag->isEnabled());
+        }
+    }
+    EXPECT_EQ(gesehen, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Neu"),
+                                    QStringLiteral("&Öffnen"), QStringLiteral("&Speichern unter"),
+                                    QStringLiteral("-"), QStringLiteral("Öffnen (V<5.0)"),
+                                    QStringLiteral("-"), QStringLiteral("&Ende"),
+                                    QStringLiteral("&Ergebnisse"), QStringLiteral("&Berechnung"),
+                                    QStringLiteral("Querschnitt + &Spannungen"),
+                                    QStringLiteral("nur &Querschnitt"), QStringLiteral("&Drucken"),
+                                    QStringLiteral("&Ein-/Ausgabe"),
+                                    QStringLiteral("... &mit Grafik"),
+                                    QStringLiteral("&nur Grafik")}));
+}
+
+TEST_F(FensterTest, StatusleisteZeigtDenLetztenGeladenenStand)
+{
+    const auto text = [&](int panel) {
+        return fenster->statusBar()
+            ->findChild<QLabel *>(QStringLiteral("Panel") + QString::number(panel))
+            ->text();
+    };
+    EXPECT_EQ(text(1), QStringLiteral("Vilo.vbp  5.11"));
+    EXPECT_EQ(text(2), QStringLiteral("Projekt: Test  "));
+    EXPECT_EQ(text(3), QStringLiteral("Position: 1  "));
+    EXPECT_TRUE(text(4).startsWith(QStringLiteral("Datei: ")));
+    EXPECT_TRUE(text(4).endsWith(QStringLiteral("...  ")));
+    EXPECT_EQ(text(5), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // Typing a new project name changes the state, not the status bar.
+    eingeben(e().Text3, QStringLiteral("Brücke"));
+    EXPECT_EQ(p.Projekt, QStringLiteral("Brücke"));
+    EXPECT_EQ(text(2), QStringLiteral("Projekt: Test  "));
+}
+
+TEST_F(FensterTest, KnoepfeFolgenDerFenstergroesse)
+{
+    // 1750 x 600 twips: a column at the bottom right, 525 twips from the right, 360 from below.
+    const QWidget &fenster = e();
+    EXPECT_EQ(e().Command3->x(), fenster.width() - 152);
+    EXPECT_EQ(e().Command3->y(), fenster.height() - 64);
+    EXPECT_EQ(e().Command2->y(), fenster.height() - 108);
+    EXPECT_EQ(e().Command1->y(), fenster.height() - 152);
+}
+
+TEST_F(FensterTest, KleinerBildschirmRolltStattZuAbschneiden)
+{
+    fenster->showNormal();
+    fenster->setWindowState(Qt::WindowNoState);
+    fenster->resize(1280, 720);
+    QApplication::processEvents();
+    // Every control stays within the scrolled window, so each one can be reached.
+    EXPECT_GE(e().width(), e().Check2->geometry().right());
+    EXPECT_GE(e().height(), e().Picture1->geometry().bottom());
+    EXPECT_GT(e().Command1->x(), e().Check2->geometry().right());
+    const QRect knopf = e().Command3->geometry();
+    EXPECT_LE(knopf.bottom(), e().height());
+}
