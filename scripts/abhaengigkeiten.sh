@@ -4,7 +4,7 @@
 set -euo pipefail
 
 pakete=(cmake ninja-build g++ clang clang-tidy clang-format libclang-rt-14-dev
-        qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+        qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
         fonts-liberation fonts-dejavu-core poppler-utils xvfb xauth
         dpkg-dev file lintian desktop-file-utils appstream shared-mime-info)
 fehlend=()

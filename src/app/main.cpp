@@ -1,12 +1,25 @@
-// Entry point: with a sub-command the command line runs, otherwise the program's usage is shown.
+// Entry point: with a sub-command the command line runs, otherwise the windows start.
 #include "Befehle.h"
+#include "Fensterstart.h"
 #include "Projektzustand.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
 
 namespace {
+
+// "vilo DATEI" opens a project in the windows: a name that is no sub-command or option and
+// names a project file (its last letter T, P or A) or an existing file.
+bool IstProjektdatei(const QString &argument)
+{
+    if (argument.startsWith(QLatin1Char('-'))) {
+        return false;
+    }
+    const QChar typ = argument.isEmpty() ? QChar() : argument.back().toUpper();
+    return typ == u'T' || typ == u'P' || typ == u'A' || QFileInfo::exists(argument);
+}
 
 void Ausgeben(std::FILE *ziel, const QString &text)
 {
@@ -22,6 +35,8 @@ QString Hilfetext()
         "Querschnittswerte und Normalspannungen von Balkenquerschnitten\n"
         "\n"
         "Aufruf:\n"
+        "  vilo             öffnet die Fenster des Programms\n"
+        "  vilo DATEI       öffnet die Fenster mit der Projektdatei DATEI\n"
         "  vilo berechnen [--alt] [--json] DATEI...\n"
         "      liest jede Projektdatei, berechnet sie und gibt die Ergebnisse aus.\n"
         "      --alt   Dateien im Format vor Version 5.0 lesen\n"
@@ -47,8 +62,17 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         argumente << QString::fromLocal8Bit(argv[i]);
     }
+    if (argumente.isEmpty()) {
+        return FensterStarten(argc, argv, QString());
+    }
+    const QStringList befehle{QStringLiteral("berechnen"), QStringLiteral("umwandeln"),
+                              QStringLiteral("drucken")};
+    if (argumente.size() == 1 && !befehle.contains(argumente.first())
+        && IstProjektdatei(argumente.first())) {
+        return FensterStarten(argc, argv, argumente.first());
+    }
     // "vilo berechnen --help" asks for the usage as much as "vilo --help" does.
-    if (argumente.isEmpty() || argumente.contains(QStringLiteral("--help"))
+    if ( argumente.contains(QStringLiteral("--help"))
         || argumente.first() == QStringLiteral("-h")) {
         Ausgeben(stdout, Hilfetext());
         return 0;

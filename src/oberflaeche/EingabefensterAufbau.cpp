@@ -4,6 +4,7 @@
 #include "Eingabefenster.h"
 #include "ErgebnisGitter.h"
 #include "Masse.h"
+#include "UmbruchKaestchen.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -45,10 +46,18 @@ void rahmenSchrift(QGroupBox *frame, const QFont &fensterschrift, const QPalette
     rot.setColor(QPalette::WindowText, QColor(255, 0, 0));
     rot.setColor(QPalette::Text, QColor(255, 0, 0));
     frame->setPalette(rot);
+    // Every role set explicitly, so that the frame's red does not reach its controls.
+    QPalette eigen = fensterfarben;
+    for (int rolle = 0; rolle < QPalette::NColorRoles; ++rolle) {
+        const auto r = static_cast<QPalette::ColorRole>(rolle);
+        for (const auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            eigen.setColor(gruppe, r, fensterfarben.color(gruppe, r));
+        }
+    }
     const auto kinder = frame->findChildren<QWidget *>();
     for (QWidget *kind : kinder) {
         kind->setFont(fensterschrift);
-        kind->setPalette(fensterfarben);
+        kind->setPalette(eigen);
     }
 }
 
@@ -153,7 +162,7 @@ void Eingabefenster::aufbauen()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(TwipsRechteck(5760, 6240, 6975, 3735));
 
-    Check1 = new QCheckBox(this);
+    Check1 = new UmbruchKaestchen(this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(TwipsRechteck(12840, 6360, 2535, 615));
     Check2 = new QCheckBox(this);

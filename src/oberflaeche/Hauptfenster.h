@@ -1,7 +1,10 @@
 // The main window: the frame with the menus and the status bar around the two child windows.
 #pragma once
 
+#include "Grafikfenster.h"
+
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 class Dialog;

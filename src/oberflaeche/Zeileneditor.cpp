@@ -10,7 +10,10 @@
 #include "ZahlLesen.h"
 #include "Zahltext.h"
 
+#include "Dialog.h"
+
 #include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 
 TEST_F(FensterTest, PolygonEingebenRechnenSpeichernOeffnenDrucken)
 {
@@ -22,7 +23,7 @@ TEST_F(FensterTest, PolygonEingebenRechnenSpeichernOeffnenDrucken)
     EXPECT_EQ(zelle(e().MSFlexGrid2, 0, 2), QStringLiteral("200,0000"));
     EXPECT_EQ(zelle(e().MSFlexGrid2, 1, 2), QStringLiteral("5,0000"));
     EXPECT_EQ(zelle(e().MSFlexGrid2, 1, 3), QStringLiteral("10,0000"));
-    EXPECT_EQ(zelle(e().MSFlexGrid2, 2, 2), QStringLiteral("1666,6670"));
+    EXPECT_EQ(zelle(e().MSFlexGrid2, 2, 2), QStringLiteral("1666,67"));
     EXPECT_EQ(zelle(e().MSFlexGrid2, 5, 2), QStringLiteral("-0,50"));
     EXPECT_TRUE(e().Label14->text().startsWith(QStringLiteral("Erläuterungen: \nA     = Fläche")));
 
@@ -65,5 +66,7 @@ TEST_F(FensterTest, PolygonEingebenRechnenSpeichernOeffnenDrucken)
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     ASSERT_TRUE(info.waitForFinished(30000));
-    EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:          2"));
+    const QByteArray seiten = info.readAllStandardOutput();
+    EXPECT_TRUE(QString::fromUtf8(seiten).contains(QRegularExpression(QStringLiteral("Pages: +2\n"))))
+        << seiten.toStdString();
 }

@@ -2,14 +2,23 @@
 // offscreen, with a scripted dialog.
 #pragma once
 
+#include "Bildflaeche.h"
+#include "EingabeGitter.h"
 #include "Eingabefenster.h"
+#include "ErgebnisGitter.h"
+#include "Grafikfenster.h"
 #include "Hauptfenster.h"
 #include "Projektzustand.h"
 #include "SkriptDialog.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,8 +54,13 @@ class FensterTest : public ::testing::Test {
         feld->selectAll();
         if (text.isEmpty()) {
             QTest::keyClick(feld, Qt::Key_Delete);
-        } else {
-            QTest::keyClicks(feld, text);
+        }
+        // Key by key with its text, umlauts included (keyClicks knows only ASCII).
+        for (const QChar zeichen : text) {
+            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(zeichen));
+            QApplication::sendEvent(feld, &druck);
+            QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(zeichen));
+            QApplication::sendEvent(feld, &los);
         }
     }
     // Types and leaves the field for another control with the tab key.

@@ -12,7 +12,8 @@
 
 TEST_F(FensterTest, StartZeigtDenVorgabepolygonzug)
 {
-    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Querschnittswerte"));
+    // The maximised child window's caption joins the frame's, as in every MDI program.
+    EXPECT_TRUE(fenster->windowTitle().startsWith(QStringLiteral("Querschnittswerte")));
     EXPECT_TRUE(fenster->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
               QStringLiteral("Programm  Vilo.vbp, Version 5.11"));
@@ -87,11 +88,11 @@ TEST_F(FensterTest, StatusleisteZeigtDenLetztenGeladenenStand)
 TEST_F(FensterTest, KnoepfeFolgenDerFenstergroesse)
 {
     // 1750 x 600 twips: a column at the bottom right, 525 twips from the right, 360 from below.
-    const QWidget &fenster = e();
-    EXPECT_EQ(e().Command3->x(), fenster.width() - 152);
-    EXPECT_EQ(e().Command3->y(), fenster.height() - 64);
-    EXPECT_EQ(e().Command2->y(), fenster.height() - 108);
-    EXPECT_EQ(e().Command1->y(), fenster.height() - 152);
+    const QWidget &form = e();
+    EXPECT_EQ(e().Command3->x(), form.width() - 152);
+    EXPECT_EQ(e().Command3->y(), form.height() - 64);
+    EXPECT_EQ(e().Command2->y(), form.height() - 108);
+    EXPECT_EQ(e().Command1->y(), form.height() - 152);
 }
 
 TEST_F(FensterTest, KleinerBildschirmRolltStattZuAbschneiden)

@@ -81,8 +81,10 @@ TEST_F(FensterTest, ProfilFeldDesZusammengesetztenQuerschnitts)
     EXPECT_EQ(p.Profil[1], 1.0F);
     tippen(e().Text9, QStringLiteral("1.5"));
     EXPECT_EQ(p.Profil[1], 1.5F);
+    tippen(e().Text9, QStringLiteral("0")); // the keystroke "0" alone is below the limit
     dialog.meldungen.clear();
-    tippen(e().Text9, QStringLiteral("0,"));
+    QTest::keyClick(e().Text9, Qt::Key_Comma);
+    EXPECT_EQ(e().Text9->text(), QStringLiteral("0,"));
     EXPECT_TRUE(dialog.meldungen.isEmpty());
     EXPECT_EQ(p.Profil[1], 0.0F);
     EXPECT_EQ(zelle(e().MSFlexGrid1, 0, 1), QString()); // a kind code 0 shows empty

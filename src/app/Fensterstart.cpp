@@ -1,0 +1,35 @@
+// Starting the windows: display check, application, German dialogs, the main window.
+#include "Fensterstart.h"
+
+#include "Hauptfenster.h"
+#include "Konsole.h"
+#include "Programmordner.h"
+#include "Projektzustand.h"
+#include "QtDialog.h"
+#include "Uebersetzung.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int FensterStarten(int &argc, char **argv, const QString &datei)
+{
+    QApplication anwendung(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vilo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vilo – Querschnittswerte"));
+    QApplication::setDesktopFileName(QStringLiteral("vilo"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vilo")));
+    DeutscheUebersetzungLaden(anwendung);
+
+    // The one project of the run; the windows and every command work on it.
+    Projektzustand p;
+    p.Programmverzeichnis = Startverzeichnis(QCoreApplication::applicationDirPath());
+    QtDialog dialog(nullptr);
+    Hauptfenster fenster(p, dialog);
+    dialog.elternSetzen(&fenster);
+    fenster.laden();
+    fenster.show();
+    if (!datei.isEmpty()) {
+        fenster.dateiOeffnen(datei);
+    }
+    return QApplication::exec();
+}
