@@ -3,6 +3,7 @@
 
 #include "Anzeige.h"
 #include "Berechnen.h"
+#include "Dateiart.h"
 #include "Dateibefehle.h"
 #include "Ergebnisausgabe.h"
 #include "Konsole.h"
@@ -11,6 +12,7 @@
 #include "Vorgaben.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <memory>
 
 namespace {
@@ -72,7 +74,7 @@ bool Einlesen(Projektzustand &p, const QString &datei, bool alt, Dialog &dialog,
     }
     const Leseergebnis gelesen = DateiLesen(p, datei, alt);
     if (!gelesen.ok) {
-        dialog.Meldung(gelesen.fehler);
+        dialog.Meldung(Lesemeldung(gelesen));
     }
     return gelesen.ok;
 }
@@ -112,7 +114,7 @@ int BefehlBerechnen(const QStringList &argumente)
         }
         std::fflush(stdout);
     }
-    return status;
+    return AusgabeAbschliessen(QStringLiteral("vilo berechnen"), status);
 }
 
 int BefehlUmwandeln(const QStringList &argumente)
@@ -129,12 +131,20 @@ int BefehlUmwandeln(const QStringList &argumente)
     Projektzustand p;
     KonsolenDialog dialog;
     Anzeige anzeige;
-    if (!Einlesen(p, aufruf.dateien[0], true, dialog, anzeige)) {
+    // The conversion cannot be undone (the old units line is split for good): the old file is
+    // never its own target, through whatever link.
+    const QString &quelle = aufruf.dateien[0];
+    const QString ziel = DateinameErgaenzen(aufruf.dateien[1], QString(TypAusDateiname(quelle)));
+    if (QFileInfo(quelle).absoluteFilePath() == QFileInfo(ziel).absoluteFilePath()
+        || DieselbeDatei(quelle, ziel)) {
+        return FalscherAufruf(QStringLiteral("umwandeln"),
+                              QStringLiteral("NEUDATEI darf nicht ALTDATEI sein"));
+    }
+    if (!Einlesen(p, quelle, true, dialog, anzeige)) {
         return 1;
     }
     // The type lives in the name's last letter: a new file whose name names another type would
     // read back as that type, with wrong values. Nothing is written then.
-    const QString ziel = DateinameErgaenzen(aufruf.dateien[1], p.Typ);
     if (TypAusDateiname(ziel) != p.Typ.front()) {
         return FalscherAufruf(
             QStringLiteral("umwandeln"),

@@ -3,6 +3,7 @@
 
 #include "Anzeige.h"
 #include "Berechnen.h"
+#include "Dateiart.h"
 #include "Dateibefehle.h"
 #include "Dialog.h"
 #include "Drucken.h"
@@ -12,8 +13,6 @@
 #include "Vorgaben.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
@@ -105,35 +104,14 @@ std::optional<Druckoptionen> Lesen(const QStringList &argumente, QString &fehler
         return std::nullopt;
     }
     // The PDF would overwrite the project it is printed from.
-    const QFileInfo projekt(o.datei);
-    const QFileInfo ausgabe(o.pdf);
-    if (projekt.absoluteFilePath() == ausgabe.absoluteFilePath()
-        || (projekt.exists() && projekt.canonicalFilePath() == ausgabe.canonicalFilePath())) {
+    // Compared on the disk, so that neither a symbolic nor a hard link slips through.
+    if (QFileInfo(o.datei).absoluteFilePath() == QFileInfo(o.pdf).absoluteFilePath()
+        || DieselbeDatei(o.datei, o.pdf)) {
         fehler = QStringLiteral("AUSGABE.pdf darf nicht die Projektdatei sein");
         return std::nullopt;
     }
     return o;
 }
-
-// What a file looked like, to tell whether the print has written it.
-struct Dateistand {
-    bool vorhanden = false;
-    qint64 groesse = 0;
-    QDateTime geaendert;
-
-    explicit Dateistand(const QString &pfad)
-    {
-        const QFileInfo info(pfad);
-        vorhanden = info.exists();
-        groesse = info.size();
-        geaendert = info.lastModified();
-    }
-    bool operator==(const Dateistand &andere) const
-    {
-        return vorhanden == andere.vorhanden && groesse == andere.groesse
-               && geaendert == andere.geaendert;
-    }
-};
 
 // Answers the print command from the options: the prompts with the first page and appendix label,
 // the printer choice with PDF output into the given file. Messages go to standard error.
@@ -196,7 +174,7 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
     Programmstart(p, Startverzeichnis(QCoreApplication::applicationDirPath()));
     const Leseergebnis gelesen = DateiLesen(p, optionen->datei, optionen->alt);
     if (!gelesen.ok) {
-        Fehlerausgabe(gelesen.fehler); // it names the file
+        Fehlerausgabe(Lesemeldung(gelesen)); // it names the file
         return 1;
     }
     p.Hauptachsen = !optionen->symmetrisch;
@@ -208,16 +186,9 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
         return 1;
     }
     p.Seitenzahl = static_cast<qint16>(optionen->variante == 2 ? 2 : 1);
+    // The print writes its PDF beside the target and renames it only when it is complete: after
+    // a failure the file at the output path is the one that was there before.
     const int vorher = dialog.meldungen;
-    const Dateistand zuvor(optionen->pdf);
     Drucken(p, optionen->variante, dialog);
-    if (dialog.meldungen != vorher) {
-        // Whatever the failure, no half-written report is left looking like a finished one; a
-        // file the print never wrote (it failed before or could not open it) stays as it was.
-        if (!(Dateistand(optionen->pdf) == zuvor)) {
-            QFile::remove(optionen->pdf);
-        }
-        return 1;
-    }
-    return 0;
+    return dialog.meldungen != vorher ? 1 : 0;
 }

@@ -71,6 +71,18 @@ class JsonObjekt {
     QByteArray aus_;
 };
 
+// Text columns of a fixed width; a value as wide as its column or wider keeps a blank towards the
+// next column, so that two values never run together.
+QString Links(const QString &text, qsizetype breite)
+{
+    return text.size() < breite ? text.leftJustified(breite) : text + QLatin1Char(' ');
+}
+
+QString Rechts(const QString &text, qsizetype breite)
+{
+    return text.size() < breite ? text.rightJustified(breite) : QLatin1Char(' ') + text;
+}
+
 } // namespace
 
 QByteArray JsonZeile(const Projektzustand &p, const QString &datei, const QStringList &meldungen)
@@ -127,8 +139,8 @@ QString Textausgabe(const Projektzustand &p, const QString &datei)
     QString aus = datei + QLatin1Char('\n');
     const Ergebnisraster raster = ErgebnisTabelle(p);
     for (const auto &zeile : raster.text) {
-        QString text = zeile[0].leftJustified(12) + zeile[1].leftJustified(9);
-        text += zeile[2].rightJustified(14) + zeile[3].rightJustified(14);
+        QString text = Links(zeile[0], 12) + Links(zeile[1], 9);
+        text += Rechts(zeile[2], 14) + Rechts(zeile[3], 14);
         while (text.endsWith(QLatin1Char(' '))) {
             text.chop(1);
         }

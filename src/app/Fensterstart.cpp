@@ -1,6 +1,7 @@
 // Starting the windows: display check, application, German dialogs, the main window.
 #include "Fensterstart.h"
 
+#include "Bildschirm.h"
 #include "Hauptfenster.h"
 #include "Konsole.h"
 #include "Programmordner.h"
@@ -13,9 +14,12 @@
 
 int FensterStarten(int &argc, char **argv, const QString &datei)
 {
+    if (const auto meldung = FehlenderBildschirm()) {
+        TextAusgeben(stderr, *meldung + QLatin1Char('\n'));
+        return 1;
+    }
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vilo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vilo – Querschnittswerte"));
     QApplication::setDesktopFileName(QStringLiteral("vilo"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vilo")));
     DeutscheUebersetzungLaden(anwendung);

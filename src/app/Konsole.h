@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Dialog.h"
+#include "ProjektLesen.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,7 +22,24 @@ class KonsolenDialog final : public Dialog {
     bool Druckerauswahl(Druckauftrag &auftrag) override;
 };
 
+// The message of a file that could not be read; for a file of the format before 5.0 read as a
+// current one it says how to read it.
+QString Lesemeldung(const Leseergebnis &ergebnis);
+
 // Text in the user's local encoding.
 void TextAusgeben(std::FILE *ziel, const QString &text);
-// Bytes as they are (JSON is always UTF-8).
+// Bytes as they are (JSON is always UTF-8). A failed write to standard output is remembered.
 void BytesAusgeben(std::FILE *ziel, const QByteArray &bytes);
+
+// Flushes standard output. When it or any write to it failed (a full disk, a closed file), says so
+// on standard error after "befehl: " and returns 1, else status.
+int AusgabeAbschliessen(const QString &befehl, int status);
+
+// The message for the first argument whose bytes the system's encoding (UTF-8) cannot read, as a
+// name copied from an old archive ("Br\xfccke.VXP"): Qt would open another name in its place.
+// Empty when every argument is readable.
+QString UnlesbaresArgument(int argc, char **argv);
+
+// Qt's own English lines on standard error (warnings of the platform, the painter) are left out,
+// unless the environment variable VILO_QT_MELDUNGEN is set, for finding faults.
+void QtMeldungenAbstellen();

@@ -1,6 +1,7 @@
 // Entry point: with a sub-command the command line runs, otherwise the windows start.
 #include "Befehle.h"
 #include "Fensterstart.h"
+#include "Konsole.h"
 #include "Projektzustand.h"
 
 #include <QFileInfo>
@@ -72,12 +73,16 @@ int main(int argc, char **argv)
         return FensterStarten(argc, argv, argumente.first());
     }
     // "vilo berechnen --help" asks for the usage as much as "vilo --help" does.
-    if ( argumente.contains(QStringLiteral("--help"))
-        || argumente.first() == QStringLiteral("-h")) {
+    if (argumente.contains(QStringLiteral("--help")) || argumente.first() == QStringLiteral("-h")) {
         Ausgeben(stdout, Hilfetext());
         return 0;
     }
     const QString befehl = argumente.takeFirst();
+    QtMeldungenAbstellen(); // the command line speaks only German
+    if (const QString kodierung = UnlesbaresArgument(argc, argv); !kodierung.isEmpty()) {
+        TextAusgeben(stderr, kodierung + QLatin1Char('\n'));
+        return 1;
+    }
     if (befehl == QStringLiteral("--version")) {
         Ausgeben(stdout, QStringLiteral("vilo ") + Programmversion + QLatin1Char('\n'));
         return 0;

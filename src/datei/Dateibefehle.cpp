@@ -2,15 +2,17 @@
 #include "Dateibefehle.h"
 
 #include "Anzeige.h"
+#include "Dateiart.h"
 #include "Dialog.h"
 #include "ProjektSchreiben.h"
 #include "Projektzustand.h"
-#include "SicherSpeichern.h"
+#include "SichereAusgabe.h"
 #include "Vorgaben.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -26,6 +28,34 @@ QString TypAbgelehnt(const QString &pfad)
                           "letzte Buchstabe des Dateinamens und muss T, P oder A sein (.VXT, "
                           ".VXP, .VXA).")
         .arg(QDir::toNativeSeparators(pfad));
+}
+
+QString Oeffnungsfehler(const QString &name, const QString &grund)
+{
+    return QStringLiteral("Fehler beim Öffnen von „%1“ (%2)").arg(name, grund);
+}
+
+// "Lesefehler in Zeile 7 (…)" names the file after the line, so that among several files the
+// user sees which one failed.
+QString MitDateiname(const QString &lesefehler, const QString &name)
+{
+    const QString datei = QStringLiteral(" der Datei „%1“").arg(name);
+    const qsizetype klammer = lesefehler.indexOf(QStringLiteral(" ("));
+    return klammer < 0 ? lesefehler + datei
+                       : lesefehler.left(klammer) + datei + lesefehler.mid(klammer);
+}
+
+// The version in the first line when it is a number below 5.0, the format before the current
+// one; else an empty text.
+QString AlteVersion(const QByteArray &daten)
+{
+    const qsizetype ende = daten.indexOf('\n');
+    const QString zeile = QString::fromLatin1(daten.left(ende < 0 ? daten.size() : ende)).trimmed();
+    static const QRegularExpression versionsnummer(QStringLiteral(R"(^\d+(\.\d*)?$)"));
+    if (!versionsnummer.match(zeile).hasMatch()) {
+        return {};
+    }
+    return zeile.toDouble() < 5.0 ? zeile : QString();
 }
 
 DateiAuswahl Oeffnenauswahl(const Projektzustand &p)
@@ -47,6 +77,14 @@ bool OeffnenMit(Projektzustand &p, Dialog &dialog, Anzeige &anzeige, bool alt)
     if (name.isEmpty()) {
         return false;
     }
+    return DateiOeffnen(p, name, dialog, anzeige, alt);
+}
+
+} // namespace
+
+bool DateiOeffnen(Projektzustand &p, const QString &name, Dialog &dialog, Anzeige &anzeige,
+                  bool alt)
+{
     // A refused name is told for both formats: the user learns why nothing was read.
     if (TypAusDateiname(name).isNull()) {
         dialog.Meldung(TypAbgelehnt(name));
@@ -55,15 +93,17 @@ bool OeffnenMit(Projektzustand &p, Dialog &dialog, Anzeige &anzeige, bool alt)
     const Leseergebnis ergebnis = DateiLesen(p, name, alt);
     if (!ergebnis.ok) {
         if (!alt) {
-            dialog.Meldung(ergebnis.fehler);
+            dialog.Meldung(
+                ergebnis.altesFormat
+                    ? ergebnis.fehler
+                          + QStringLiteral(" Sie lässt sich mit „Öffnen (V<5.0)“ öffnen.")
+                    : ergebnis.fehler);
         }
         return false;
     }
     anzeige.NachLaden();
     return true;
 }
-
-} // namespace
 
 QChar TypAusDateiname(const QString &name)
 {
@@ -90,29 +130,50 @@ Leseergebnis DateiLesen(Projektzustand &p, const QString &pfad, bool alt)
     }
     p.Typ = QString(typ);
     p.Datei = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
+    const auto misslungen = [&p](const QString &text) {
+        p.Ergebnisse = 0;
+        return Leseergebnis{false, text + Aufgetreten};
+    };
+    // Only a regular file is opened: a FIFO would block the open for ever, a device never end.
+    const Dateiart art = ArtDerDatei(pfad);
+    if (art != Dateiart::Datei) {
+        return misslungen(Oeffnungsfehler(p.Datei, art == Dateiart::Fehlt
+                                                       ? QStringLiteral("Datei nicht gefunden")
+                                                       : ArtBeschreibung(art)));
+    }
+    if (QFileInfo(pfad).size() > Hoechstgroesse) {
+        return misslungen(
+            Oeffnungsfehler(p.Datei, QStringLiteral("zu groß für eine Projektdatei")));
+    }
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
-        p.Ergebnisse = 0;
-        const QString grund = datei.exists() ? QStringLiteral("Die Datei \"%1\" konnte nicht "
-                                                              "geöffnet werden")
-                                             : QStringLiteral("Datei \"%1\" nicht gefunden");
-        return {false, grund.arg(p.Datei) + Aufgetreten};
+        return misslungen(Oeffnungsfehler(p.Datei, datei.error() == QFileDevice::PermissionsError
+                                                       ? QStringLiteral("keine Berechtigung")
+                                                       : datei.errorString()));
     }
     const QByteArray daten = datei.read(Hoechstgroesse + 1);
     if (datei.error() != QFileDevice::NoError) {
-        p.Ergebnisse = 0;
-        return {false,
-                QStringLiteral("Fehler beim Lesen der Datei \"%1\"").arg(p.Datei) + Aufgetreten};
+        return misslungen(QStringLiteral("Fehler beim Lesen von „%1“").arg(p.Datei));
     }
     if (daten.size() > Hoechstgroesse) {
-        p.Ergebnisse = 0;
-        return {false,
-                QStringLiteral("Die Datei \"%1\" ist zu groß für eine Projektdatei").arg(p.Datei)
-                    + Aufgetreten};
+        return misslungen(
+            Oeffnungsfehler(p.Datei, QStringLiteral("zu groß für eine Projektdatei")));
+    }
+    if (!alt) {
+        const QString version = AlteVersion(daten);
+        if (!version.isEmpty()) {
+            p.Ergebnisse = 0;
+            Leseergebnis alteDatei{
+                false, QStringLiteral("Die Datei „%1“ hat das Format vor Version 5.0 (erste Zeile "
+                                      "„%2“) und wurde nicht gelesen.")
+                           .arg(p.Datei, version)};
+            alteDatei.altesFormat = true;
+            return alteDatei;
+        }
     }
     Leseergebnis ergebnis = ProjektLesen(p, daten, typ, alt);
     if (!ergebnis.ok) {
-        ergebnis.fehler += Aufgetreten;
+        ergebnis.fehler = MitDateiname(ergebnis.fehler, p.Datei) + Aufgetreten;
     }
     return ergebnis;
 }

@@ -41,6 +41,11 @@ bool SpeichernAlsPolygon(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 // shows "<description> aufgetreten!". true when the file was read whole.
 bool Oeffnen(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 
+// The file step of both open commands for a chosen name: refuses a name of no known type, reads
+// the file and runs NachLaden; a failure is shown (the old format silently). true when read whole.
+bool DateiOeffnen(Projektzustand &p, const QString &name, Dialog &dialog, Anzeige &anzeige,
+                  bool alt);
+
 // Open a file of the format before 5.0: as Oeffnen, but a damaged file ends without a message.
 bool OeffnenAlt(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 

@@ -11,6 +11,9 @@ struct Projektzustand;
 struct Leseergebnis {
     bool ok = true;
     QString fehler;
+    // The file has the format before 5.0 and was not read as a current one; the caller says how
+    // to open it.
+    bool altesFormat = false;
 };
 
 // Sets Typ to typ (upper case "T", "P" or "A"; any other letter reads the header only), forgets

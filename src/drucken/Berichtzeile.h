@@ -10,7 +10,9 @@
 void Spaltenvorgaben(Projektzustand &p);
 
 // Prints Zelle(0) at Rand and Zelle(1..k) right-aligned so that cell i ends at Spalte(i), all on
-// the current line; then ends the line when Zeilenenden > 0 and leaves one empty line when it is
+// the current line. No two texts touch: a text that would reach into the one before it starts a
+// blank after it instead, and the cells after it move on as far as they must; a row moved past
+// 180 mm is printed in a smaller size that fits; then ends the line when Zeilenenden > 0 and leaves one empty line when it is
 // greater than 1. The surface must be in millimetres. k lies between 0 and 10.
 void DruckZeile(Projektzustand &p, qint16 k, qint16 Zeilenenden, Zeichenflaeche &flaeche);
 

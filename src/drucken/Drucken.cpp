@@ -2,14 +2,17 @@
 #include "Drucken.h"
 
 #include "Bericht.h"
+#include "Dateiart.h"
 #include "MalerFlaeche.h"
 #include "Runden.h"
 #include "Seitenkopf.h"
+#include "SichereAusgabe.h"
 #include "ZahlLesen.h"
 #include "Zeichnen.h"
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <exception>
 #include <limits>
@@ -42,6 +45,26 @@ template <typename Inhalt> void Seite(Projektzustand &p, Zeichenflaeche &flaeche
     Seitenkopf(p, flaeche);
     inhalt();
     flaeche.EndDoc();
+}
+
+// The PDF output that the printer dialog chose, written through a file that checks every write:
+// the printer's own PDF output ignores a full disk and writes straight over the earlier file.
+std::unique_ptr<QPdfWriter> PdfSchreiber(const QPrinter &drucker, SichereAusgabe &datei)
+{
+    const QString fehler = datei.Beginnen();
+    if (!fehler.isEmpty()) {
+        throw Grafikfehler((fehler + QLatin1Char('.')).toStdString());
+    }
+    auto pdf = std::make_unique<QPdfWriter>(&datei);
+    pdf->setResolution(drucker.resolution());
+    QPageLayout seite = drucker.pageLayout();
+    seite.setMinimumMargins(QMarginsF());
+    seite.setMargins(QMarginsF()); // the whole sheet, as setFullPage gives the printer
+    pdf->setPageLayout(seite);
+    pdf->setPdfVersion(drucker.pdfVersion());
+    pdf->setTitle(drucker.docName());
+    pdf->setCreator(drucker.creator());
+    return pdf;
 }
 
 } // namespace
@@ -85,16 +108,33 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *zi
         return;
     }
     p.Ausgabeziel = 1;
+    const bool pdfDatei =
+        drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty();
     if (drucker.outputFormat() == QPrinter::PdfFormat) {
         // A file has no edge that cannot be printed: the millimetres count from the sheet's edge,
         // as on paper they count from the printable area.
         drucker.setFullPage(true);
     }
+    if (ziel == nullptr && pdfDatei && DieselbeDatei(drucker.outputFileName(), p.Datei)) {
+        p.Ausgabeziel = 0;
+        dialog.Meldung(Fehlertext
+                       + QStringLiteral("Die PDF-Datei darf nicht die Projektdatei sein."));
+        return;
+    }
 
     try {
+        // Declared in this order so that the surface ends before the writer and the writer
+        // before its file.
+        std::unique_ptr<SichereAusgabe> datei;
+        std::unique_ptr<QPdfWriter> pdf;
         std::unique_ptr<MalerFlaeche> papier;
-        if (ziel == nullptr) {
-            // A PDF file takes all pages in order; a printer gets each page as its own job.
+        if (ziel == nullptr && pdfDatei) {
+            datei = std::make_unique<SichereAusgabe>(drucker.outputFileName());
+            pdf = PdfSchreiber(drucker, *datei);
+            papier = std::make_unique<MalerFlaeche>(*pdf, MalerFlaeche::Seitenfolge::EineDatei);
+        } else if (ziel == nullptr) {
+            // A PDF without a name takes all pages in order; a printer gets each page as its own
+            // job.
             papier = std::make_unique<MalerFlaeche>(
                 drucker, drucker.outputFormat() == QPrinter::PdfFormat
                              ? MalerFlaeche::Seitenfolge::EineDatei
@@ -123,6 +163,13 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *zi
         }
         if (papier) {
             papier->Abschliessen(); // a file that cannot be finished is a failure too
+        }
+        if (datei) {
+            // Only now does the finished file replace an earlier one of its name.
+            const QString fehler = datei->Abschliessen();
+            if (!fehler.isEmpty()) {
+                throw Grafikfehler((fehler + QLatin1Char('.')).toStdString());
+            }
         }
         p.Ausgabe = nullptr;
     } catch (const std::exception &fehler) {

@@ -53,6 +53,7 @@ class Aufzeichnung final : public FlaechenBasis {
     void ScaleMode(Einheit einheit) override;
     void FontName(const QString &name) override;
     void FontSize(double punkte) override;
+    using FlaechenBasis::FontSize;
     void FontBold(bool fett) override;
     void DrawStyle(int stil) override;
     void Line(double x1, double y1, double x2, double y2) override;

@@ -27,6 +27,7 @@ class FlaechenBasis : public Zeichenflaeche {
     void CurrentY(double y) override;
     void FontName(const QString &name) override;
     void FontSize(double punkte) override;
+    double FontSize() const override { return punkte_; }
     void FontBold(bool fett) override;
     using Zeichenflaeche::Print;
     void Print(const QString &text, bool zeilenende) override;

@@ -39,6 +39,7 @@ class Zeichenflaeche {
     // "arial" or "Symbol"; in "Symbol" Latin letters print as Greek ones ("g" as gamma).
     virtual void FontName(const QString &name) = 0;
     virtual void FontSize(double punkte) = 0;
+    virtual double FontSize() const = 0;
     virtual void FontBold(bool fett) = 0;
     // Without line end the position stays behind the text on the same line; with line end
     // CurrentX returns to the left edge and CurrentY moves down one line of the current font.

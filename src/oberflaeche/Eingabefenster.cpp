@@ -6,9 +6,9 @@
 #include "Dateibefehle.h"
 #include "Dialog.h"
 #include "EingabeGitter.h"
+#include "Ereignisse.h"
 #include "ErgebnisGitter.h"
 #include "Ergebnisraster.h"
-#include "Ereignisse.h"
 #include "Formatmuster.h"
 #include "Masse.h"
 #include "Programmordner.h"
@@ -181,8 +181,8 @@ void Eingabefenster::FormularAufbau()
                         : a ? QStringLiteral("Nr./r/alfa/l")
                             : QStringLiteral("Nr./y/z"));
         Label10->setText(a ? QStringLiteral("Toleranz Anfang-/ Endpunkt in %") : QString());
-        const QString moment = QStringLiteral(" [") + p_.EinheitKraft + p_.EinheitLaenge
-                               + QLatin1Char(']');
+        const QString moment =
+            QStringLiteral(" [") + p_.EinheitKraft + p_.EinheitLaenge + QLatin1Char(']');
         Label12->setText((t ? QStringLiteral("Biegemoment M") : QStringLiteral("Biegemoment My"))
                          + moment);
         Label13->setText(t ? QString() : QStringLiteral("Mz"));
@@ -201,8 +201,8 @@ void Eingabefenster::FormularAufbau()
         Command3->setVisible(a);
         if (a) {
             Text7->setText(Zahltext(p_.beta[0]));
-            Text13->setText(Formatieren(100.0 * static_cast<double>(p_.Toleranz),
-                                        QStringLiteral("#0.00")));
+            Text13->setText(
+                Formatieren(100.0 * static_cast<double>(p_.Toleranz), QStringLiteral("#0.00")));
             Text13->setToolTip(QStringLiteral("Die ") + Ganzzahltext(p_.nE)
                                + QStringLiteral(" Längen l und Winkel alfa müssen - "
                                                 "aneinandergereiht - näherungsweise den "
@@ -217,15 +217,22 @@ void Eingabefenster::FormularAufbau()
         editorNamen();
     }
     Label11->setText(kraft);
+    lastbeschriftungEinpassen();
     // A missing or unreadable picture leaves the view empty; the window stays usable.
-    const QString pfad =
-        bilddatei.isEmpty() ? QString() : Bildpfad(bilddatei, bildordner);
+    const QString pfad = bilddatei.isEmpty() ? QString() : Bildpfad(bilddatei, bildordner);
     QPixmap bild;
     if (!pfad.isEmpty() && bild.load(pfad)) {
         Image1->setPixmap(bild);
     } else {
         Image1->clear();
     }
+}
+
+void Eingabefenster::lastbeschriftungEinpassen()
+{
+    // With long unit texts the captions of the loads would run under their fields.
+    SchriftEinpassen(Label11, font());
+    SchriftEinpassen(Label12, font());
 }
 
 void Eingabefenster::EingabeLeerenFelder()

@@ -75,6 +75,7 @@ class Eingabefenster final : public QWidget, public Anzeige {
     QLabel *beschriftung(QWidget *eltern, const char *name, int x, int y, int b, int h);
     void feldPruefung(QLineEdit *feld, std::function<void()> handler);
     void knoepfePlatzieren();
+    void lastbeschriftungEinpassen();
 
     // Type options, check boxes and buttons.
     void optionKlick(const QString &typ);

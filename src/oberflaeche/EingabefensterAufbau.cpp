@@ -78,8 +78,7 @@ QLineEdit *Eingabefenster::feld(QWidget *eltern, const char *name, int x, int y,
     return text;
 }
 
-QLabel *Eingabefenster::beschriftung(QWidget *eltern, const char *name, int x, int y, int b,
-                                     int h)
+QLabel *Eingabefenster::beschriftung(QWidget *eltern, const char *name, int x, int y, int b, int h)
 {
     auto *label = new QLabel(eltern);
     label->setObjectName(QString::fromLatin1(name));
@@ -99,7 +98,8 @@ void Eingabefenster::aufbauen()
     Label1 = beschriftung(this, "Label1", 240, 240, 9000, 1140);
     Label1->setFont(SansSchrift(12, true));
 
-    Frame1 = rahmen(this, "Frame1", QStringLiteral("Einheiten "), TwipsRechteck(9360, 120, 5655, 1215));
+    Frame1 =
+        rahmen(this, "Frame1", QStringLiteral("Einheiten "), TwipsRechteck(9360, 120, 5655, 1215));
     Label2 = beschriftung(Frame1, "Label2", 480, 360, 840, 255);
     Text1 = feld(Frame1, "Text1", 1320, 360, 615, 285);
     Label3 = beschriftung(Frame1, "Label3", 480, 720, 840, 255);
@@ -109,7 +109,8 @@ void Eingabefenster::aufbauen()
     Label5 = beschriftung(Frame1, "Label5", 2400, 720, 1200, 255);
     Text4 = feld(Frame1, "Text4", 3600, 720, 1335, 285);
 
-    Frame2 = rahmen(this, "Frame2", QStringLiteral("Querschnittstyp "), TwipsRechteck(120, 1440, 9135, 4575));
+    Frame2 = rahmen(this, "Frame2", QStringLiteral("Querschnittstyp "),
+                    TwipsRechteck(120, 1440, 9135, 4575));
     Option1 = new QRadioButton(Frame2);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option1->setGeometry(TwipsRechteck(240, 360, 1335, 255));
@@ -148,19 +149,24 @@ void Eingabefenster::aufbauen()
     Label11 = beschriftung(Frame3, "Label11", 240, 3840, 2520, 255);
     Text14 = feld(Frame3, "Text14", 2760, 3840, 855, 285);
     Label12 = beschriftung(Frame3, "Label12", 240, 4200, 2520, 255);
+    Label11->setWordWrap(false);
+    Label12->setWordWrap(false);
     Text15 = feld(Frame3, "Text15", 2760, 4200, 855, 285);
     Label13 = beschriftung(Frame3, "Label13", 3960, 4200, 495, 255);
     Text16 = feld(Frame3, "Text16", 4560, 4200, 855, 285);
 
-    Frame5 = rahmen(this, "Frame5", QStringLiteral("Ergebnisse "), TwipsRechteck(120, 6120, 5415, 3855));
+    Frame5 =
+        rahmen(this, "Frame5", QStringLiteral("Ergebnisse "), TwipsRechteck(120, 6120, 5415, 3855));
     MSFlexGrid2 = new ErgebnisGitter(Frame5);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     MSFlexGrid2->setGeometry(TwipsRechteck(240, 360, 5055, 1695));
     Label14 = beschriftung(Frame5, "Label14", 240, 2160, 4995, 1575);
 
-    Picture1 = new Bildflaeche(palette().color(QPalette::WindowText), palette().color(QPalette::Window), this);
+    Picture1 = new Bildflaeche(palette().color(QPalette::WindowText),
+                               palette().color(QPalette::Window), this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(TwipsRechteck(5760, 6240, 6975, 3735));
+    Picture1->anlegen(Picture1->size());
 
     Check1 = new UmbruchKaestchen(this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -206,11 +212,10 @@ void Eingabefenster::aufbauen()
 
 void Eingabefenster::tabulatorfolge()
 {
-    const QList<QWidget *> folge{Text1,  Text2,  Text3,       Text4,   Option1, Option2,
-                                 Option3, Text5, Text6,       Text7,   Text13,  MSFlexGrid1,
-                                 Text8,  Text9,  Text10,      Text11,  Text12,  Text14,
-                                 Text15, Text16, MSFlexGrid2, Check1,  Check2,  Command1,
-                                 Command2, Command3};
+    const QList<QWidget *> folge{
+        Text1,  Text2,  Text3,       Text4,  Option1, Option2,  Option3,  Text5,   Text6,
+        Text7,  Text13, MSFlexGrid1, Text8,  Text9,   Text10,   Text11,   Text12,  Text14,
+        Text15, Text16, MSFlexGrid2, Check1, Check2,  Command1, Command2, Command3};
     for (qsizetype i = 1; i < folge.size(); ++i) {
         setTabOrder(folge[i - 1], folge[i]);
     }

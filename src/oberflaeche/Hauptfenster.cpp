@@ -55,9 +55,7 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
     eingaberahmen_ = mdi_->addSubWindow(rollbereich_, OhneSchliessen);
     eingaberahmen_->setObjectName(QStringLiteral("frm_Vilo_Rahmen"));
     eingaberahmen_->installEventFilter(this);
-    eingabe_->titelSetzen = [this](const QString &titel) {
-        eingaberahmen_->setWindowTitle(titel);
-    };
+    eingabe_->titelSetzen = [this](const QString &titel) { eingaberahmen_->setWindowTitle(titel); };
     eingabe_->statusleiste = [this] { Statusleiste(); };
     eingabe_->grafikZeichnen = [this] {
         if (grafik_) {
@@ -105,8 +103,7 @@ void Hauptfenster::menuesAufbauen()
 
     QMenu *druck = menuBar()->addMenu(QStringLiteral("&Drucken"));
     druck->setObjectName(QStringLiteral("mD"));
-    eintrag(druck, "mEA", QStringLiteral("&Ein-/Ausgabe"), &Hauptfenster::mEA,
-            QKeySequence::Print);
+    eintrag(druck, "mEA", QStringLiteral("&Ein-/Ausgabe"), &Hauptfenster::mEA, QKeySequence::Print);
     eintrag(druck, "mEAmG", QStringLiteral("... &mit Grafik"), &Hauptfenster::mEAmG);
     eintrag(druck, "mGr", QStringLiteral("&nur Grafik"), &Hauptfenster::mGr);
 }
@@ -206,13 +203,9 @@ void Hauptfenster::dateiOeffnen(const QString &pfad)
     const Projektzustand vorher = p_;
     p_.DateiGeladen = true;
     eingabe_->BildLoeschen();
-    const Leseergebnis ergebnis = DateiLesen(p_, pfad, false);
-    if (ergebnis.ok) {
-        eingabe_->NachLaden();
-    } else {
+    if (!DateiOeffnen(p_, pfad, dialog_, *eingabe_, false)) {
         p_ = vorher;
         p_.DateiGeladen = true;
-        dialog_.Meldung(ergebnis.fehler);
     }
     p_.Berechnet = false;
     nachOeffnen();
@@ -278,7 +271,7 @@ void Hauptfenster::grafikOeffnen(bool mitSpannungen)
         grafik_ = new Grafikfenster(p_, dialog_);
         grafik_->zurueck = [this] { zurueck(); };
         grafikrahmen_ = mdi_->addSubWindow(grafik_, OhneSchliessen | Qt::WindowCloseButtonHint
-                                                       | Qt::WindowSystemMenuHint);
+                                                        | Qt::WindowSystemMenuHint);
         grafikrahmen_->setObjectName(QStringLiteral("frm_Vilo_graph_Rahmen"));
         grafikrahmen_->setWindowTitle(QStringLiteral(" "));
         grafikrahmen_->installEventFilter(this);

@@ -1,6 +1,8 @@
 // Sizes and faces of the windows.
 #include "Masse.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <cmath>
 
 int Pixel(double twips)
@@ -34,4 +36,14 @@ QFont ArialSchrift(double punkte, bool fett)
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);
     return schrift;
+}
+
+void SchriftEinpassen(QLabel *label, const QFont &grundschrift)
+{
+    QFont schrift = grundschrift;
+    while (schrift.pointSizeF() > 6.0
+           && QFontMetrics(schrift).horizontalAdvance(label->text()) > label->width()) {
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.25);
+    }
+    label->setFont(schrift);
 }

@@ -16,3 +16,9 @@ QRect TwipsRechteck(int links, int oben, int breite, int hoehe);
 // "MS Sans Serif": the platform's sans face. "arial": Liberation Sans (metric-compatible).
 QFont SansSchrift(double punkte, bool fett);
 QFont ArialSchrift(double punkte, bool fett);
+
+class QLabel;
+
+// A one-line caption that must stay readable in full in its place: the face shrinks in steps of
+// a quarter point, down to 6 pt, until the text fits the label's width.
+void SchriftEinpassen(QLabel *label, const QFont &grundschrift);

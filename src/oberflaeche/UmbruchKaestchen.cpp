@@ -14,8 +14,8 @@ void UmbruchKaestchen::paintEvent(QPaintEvent * /*ereignis*/)
     maler.drawControl(QStyle::CE_CheckBox, option);
     option.text = beschriftung;
     const QRect platz = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
-    maler.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 QPalette::WindowText));
+    maler.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     maler.drawText(platz, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, beschriftung);
 }
 

@@ -13,8 +13,8 @@
 #include "Dialog.h"
 
 #include <QLabel>
-#include <QRadioButton>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -211,9 +211,10 @@ void Eingabefenster::NachLaden()
     Text15->setText(Formatieren(p_.My, lang));
     Text16->setText(Formatieren(p_.Mz, lang));
     Label11->setText(QStringLiteral("Normalkraft N [") + p_.EinheitKraft + QLatin1Char(']'));
-    Label12->setText((p_.Typ == u"T" ? QStringLiteral("Biegemoment M [")
-                                     : QStringLiteral("Biegemoment My/Mz ["))
-                     + p_.EinheitKraft + p_.EinheitLaenge + QLatin1Char(']'));
+    Label12->setText(
+        (p_.Typ == u"T" ? QStringLiteral("Biegemoment M [") : QStringLiteral("Biegemoment My/Mz ["))
+        + p_.EinheitKraft + p_.EinheitLaenge + QLatin1Char(']'));
+    lastbeschriftungEinpassen();
     EingabeTabelleFuellen();
     const QString version = Programmversion.right(3);
     if (p_.Typ == u"T") {

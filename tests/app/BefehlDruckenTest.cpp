@@ -4,10 +4,14 @@
 #include "Vorgaben.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -247,6 +251,82 @@ TEST(BefehlDrucken, FremdeDateienBleibenErhalten)
         EXPECT_EQ(Inhalt(pdf), QByteArray("bisheriger Inhalt")) << name;
         EXPECT_EQ(Inhalt(projekt), projektInhalt) << name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The PDF goes only to a new name or a regular file; the project file is refused as output also
+// through a hard link. Nothing but vilo's own German lines reaches standard error.
+TEST(BefehlDrucken, NurRegulaereDateienUndNieDieProjektdatei)
+{
+    QTemporaryDir ordner;
+    const QString projekt = Projektdatei(ordner, QStringLiteral("H.VXP"), QStringLiteral("P"));
+    const QByteArray projektInhalt = Inhalt(projekt);
+    const QString rohr = ordner.filePath(QStringLiteral("rohr.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+    const QString hart = ordner.filePath(QStringLiteral("H.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(projekt).constData(), QFile::encodeName(hart).constData()),
+              0);
+    const QString d = QStringLiteral("drucken");
+    const QString p = QStringLiteral("--pdf");
+    const struct {
+        QString pdf;
+        int status;
+        QString meldung;
+    } faelle[] = {
+        {QStringLiteral("/dev/full"), 1,
+         QStringLiteral("vilo drucken: Die Ausgabe konnte nicht gedruckt werden. Fehler beim "
+                        "Schreiben von „/dev/full“ (keine reguläre Datei, sondern ein Gerät).")},
+        {rohr, 1,
+         QStringLiteral("vilo drucken: Die Ausgabe konnte nicht gedruckt werden. Fehler beim "
+                        "Schreiben von „%1“ (keine reguläre Datei, sondern eine benannte Pipe "
+                        "(FIFO)).")
+             .arg(rohr)},
+        {hart, 2, QStringLiteral("vilo drucken: AUSGABE.pdf darf nicht die Projektdatei sein")},
+    };
+    for (const auto &fall : faelle) {
+        const Lauf lauf = Vilo({d, projekt, p, fall.pdf});
+        EXPECT_EQ(lauf.status, fall.status) << fall.pdf.toStdString();
+        EXPECT_EQ(lauf.fehler.section(QLatin1Char('\n'), 0, 0), fall.meldung);
+        if (fall.status == 1) {
+            EXPECT_EQ(lauf.fehler, fall.meldung + QLatin1Char('\n')); // no line of Qt's own
+        }
+        EXPECT_EQ(Inhalt(projekt), projektInhalt);
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(rohr).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// On a full disk the earlier report stays byte for byte and no temporary file is left.
+TEST(BefehlDrucken, VollerDatentraegerBehaeltDenFrueherenBericht)
+{
+    QTemporaryDir ordner;
+    const QString projekt = Projektdatei(ordner, QStringLiteral("Gut.VXT"), QStringLiteral("T"));
+    QTemporaryDir klein;
+    if (::mount("tmpfs", QFile::encodeName(klein.path()).constData(), "tmpfs", 0, "size=16k")
+        != 0) {
+        GTEST_SKIP() << "kein tmpfs einzuhängen (nur als root)";
+    }
+    const QString pdf = klein.filePath(QStringLiteral("bericht.pdf"));
+    const QByteArray bisher = "%PDF-1.4 der frühere Bericht " + QByteArray(3000, 'x');
+    {
+        QFile datei(pdf);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(bisher);
+    }
+    const Lauf lauf = Vilo({QStringLiteral("drucken"), projekt, QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler, QStringLiteral("vilo drucken: Die Ausgabe konnte nicht gedruckt "
+                                          "werden. Fehler beim Schreiben von „%1“ (kein Platz auf "
+                                          "dem Datenträger).\n")
+                               .arg(pdf));
+    EXPECT_EQ(Inhalt(pdf), bisher);
+    EXPECT_EQ(QDir(klein.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("bericht.pdf")});
+    ::umount(QFile::encodeName(klein.path()).constData());
 }
 
 } // namespace

@@ -5,12 +5,19 @@
 #include "Vorgaben.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,9 +27,14 @@ struct Lauf {
     QByteArray fehler;
 };
 
-Lauf Starten(const QStringList &argumente, const QString &sprache = QStringLiteral("C.UTF-8"))
+// ausgabe: a file that takes standard output instead of the pipe.
+Lauf Starten(const QStringList &argumente, const QString &sprache = QStringLiteral("C.UTF-8"),
+             const QString &ausgabe = QString())
 {
     QProcess prozess;
+    if (!ausgabe.isEmpty()) {
+        prozess.setStandardOutputFile(ausgabe);
+    }
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("LANG"), sprache);
     umgebung.insert(QStringLiteral("LC_ALL"), sprache);
@@ -174,20 +186,23 @@ TEST_F(Kommandozeile, AbbruchUndUnlesbareDateiGebenStatusEins)
     EXPECT_FALSE(linieJson.contains(QStringLiteral("sig")));
     const QJsonObject kaputt = Objekt(zeilen[1]);
     EXPECT_EQ(kaputt.keys(), (QStringList{QStringLiteral("datei"), QStringLiteral("meldungen")}));
-    EXPECT_EQ(
-        kaputt.value(QStringLiteral("meldungen")).toArray(),
-        QJsonArray{QStringLiteral("Lesefehler in Zeile 6 (Anzahl 999 außerhalb von 0 bis 200) "
-                                  "aufgetreten!")});
+    // Among several files the message names the one that failed.
+    const QString lesefehler = QStringLiteral("Lesefehler in Zeile 6 der Datei „%1“ (Anzahl 999 "
+                                              "außerhalb von 0 bis 200) aufgetreten!")
+                                   .arg(Pfad(QStringLiteral("kaputt.VXP")));
+    EXPECT_EQ(kaputt.value(QStringLiteral("meldungen")).toArray(), QJsonArray{lesefehler});
     EXPECT_EQ(Objekt(zeilen[2]).value(QStringLiteral("A")).toDouble(), 100.0);
     // The messages went to standard error as they occurred.
     EXPECT_EQ(QString::fromUtf8(lauf.fehler),
-              QStringLiteral("Fläche A < 1e-5, Korrektur der Koordinaten!\nLesefehler in Zeile 6 "
-                             "(Anzahl 999 außerhalb von 0 bis 200) aufgetreten!\n"));
+              QStringLiteral("Fläche A < 1e-5, Korrektur der Koordinaten!\n") + lesefehler
+                  + QLatin1Char('\n'));
 
     const Lauf fehlt = Starten({QStringLiteral("berechnen"), Pfad(QStringLiteral("fehlt.VXP"))});
     EXPECT_EQ(fehlt.status, 1);
     EXPECT_TRUE(fehlt.aus.isEmpty());
-    EXPECT_TRUE(fehlt.fehler.endsWith(" aufgetreten!\n")) << fehlt.fehler.toStdString();
+    EXPECT_EQ(QString::fromUtf8(fehlt.fehler),
+              QStringLiteral("Fehler beim Öffnen von „%1“ (Datei nicht gefunden) aufgetreten!\n")
+                  .arg(Pfad(QStringLiteral("fehlt.VXP"))));
 }
 
 // A stopped rounded outline shows no result and no outline: none was computed for this file.
@@ -280,4 +295,170 @@ TEST_F(Kommandozeile, UmwandelnSchreibtDasAktuelleFormat)
                                  Pfad(QStringLiteral("x.VXP"))});
     EXPECT_EQ(kaputt.status, 1);
     EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("x.VXP"))));
+}
+
+// A FIFO is refused at once with a message naming it, as input and as output; the files after it
+// are still computed. A file of the format before 5.0 read without --alt says how to read it.
+TEST_F(Kommandozeile, FifoBlockiertKeinenBefehl)
+{
+    const QString rohr = Pfad(QStringLiteral("rohr.VXP"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+    Ablegen(Pfad(QStringLiteral("alt.VXP")),
+            "4.0\r\nAlt\r\n7\r\nkNm\r\n 3\r\n 0 0\r\n 20 0\r\n 10 10\r\n 1\r\n 2\r\n 3\r\n");
+    const Lauf lauf = Starten({QStringLiteral("berechnen"), QStringLiteral("--json"), rohr,
+                               Pfad(QStringLiteral("alt.VXP")), Vorgabedatei(QStringLiteral("P"))});
+    EXPECT_EQ(lauf.status, 1);
+    const QList<QByteArray> zeilen = lauf.aus.split('\n');
+    ASSERT_EQ(zeilen.size(), 4) << lauf.aus.toStdString();
+    EXPECT_EQ(Objekt(zeilen[2]).value(QStringLiteral("A")).toDouble(), 100.0);
+    EXPECT_EQ(
+        QString::fromUtf8(lauf.fehler),
+        QStringLiteral("Fehler beim Öffnen von „%1“ (keine reguläre Datei, sondern eine "
+                       "benannte Pipe (FIFO)) aufgetreten!\n"
+                       "Die Datei „%2“ hat das Format vor Version 5.0 (erste Zeile „4.0“) "
+                       "und wurde nicht gelesen. Sie lässt sich mit der Option --alt lesen.\n")
+            .arg(rohr, Pfad(QStringLiteral("alt.VXP"))));
+
+    EXPECT_EQ(Starten({QStringLiteral("umwandeln"), rohr, Pfad(QStringLiteral("x.VXP"))}).status,
+              1);
+    const Lauf ziel = Starten({QStringLiteral("umwandeln"), Pfad(QStringLiteral("alt.VXP")), rohr});
+    EXPECT_EQ(ziel.status, 1);
+    EXPECT_TRUE(QString::fromUtf8(ziel.fehler).contains(QStringLiteral("benannte Pipe")));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(rohr).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A save replaces only a regular file: a device behind a symbolic link stays a device; a link to
+// a regular file stays a link. The old file is never its own target, not even through a link.
+TEST_F(Kommandozeile, UmwandelnErsetztNurRegulaereDateienUndNieDasOriginal)
+{
+    const QByteArray alt = "4.0\r\nAlt\r\n7\r\nkNcm\r\n 3\r\n 0 0\r\n 20 0\r\n 10 10\r\n"
+                           " 1\r\n 2\r\n 3\r\n";
+    const QString quelle = Pfad(QStringLiteral("alt.VXP"));
+    Ablegen(quelle, alt);
+    const auto umwandeln = [&](const QString &ziel) {
+        return Starten({QStringLiteral("umwandeln"), quelle, ziel});
+    };
+    const QString geraet = Pfad(QStringLiteral("meinfull"));
+    if (::mknod(QFile::encodeName(geraet).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0) {
+        ASSERT_TRUE(QFile::link(geraet, Pfad(QStringLiteral("ziel.VXP"))));
+        const Lauf lauf = umwandeln(Pfad(QStringLiteral("ziel.VXP")));
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_TRUE(QString::fromUtf8(lauf.fehler).contains(QStringLiteral("ein Gerät")));
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(geraet).constData(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+    } else {
+        std::cout << "Gerätedatei nicht anzulegen (nur als root): dieser Fall entfällt\n";
+    }
+
+    Ablegen(Pfad(QStringLiteral("echt.VXP")), "bisher");
+    ASSERT_TRUE(QFile::link(Pfad(QStringLiteral("echt.VXP")), Pfad(QStringLiteral("link.VXP"))));
+    EXPECT_EQ(umwandeln(Pfad(QStringLiteral("link.VXP"))).status, 0);
+    EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral("link.VXP"))).isSymLink());
+    QFile echt(Pfad(QStringLiteral("echt.VXP")));
+    ASSERT_TRUE(echt.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(echt.readAll().startsWith("5.11\r\n"));
+
+    ASSERT_EQ(::link(QFile::encodeName(quelle).constData(),
+                     QFile::encodeName(Pfad(QStringLiteral("hart.VXP"))).constData()),
+              0);
+    for (const QString &ziel :
+         {quelle, Pfad(QStringLiteral("alt")), Pfad(QStringLiteral("hart.VXP"))}) {
+        const Lauf lauf = umwandeln(ziel);
+        EXPECT_EQ(lauf.status, 2) << ziel.toStdString();
+        EXPECT_TRUE(lauf.fehler.contains("NEUDATEI darf nicht ALTDATEI sein"));
+        QFile original(quelle);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        EXPECT_EQ(original.readAll(), alt);
+    }
+}
+
+// Standard output that cannot take the results (a device that is always full, a full disk) ends
+// with a message and status 1, never with 0 and a cut result.
+TEST_F(Kommandozeile, SchreibfehlerDerStandardausgabe)
+{
+    Projektzustand gross = Vorgabeprojekt(QStringLiteral("P"));
+    gross.n = 200;
+    for (std::size_t i = 1; i <= 200; ++i) {
+        gross.y.at(i) = static_cast<float>(1000.0 + i * 0.123);
+        gross.z.at(i) = static_cast<float>((i * 7) % 13) * 1.001F;
+    }
+    const QString datei = Pfad(QStringLiteral("gross.VXP"));
+    Ablegen(datei, ProjektSchreiben(gross).daten);
+    const QStringList zehnmal = QStringList{QStringLiteral("berechnen"), QStringLiteral("--json")}
+                                + QStringList(10, datei); // about 60 KB of JSON
+
+    QTemporaryDir klein;
+    const bool eingehaengt =
+        ::mount("tmpfs", QFile::encodeName(klein.path()).constData(), "tmpfs", 0, "size=16k") == 0;
+    QStringList ziele{QStringLiteral("/dev/full")};
+    if (eingehaengt) {
+        ziele << klein.filePath(QStringLiteral("aus.json"));
+    } else {
+        std::cout << "kein tmpfs einzuhängen (nur als root): nur /dev/full\n";
+    }
+    for (const QString &ziel : ziele) {
+        const Lauf lauf = Starten(zehnmal, QStringLiteral("C.UTF-8"), ziel);
+        EXPECT_EQ(lauf.status, 1) << ziel.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(lauf.fehler)
+                        .endsWith(QStringLiteral("vilo berechnen: Die Ausgabe konnte nicht "
+                                                 "vollständig geschrieben werden (kein Platz auf "
+                                                 "dem Datenträger).\n")))
+            << lauf.fehler.toStdString();
+    }
+    if (eingehaengt) {
+        ::umount(QFile::encodeName(klein.path()).constData());
+    }
+}
+
+// Values as wide as their column (a pier of 3000 x 5000 mm) keep a blank between them.
+TEST_F(Kommandozeile, BreiteWerteLaufenNichtZusammen)
+{
+    Projektzustand p = Vorgabeprojekt(QStringLiteral("P"));
+    p.EinheitLaenge = QStringLiteral("mm");
+    p.n = 4;
+    p.y = {0, 0, 3000, 3000, 0};
+    p.z = {0, 0, 0, 5000, 5000};
+    const QString datei = Pfad(QStringLiteral("Pfeiler.VXP"));
+    Ablegen(datei, ProjektSchreiben(p).daten);
+    const Lauf lauf = Starten({QStringLiteral("berechnen"), datei});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    bool gesehen = false;
+    for (const QByteArray &zeile : lauf.aus.split('\n')) {
+        if (!zeile.startsWith("Iy, Iz")) {
+            continue;
+        }
+        gesehen = true;
+        const QList<QByteArray> teile = zeile.simplified().split(' ');
+        ASSERT_EQ(teile.size(), 5) << zeile.toStdString();
+        EXPECT_EQ(teile[3].size(), 14) << zeile.toStdString();
+        EXPECT_EQ(teile[4].size(), 14) << zeile.toStdString();
+    }
+    EXPECT_TRUE(gesehen) << lauf.aus.toStdString();
+}
+
+// A name whose bytes are not UTF-8 cannot be opened through Qt under that name: the message says
+// that the encoding is the problem, not that the file is missing.
+TEST_F(Kommandozeile, NameMitFremderKodierung)
+{
+    const QByteArray name = QFile::encodeName(ordner.path())
+                            + "/Br\xfc"
+                              "cke.VXP";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    QProcess prozess;
+    prozess.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral(R"x(exec "$0" berechnen "$1"/"$(printf 'Br\374cke.VXP')")x"),
+                   QStringLiteral(VILO_PROGRAMM), ordner.path()});
+    ASSERT_TRUE(prozess.waitForFinished(60000));
+    EXPECT_EQ(prozess.exitCode(), 1);
+    const QString fehler = QString::fromUtf8(prozess.readAllStandardError());
+    EXPECT_TRUE(fehler.contains(QStringLiteral("/Br\\xfccke.VXP“ ist nicht in der "
+                                               "Zeichenkodierung des Systems (UTF-8)")))
+        << fehler.toStdString();
+    ::unlink(name.constData()); // the temporary folder cannot name it either
 }

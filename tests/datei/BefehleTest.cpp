@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,15 +152,29 @@ TEST_F(Befehle, FehlerBeimOeffnen)
 {
     Schreiben(Pfad(QStringLiteral("kaputt.VXP")), Zeilen({"5.11", "Neu", "2", "kN", "cm", " 500"}));
     Schreiben(Pfad(QStringLiteral("Test.VXQ")), Beispiel);
+    Schreiben(Pfad(QStringLiteral("alt.VXP")), Zeilen({"4.0", "Alt", "2", "kNm", " 3"}));
+    const QString name = QDir::toNativeSeparators(ordner.path() + QLatin1Char('/'));
     const struct {
         const char *name;
-        const char *meldungAnfang; // the message starts with it; "" for no message
+        QString meldung; // the message starts with it
         const char *typ;
     } faelle[] = {
-        {"kaputt.VXP", "Lesefehler in Zeile 6 (Anzahl 500 außerhalb von 0 bis 200) aufgetreten!",
+        {"kaputt.VXP",
+         QStringLiteral("Lesefehler in Zeile 6 der Datei „%1kaputt.VXP“ (Anzahl 500 außerhalb von "
+                        "0 bis 200) aufgetreten!")
+             .arg(name),
          "P"},
-        {"fehlt.VXP", "Datei \"", "P"},
-        {"Test.VXQ", "Die Datei \"", "T"},
+        {"fehlt.VXP",
+         QStringLiteral("Fehler beim Öffnen von „%1fehlt.VXP“ (Datei nicht gefunden) aufgetreten!")
+             .arg(name),
+         "P"},
+        // A file of the format before 5.0 is not read as a current one; the message says how.
+        {"alt.VXP",
+         QStringLiteral("Die Datei „%1alt.VXP“ hat das Format vor Version 5.0 (erste Zeile „4.0“) "
+                        "und wurde nicht gelesen. Sie lässt sich mit „Öffnen (V<5.0)“ öffnen.")
+             .arg(name),
+         "P"},
+        {"Test.VXQ", QStringLiteral("Die Datei \""), "T"},
     };
     for (const auto &fall : faelle) {
         Projektzustand p;
@@ -170,7 +185,7 @@ TEST_F(Befehle, FehlerBeimOeffnen)
         dialog.dateien = {Pfad(QString::fromUtf8(fall.name))};
         EXPECT_FALSE(Oeffnen(p, dialog, anzeige));
         ASSERT_EQ(dialog.meldungen.size(), 1) << fall.name;
-        EXPECT_TRUE(dialog.meldungen[0].startsWith(QString::fromUtf8(fall.meldungAnfang)))
+        EXPECT_TRUE(dialog.meldungen[0].startsWith(fall.meldung))
             << dialog.meldungen[0].toStdString();
         EXPECT_EQ(p.Typ, QString::fromUtf8(fall.typ)) << fall.name;
         EXPECT_EQ(p.n, 7) << fall.name;
@@ -233,4 +248,33 @@ TEST_F(Befehle, AltesFormatImMenue)
     EXPECT_EQ(p.N, 0.0F);
     EXPECT_EQ(p.My, 0.0F);
     EXPECT_TRUE(anzeige.aufrufe.endsWith(QStringLiteral("NachLaden")));
+}
+
+// Only a regular file is opened: a FIFO would block the open for ever. Each refusal names the
+// reason.
+TEST_F(Befehle, NurRegulaereDateienWerdenGelesen)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Pfad(QStringLiteral("rohr.VXP"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(Pfad(QStringLiteral("ordner.VXP"))));
+    QFile gross(Pfad(QStringLiteral("gross.VXP")));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly) && gross.resize(qint64{17} * 1024 * 1024));
+    gross.close();
+    const struct {
+        const char *name;
+        const char *grund;
+    } faelle[] = {
+        {"rohr.VXP", "keine reguläre Datei, sondern eine benannte Pipe (FIFO)"},
+        {"ordner.VXP", "ein Verzeichnis, keine Datei"},
+        {"gross.VXP", "zu groß für eine Projektdatei"},
+    };
+    for (const auto &fall : faelle) {
+        Projektzustand p;
+        const QString pfad = Pfad(QString::fromUtf8(fall.name));
+        const Leseergebnis ergebnis = DateiLesen(p, pfad, false);
+        EXPECT_FALSE(ergebnis.ok);
+        EXPECT_EQ(ergebnis.fehler, QStringLiteral("Fehler beim Öffnen von „%1“ (%2) aufgetreten!")
+                                       .arg(QDir::toNativeSeparators(pfad),
+                                            QString::fromUtf8(fall.grund)));
+        EXPECT_FALSE(DateiLesen(p, pfad, true).ok) << fall.name;
+    }
 }

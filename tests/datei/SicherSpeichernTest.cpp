@@ -1,53 +1,29 @@
-// A failed save leaves the earlier file as it was: tested on a full 64 KiB filesystem.
-#include "SicherSpeichern.h"
+// A failed or interrupted save leaves the earlier file as it was; only regular files are replaced.
+#include "Dateiart.h"
 #include "Dateibefehle.h"
 #include "Hilfen.h"
+#include "KleinesDateisystem.h"
 #include "ProjektSchreiben.h"
+#include "SichereAusgabe.h"
 #include "SkriptDialog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
-// A tmpfs of 64 KiB mounted for the test and unmounted after it.
-class VollesDateisystem : public ::testing::Test {
-  protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        if (::mount("tmpfs", ordner.path().toLocal8Bit().constData(), "tmpfs", 0, "size=64k")
-            != 0) {
-            GTEST_SKIP() << "kein tmpfs einzuhängen (nur als root)";
-        }
-        eingehaengt = true;
-    }
-    void TearDown() override
-    {
-        if (eingehaengt) {
-            ::umount(ordner.path().toLocal8Bit().constData());
-        }
-    }
-    // Fills the filesystem to the last byte.
-    void Fuellen() const
-    {
-        QFile fueller(ordner.filePath(QStringLiteral("fueller")));
-        ASSERT_TRUE(fueller.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
-        while (fueller.write(block) == block.size() && fueller.flush()) {
-        }
-        fueller.close();
-        QFile rest(ordner.filePath(QStringLiteral("rest")));
-        ASSERT_TRUE(rest.open(QIODevice::WriteOnly));
-        while (rest.write("x", 1) == 1 && rest.flush()) {
-        }
-    }
+using VollesDateisystem = KleinesDateisystem;
 
-    QTemporaryDir ordner;
-    bool eingehaengt = false;
-};
+QStringList AlleDateien(const QString &ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
 
 } // namespace
 
@@ -66,14 +42,14 @@ TEST_F(VollesDateisystem, FrueheresProjektBleibtErhalten)
     EXPECT_FALSE(Speichern(p, dialog, anzeige));
     ASSERT_EQ(dialog.meldungen.size(), 1);
     EXPECT_EQ(dialog.meldungen[0],
-              QStringLiteral("Fehler beim Schreiben der Datei \"%1\" (kein Platz auf dem "
-                             "Datenträger) aufgetreten!")
+              QStringLiteral("Fehler beim Schreiben von „%1“ (kein Platz auf dem Datenträger) "
+                             "aufgetreten!")
                   .arg(QDir::toNativeSeparators(pfad)));
     EXPECT_EQ(Lesen(pfad), vorher);
     EXPECT_NE(p.Datei, QDir::toNativeSeparators(pfad));
-    // No temporary file is left behind.
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files),
-              (QStringList{QStringLiteral("fueller"), QStringLiteral("Halle.VXP"),
+    // No temporary file is left behind, hidden or not.
+    EXPECT_EQ(AlleDateien(ordner.path()),
+              (QStringList{QStringLiteral("Halle.VXP"), QStringLiteral("fueller"),
                            QStringLiteral("rest")}));
 }
 
@@ -81,7 +57,90 @@ TEST(SicherSpeichern, OrdnerFehlt)
 {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("fehlt/x.VXP"));
-    EXPECT_TRUE(
-        SicherSpeichern(pfad, "x").startsWith(QStringLiteral("Fehler beim Anlegen der Datei \"")));
+    EXPECT_EQ(SicherSpeichern(pfad, "x"),
+              QStringLiteral("Fehler beim Anlegen von „%1“ (Ordner nicht gefunden)").arg(pfad));
     EXPECT_FALSE(QFile::exists(pfad));
+}
+
+// A FIFO, a device or a directory is never opened nor replaced, also behind a symbolic link; a
+// link to a regular file stays a link and the file it leads to gets the new bytes and keeps its
+// permissions.
+TEST(SicherSpeichern, NurNeueOderRegulaereDateienWerdenGeschrieben)
+{
+    QTemporaryDir ordner;
+    const auto pfad = [&](const char *name) { return ordner.filePath(QString::fromUtf8(name)); };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("rohr.VXP")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(pfad("ordner.VXP")));
+    const bool mitGeraet = ::mknod(QFile::encodeName(pfad("voll")).constData(),
+                                   S_IFCHR | 0666, makedev(1, 7)) == 0; // as /dev/full; root only
+    ASSERT_TRUE(QFile::link(pfad("voll"), pfad("verweis.VXP")));
+
+    const struct {
+        const char *name;
+        Dateiart art;
+        const char *grund;
+    } faelle[] = {
+        {"rohr.VXP", Dateiart::Pipe, "keine reguläre Datei, sondern eine benannte Pipe (FIFO)"},
+        {"ordner.VXP", Dateiart::Verzeichnis, "ein Verzeichnis, keine Datei"},
+        {"voll", Dateiart::Geraet, "keine reguläre Datei, sondern ein Gerät"},
+        {"verweis.VXP", Dateiart::Geraet, "keine reguläre Datei, sondern ein Gerät"},
+    };
+    for (const auto &fall : faelle) {
+        if (fall.art == Dateiart::Geraet && !mitGeraet) {
+            continue;
+        }
+        EXPECT_EQ(SicherSpeichern(pfad(fall.name), "neu"),
+                  QStringLiteral("Fehler beim Schreiben von „%1“ (%2)")
+                      .arg(pfad(fall.name), QString::fromUtf8(fall.grund)));
+        EXPECT_EQ(ArtDerDatei(pfad(fall.name)), fall.art) << fall.name;
+    }
+    EXPECT_TRUE(QFileInfo(pfad("verweis.VXP")).isSymLink());
+    EXPECT_EQ(AlleDateien(ordner.path()).filter(QStringLiteral(".VXP.")), QStringList());
+
+    Schreiben(pfad("echt.VXP"), "alt");
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad("echt.VXP")).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(pfad("echt.VXP"), pfad("link.VXP")));
+    EXPECT_EQ(SicherSpeichern(pfad("link.VXP"), "neu"), QString());
+    EXPECT_TRUE(QFileInfo(pfad("link.VXP")).isSymLink());
+    EXPECT_EQ(Lesen(pfad("echt.VXP")), "neu");
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(pfad("echt.VXP")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640U);
+}
+
+// Ended by a signal in the middle of the writing: the earlier file is whole and no temporary file
+// is left behind.
+TEST(SicherSpeichernDeathTest, AbbruchLaesstDieFruehereDateiStehen)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("bericht.pdf"));
+    Schreiben(pfad, "bisher");
+    EXPECT_EXIT(
+        {
+            SichereAusgabe ausgabe(pfad);
+            if (ausgabe.Beginnen().isEmpty()) {
+                ausgabe.write(QByteArray(100000, 'x'));
+                std::raise(SIGINT);
+            }
+        },
+        ::testing::KilledBySignal(SIGINT), "");
+    EXPECT_EQ(Lesen(pfad), "bisher");
+    EXPECT_EQ(AlleDateien(ordner.path()), QStringList{QStringLiteral("bericht.pdf")});
+}
+
+TEST(Dateiart, DieselbeDateiUeberHarteUndSymbolischeVerweise)
+{
+    QTemporaryDir ordner;
+    const QString a = ordner.filePath(QStringLiteral("H.VXP"));
+    Schreiben(a, "x");
+    Schreiben(ordner.filePath(QStringLiteral("andere.VXP")), "x");
+    ASSERT_TRUE(QFile::link(a, ordner.filePath(QStringLiteral("s.pdf"))));
+    ASSERT_EQ(::link(QFile::encodeName(a).constData(),
+                     QFile::encodeName(ordner.filePath(QStringLiteral("H.pdf"))).constData()),
+              0);
+    EXPECT_TRUE(DieselbeDatei(a, ordner.filePath(QStringLiteral("H.pdf"))));
+    EXPECT_TRUE(DieselbeDatei(a, ordner.filePath(QStringLiteral("s.pdf"))));
+    EXPECT_TRUE(DieselbeDatei(a, ordner.path() + QStringLiteral("/./H.VXP")));
+    EXPECT_FALSE(DieselbeDatei(a, ordner.filePath(QStringLiteral("andere.VXP"))));
+    EXPECT_FALSE(DieselbeDatei(a, ordner.filePath(QStringLiteral("fehlt.VXP"))));
 }

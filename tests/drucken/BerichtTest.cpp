@@ -284,10 +284,17 @@ TEST(Bericht, VerbundquerschnittMitUndOhneLast)
         EXPECT_NEAR(f.striche()[0].x2, 180.0, Genau);
         EXPECT_NEAR(zeilen[kopf + 1].y, zeilen[kopf].y + z12 + 2.0, Genau);
         const std::vector<double> enden = {55, 80, 95, 110};
-        for (std::size_t i = 1; i < zeilen[kopf + 2].teile.size(); ++i) {
-            const auto *t = zeilen[kopf + 2].teile[i];
+        for (std::size_t i = 1; i < zeilen[kopf + 1].teile.size(); ++i) {
+            const auto *t = zeilen[kopf + 1].teile[i];
             EXPECT_NEAR(t->x + f.Breite(t->text, 12), enden[i - 1], Genau);
         }
+        // The second moment of the profile is wider than its column: it and the cell after it
+        // start a blank after the text before them, instead of running into it.
+        const auto &breit = zeilen[kopf + 2].teile;
+        const double blank = f.Breite(QStringLiteral(" "), 12);
+        EXPECT_NEAR(breit[2]->x + f.Breite(breit[2]->text, 12), 80.0, Genau);
+        EXPECT_NEAR(breit[3]->x, 80.0 + blank, Genau);
+        EXPECT_NEAR(breit[4]->x, breit[3]->x + f.Breite(breit[3]->text, 12) + blank, Genau);
         if (last != 0.0F) { // the empty line between the section values and the stresses
             const std::size_t oben = Index(zeilen, QStringLiteral("Randspannung oben"));
             EXPECT_NEAR(zeilen[oben].y - zeilen[oben - 1].y, 2 * z12, Genau);
@@ -475,3 +482,77 @@ TEST(Bericht, LangeListeLaeuftAufWeiterenSeitenWeiter)
 }
 
 } // namespace
+
+namespace {
+
+// No two texts of a line touch: each starts a blank after the one before it ends, unless a blank
+// at that boundary already separates them or it continues that text where it ended (a line
+// printed in pieces). Nothing passes 180 mm.
+void KeineTexteBeruehrenSich(const Protokollflaeche &f, const std::string &name)
+{
+    for (const Zeile &zeile : Zeilen(f)) {
+        std::vector<const Protokollflaeche::Text *> teile = zeile.teile;
+        std::sort(teile.begin(), teile.end(),
+                  [](const auto *a, const auto *b) { return a->x < b->x; });
+        for (std::size_t i = 0; i < teile.size(); ++i) {
+            const auto &t = *teile[i];
+            const double ende = t.x + f.Breite(t.text, t.groesse, t.fett);
+            EXPECT_LE(ende, 180.0 + Genau) << name << ": " << t.text.toStdString();
+            if (i + 1 == teile.size()) {
+                continue;
+            }
+            const auto &n = *teile[i + 1];
+            const bool getrennt =
+                t.text.endsWith(QLatin1Char(' ')) || n.text.startsWith(QLatin1Char(' '));
+            const double abstand = n.x - ende;
+            EXPECT_TRUE(std::abs(abstand) < Genau
+                        || abstand >= (getrennt ? 0.0 : f.Breite(QStringLiteral(" "), n.groesse))
+                                          - Genau)
+                << name << ": " << zeile.text.toStdString();
+        }
+    }
+}
+
+} // namespace
+
+// The widest values every field can hold, in every column of the three listings, the loads and
+// the results.
+TEST(Bericht, BreiteWerteBeruehrenKeinenAnderenText)
+{
+    const float riesig = 3.1e38F;
+    for (const QString &typ : {QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("A")}) {
+        Projektzustand p;
+        p.Typ = typ;
+        p.EinheitLaenge = QStringLiteral("mm");
+        p.EinheitKraft = QStringLiteral("kN");
+        p.n = 3;
+        p.nE = 3;
+        p.hG = -riesig;
+        p.gamma = -99999.999F; // angles of the heading lines, not of a column
+        p.beta[0] = -99999.999F;
+        for (std::size_t i = 1; i <= 3; ++i) {
+            p.Profil[i] = -riesig;
+            p.b[i] = -riesig;
+            p.h[i] = -riesig;
+            p.zS[i] = -riesig;
+            p.y[i] = -riesig;
+            p.z[i] = -riesig;
+            p.r[i] = -riesig;
+            p.alfa[i] = -riesig;
+            p.l[i] = -riesig;
+            p.sig[i] = -riesig;
+        }
+        p.N = -riesig;
+        p.My = -riesig;
+        p.Mz = -riesig;
+        for (float *wert : {&p.A, &p.zs, &p.ys, &p.Iy, &p.Iz, &p.phi, &p.I1, &p.I2, &p.Wo, &p.Wu,
+                            &p.sigo, &p.sigu}) {
+            *wert = -riesig;
+        }
+        p.Ergebnisse = AlleErgebnisse;
+        Protokollflaeche f;
+        Bericht(p, f);
+        KeineTexteBeruehrenSich(f, typ.toStdString());
+        EXPECT_GT(f.texte().size(), 30U);
+    }
+}

@@ -24,7 +24,7 @@ TEST(DruckZeile, ErsteZelleAmRandWeitereEndenAnIhrerSpalte)
 {
     Projektzustand p;
     Spaltenvorgaben(p);
-    p.Zelle[0] = QStringLiteral("Schwerachse");
+    p.Zelle[0] = QStringLiteral("Achse");
     p.Zelle[1] = QStringLiteral("zs = ");
     p.Zelle[2] = QString(); // an empty cell prints nothing
     p.Zelle[3] = QStringLiteral("ein Text, der weit in die Zellen davor reicht");
@@ -36,8 +36,10 @@ TEST(DruckZeile, ErsteZelleAmRandWeitereEndenAnIhrerSpalte)
     ASSERT_EQ(f.texte().size(), 3U);
     EXPECT_NEAR(f.texte()[0].x, 20.0, Genau);
     EXPECT_NEAR(f.texte()[1].x + f.Breite(p.Zelle[1], 12), 55.0, Genau);
-    EXPECT_NEAR(f.texte()[2].x + f.Breite(p.Zelle[3], 12), 105.0, Genau);
-    EXPECT_LT(f.texte()[2].x, 55.0); // not cut, not wrapped
+    // Too wide for its column: it starts right after "zs = ", whose blank keeps them apart; it is
+    // neither cut nor wrapped.
+    EXPECT_NEAR(f.texte()[2].x, 55.0, Genau);
+    EXPECT_EQ(f.texte()[2].text, p.Zelle[3]);
     for (const auto &t : f.texte()) {
         EXPECT_DOUBLE_EQ(t.y, 50.0);
     }
@@ -69,6 +71,65 @@ TEST(DruckZeile, ZeilenendenUndNurErsteZelle)
         if (fall.zeilenenden == 0) { // the position stays behind the last cell
             EXPECT_NEAR(f.CurrentX(), 80.0, Genau);
         }
+    }
+}
+
+// Values wider than their columns: no two texts touch (a blank at least between them), a row
+// moved past 180 mm is printed smaller, and the size and line spacing after the row are as before.
+TEST(DruckZeile, BreiteWerteRueckenNachRechts)
+{
+    struct Fall {
+        std::vector<QString> zellen;
+        std::vector<qint16> spalten; // Spalte(1..)
+        bool kleiner;
+    };
+    const QString riesig = QStringLiteral("312499974963201124999993753600000000000");
+    const Fall faelle[] = {
+        // A composite section in cm: A 28.5, I 1943 once read "28,5001943,000".
+        {{QStringLiteral("02"), QStringLiteral(" 2.5"), QStringLiteral("28,500"),
+          QStringLiteral("1943,000"), QStringLiteral("20,000")},
+         {55, 80, 95, 110},
+         false},
+        {{QStringLiteral("Flächenmoment 2. Grades"), QStringLiteral("Iy = "),
+          QStringLiteral("3124999749632011249999937536"), QStringLiteral("cm4")},
+         {90, 120, 135},
+         false},
+        {{QStringLiteral("Flächenmoment 2. Grades"), QStringLiteral("Iy = "), riesig,
+          QStringLiteral("cm4")},
+         {90, 120, 135},
+         true},
+        {{QStringLiteral("01"), riesig, riesig}, {55, 80}, true},
+    };
+    for (const Fall &fall : faelle) {
+        Projektzustand p;
+        Spaltenvorgaben(p);
+        for (std::size_t i = 0; i < fall.zellen.size(); ++i) {
+            p.Zelle.at(i) = fall.zellen[i];
+        }
+        for (std::size_t i = 0; i < fall.spalten.size(); ++i) {
+            p.Spalte.at(i + 1) = fall.spalten[i];
+        }
+        Protokollflaeche f;
+        f.FontSize(12);
+        f.CurrentY(50.0);
+        DruckZeile(p, static_cast<qint16>(fall.zellen.size() - 1), 1, f);
+
+        const std::string name = fall.zellen[2].toStdString();
+        const auto &texte = f.texte();
+        ASSERT_EQ(texte.size(), fall.zellen.size()) << name;
+        const double groesse = texte[0].groesse;
+        EXPECT_EQ(groesse < 12.0, fall.kleiner) << name;
+        const double blank = f.Breite(QStringLiteral(" "), groesse);
+        for (std::size_t i = 1; i < texte.size(); ++i) {
+            EXPECT_EQ(texte[i].groesse, groesse);
+            const double ende = texte[i - 1].x + f.Breite(texte[i - 1].text, groesse);
+            const bool blankDazwischen = texte[i - 1].text.endsWith(QLatin1Char(' '))
+                                         || texte[i].text.startsWith(QLatin1Char(' '));
+            EXPECT_GE(texte[i].x, ende + (blankDazwischen ? 0.0 : blank) - Genau) << name << i;
+        }
+        EXPECT_LE(texte.back().x + f.Breite(texte.back().text, groesse), 180.0 + Genau) << name;
+        EXPECT_NEAR(f.CurrentY(), 50.0 + f.Zeilenhoehe(12), Genau) << name;
+        EXPECT_EQ(f.FontSize(), 12.0);
     }
 }
 

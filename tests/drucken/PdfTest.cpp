@@ -2,16 +2,19 @@
 #include "Anzeige.h"
 #include "Berechnen.h"
 #include "Drucken.h"
+#include "KleinesDateisystem.h"
 #include "Protokollflaeche.h"
 #include "SkriptDialog.h"
 #include "Vorgaben.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -205,6 +208,79 @@ TEST(PdfDruck, NichtBeschreibbareDateiMeldetDenFehler)
         d.meldungen[0].startsWith(QStringLiteral("Die Ausgabe konnte nicht gedruckt werden. ")));
     EXPECT_GT(d.meldungen[0].size(), 44);
     EXPECT_EQ(p.Ausgabeziel, 0);
+}
+
+// The printer dialog's file output, as the windows use it: on a full disk the earlier report
+// stays byte for byte until a complete one could replace it, and no temporary file is left.
+class PdfAufKleinemDatentraeger : public KleinesDateisystem {
+  protected:
+    PdfAufKleinemDatentraeger() : KleinesDateisystem("size=16k") {}
+};
+
+TEST_F(PdfAufKleinemDatentraeger, FruehererBerichtBleibtErhalten)
+{
+    const QString pdf = ordner.filePath(QStringLiteral("bericht.pdf"));
+    const QByteArray bisher = "%PDF-1.4 der frühere Bericht " + QByteArray(3000, 'x');
+    {
+        QFile datei(pdf);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(bisher);
+    }
+    Projektzustand p;
+    Programmstart(p, QString());
+    SkriptDialog d;
+    Anzeige anzeige;
+    ASSERT_TRUE(BerechnenKnopf(p, d, anzeige));
+    p.Seitenzahl = 2;
+    d.drucker = [&](Druckauftrag &a) {
+        a.drucker->setOutputFormat(QPrinter::PdfFormat);
+        a.drucker->setOutputFileName(pdf);
+        return true;
+    };
+    Drucken(p, 2, d);
+    ASSERT_EQ(d.meldungen.size(), 1);
+    EXPECT_EQ(d.meldungen[0],
+              QStringLiteral("Die Ausgabe konnte nicht gedruckt werden. Fehler beim Schreiben von "
+                             "„%1“ (kein Platz auf dem Datenträger).")
+                  .arg(pdf));
+    EXPECT_EQ(p.Ausgabeziel, 0);
+    QFile datei(pdf);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), bisher);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("bericht.pdf")});
+}
+
+// The project file itself is never the output, whatever link leads to it.
+TEST(PdfDruck, ProjektdateiIstNieDieAusgabe)
+{
+    QTemporaryDir ordner;
+    const QString projekt = ordner.filePath(QStringLiteral("H.VXP"));
+    {
+        QFile datei(projekt);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("Projekt");
+    }
+    const QString hart = ordner.filePath(QStringLiteral("H.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(projekt).constData(), QFile::encodeName(hart).constData()),
+              0);
+    Projektzustand p;
+    Programmstart(p, QString());
+    p.Datei = projekt;
+    p.Seitenzahl = 1;
+    SkriptDialog d;
+    d.drucker = [&](Druckauftrag &a) {
+        a.drucker->setOutputFormat(QPrinter::PdfFormat);
+        a.drucker->setOutputFileName(hart);
+        return true;
+    };
+    Drucken(p, 1, d);
+    EXPECT_EQ(d.meldungen, QStringList{QStringLiteral("Die Ausgabe konnte nicht gedruckt werden. "
+                                                      "Die PDF-Datei darf nicht die Projektdatei "
+                                                      "sein.")});
+    QFile datei(projekt);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("Projekt"));
 }
 
 } // namespace

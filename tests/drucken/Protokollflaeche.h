@@ -58,6 +58,7 @@ class Protokollflaeche final : public Zeichenflaeche {
     void CurrentY(double y) override { a.CurrentY(y); }
     void FontName(const QString &name) override { a.FontName(name); }
     void FontSize(double punkte) override { a.FontSize(punkte); }
+    double FontSize() const override { return a.FontSize(); }
     void FontBold(bool fett) override { a.FontBold(fett); }
     void Print(const QString &text, bool zeilenende) override
     {

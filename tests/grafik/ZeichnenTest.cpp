@@ -254,6 +254,7 @@ class Versagende final : public Zeichenflaeche {
     void CurrentY(double y) override { innen.CurrentY(y); }
     void FontName(const QString &name) override { innen.FontName(name); }
     void FontSize(double punkte) override { innen.FontSize(punkte); }
+    double FontSize() const override { return innen.FontSize(); }
     void FontBold(bool fett) override { innen.FontBold(fett); }
     void Print(const QString &text, bool zeilenende) override { innen.Print(text, zeilenende); }
     double TextWidth(const QString &text) const override { return innen.TextWidth(text); }

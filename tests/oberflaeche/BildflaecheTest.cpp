@@ -27,6 +27,14 @@ int Gezeichnet(const QImage &bild, const QColor &hintergrund)
     return anzahl;
 }
 
+// The pixels alone, for comparing a grabbed widget with a picture.
+QImage Pixel32(const QImage &bild)
+{
+    QImage pixel = bild.convertToFormat(QImage::Format_RGB32);
+    pixel.setDevicePixelRatio(1.0);
+    return pixel;
+}
+
 Projektzustand Standardpolygon()
 {
     Projektzustand p;
@@ -91,18 +99,23 @@ TEST(Bildflaeche, BildBleibtBeimNeuzeichnenUndVergroessern)
     Zeichnen(p, flaeche.flaeche(), dialog);
     flaeche.update();
 
-    const QImage vorher = flaeche.grab().toImage();
+    // The widget shows the picture pixel for pixel, at any pixel ratio of the screen.
+    const QImage vorher = Pixel32(flaeche.grab().toImage());
     ASSERT_GT(Gezeichnet(vorher, Qt::white), 100);
+    EXPECT_EQ(vorher, Pixel32(flaeche.flaeche().bild()));
     flaeche.hide();
     flaeche.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&flaeche));
-    EXPECT_EQ(flaeche.grab().toImage(), vorher);
+    EXPECT_EQ(Pixel32(flaeche.grab().toImage()), vorher);
 
     // A larger widget shows the same picture unscaled, the rest in the background colour.
     flaeche.resize(400, 300);
-    const QImage groesser = flaeche.grab().toImage();
-    EXPECT_EQ(groesser.copy(0, 0, 300, 200), vorher);
-    EXPECT_EQ(Gezeichnet(groesser.copy(300, 0, 100, 300), Qt::white), 0);
+    const QImage groesser = Pixel32(flaeche.grab().toImage());
+    EXPECT_EQ(groesser.copy(QRect(QPoint(0, 0), vorher.size())), vorher);
+    EXPECT_EQ(Gezeichnet(groesser.copy(vorher.width(), 0, groesser.width() - vorher.width(),
+                                       groesser.height()),
+                         Qt::white),
+              0);
 
     flaeche.loeschen();
     EXPECT_EQ(Gezeichnet(flaeche.grab().toImage(), Qt::white), 0);

@@ -67,6 +67,7 @@ TEST_F(FensterTest, PolygonEingebenRechnenSpeichernOeffnenDrucken)
     info.start(QStringLiteral("pdfinfo"), {pdf});
     ASSERT_TRUE(info.waitForFinished(30000));
     const QByteArray seiten = info.readAllStandardOutput();
-    EXPECT_TRUE(QString::fromUtf8(seiten).contains(QRegularExpression(QStringLiteral("Pages: +2\n"))))
+    EXPECT_TRUE(
+        QString::fromUtf8(seiten).contains(QRegularExpression(QStringLiteral("Pages: +2\n"))))
         << seiten.toStdString();
 }

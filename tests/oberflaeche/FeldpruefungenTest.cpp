@@ -65,9 +65,8 @@ TEST_F(FensterTest, FelderNehmenIhreEingabeBeimVerlassen)
                            : name == u"Text7"  ? p.beta[0]
                                                : p.Toleranz;
         EXPECT_EQ(wert, fall.erwartet);
-        const QStringList erwartet = *fall.meldung != 0
-                                         ? QStringList{QString::fromUtf8(fall.meldung)}
-                                         : QStringList{};
+        const QStringList erwartet =
+            *fall.meldung != 0 ? QStringList{QString::fromUtf8(fall.meldung)} : QStringList{};
         EXPECT_EQ(dialog.meldungen, erwartet);
         // The field is never corrected.
         EXPECT_EQ(feld->text(), QString::fromUtf8(fall.eingabe));
@@ -85,6 +84,13 @@ TEST_F(FensterTest, EinheitBenenntDieLastfelderSofortDieTabelleErstBeimNeuaufbau
     EXPECT_FALSE(kopf().contains(QStringLiteral("mm")));
     eingeben(e().Text5, QStringLiteral("4"));
     EXPECT_TRUE(kopf().contains(QStringLiteral("mm")));
+    // A longer unit still leaves the caption readable in full beside its field.
+    eingeben(e().Text2, QStringLiteral("daN"));
+    EXPECT_EQ(e().Label12->text(), QStringLiteral("Biegemoment My [daNmm]"));
+    for (const QLabel *label : {e().Label11, e().Label12}) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        EXPECT_LE(label->geometry().right(), e().Text15->x());
+    }
 }
 
 TEST_F(FensterTest, EckenzahlBautDieTabelleNeuDerTooltipFolgtSpaeter)

@@ -1,8 +1,9 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
-//   fensterfoto AUSGABE.png [T|P|A] [graph]
-#include "Hauptfenster.h"
+//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken]
+// (L: an angle section with loads; the last word opens that window or dialog over the windows)
 #include "Eingabefenster.h"
+#include "Hauptfenster.h"
 #include "Projektzustand.h"
 #include "QtDialog.h"
 #include "Uebersetzung.h"
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
     p.Programmverzeichnis = QCoreApplication::applicationDirPath();
     QtDialog dialog(nullptr);
     Hauptfenster fenster(p, dialog);
+    dialog.elternSetzen(&fenster);
     fenster.eingabe().bildordner = QStringLiteral(VILO_BILDORDNER);
     fenster.resize(1280, 800);
     fenster.laden();
@@ -37,19 +39,42 @@ int main(int argc, char **argv)
         fenster.eingabe().Option1->setChecked(true);
     } else if (typ == u"A") {
         fenster.eingabe().Option3->setChecked(true);
+    } else if (typ == u"L") {
+        // An unequal angle 150 x 100 x 12 with a normal force and both moments.
+        const float ecken[6][2] = {{0, 0}, {15, 0}, {15, 1.2F}, {1.2F, 1.2F}, {1.2F, 10}, {0, 10}};
+        p.n = 6;
+        for (std::size_t i = 1; i <= 6; ++i) {
+            p.y[i] = ecken[i - 1][0];
+            p.z[i] = ecken[i - 1][1];
+        }
+        p.Projekt = QStringLiteral("Halle 3");
+        p.Position = QStringLiteral("Pfette 12");
+        p.N = -50;
+        p.My = 120;
+        p.Mz = -40;
+        p.Datei = QStringLiteral("/home/ingenieur/Projekte/Halle3-Pfette12.VXP");
+        Eingabefenster &e = fenster.eingabe();
+        e.NachLaden();
+        e.KopffelderZeigen();
     }
-    const bool grafik = argumente.size() > 3 && argumente[3] == u"graph";
+    const QString dazu = argumente.size() > 3 ? argumente[3] : QString();
     QTimer::singleShot(800, &fenster, [&] {
         fenster.eingabe().Command1->click();
-        if (grafik) {
+        if (dazu == u"graph") {
             fenster.mzoomQS();
+        } else if (dazu == u"meldung") {
+            dialog.Meldung(QStringLiteral("Der obere Grenzwert Normalkraft= 10000 wird "
+                                          "überschritten, Eingabe überprüfen!"));
+        } else if (dazu == u"oeffnen") {
+            fenster.moeffnen();
+        } else if (dazu == u"drucken") {
+            fenster.mEAmG();
         }
     });
     QTimer::singleShot(2000, &fenster, [&] {
         QScreen *schirm = QGuiApplication::primaryScreen();
-        const QPixmap bild = QGuiApplication::platformName() == u"xcb"
-                                 ? schirm->grabWindow(0)
-                                 : fenster.grab();
+        const QPixmap bild =
+            QGuiApplication::platformName() == u"xcb" ? schirm->grabWindow(0) : fenster.grab();
         const bool gespeichert = bild.save(argumente[1]);
         QApplication::exit(gespeichert ? 0 : 1);
     });

@@ -138,3 +138,24 @@ TEST_F(FensterTest, GrafikAufGrossemBildschirm)
     EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
     EXPECT_GT(fenster->grafik()->width(), 3000);
 }
+
+TEST_F(FensterTest, DateiVonDerBefehlszeile)
+{
+    const QString gut = ordner.filePath(QStringLiteral("Gut.VXP"));
+    Projektzustand vorgabe = p;
+    vorgabe.Projekt = QStringLiteral("Von außen");
+    vorgabe.N = 12;
+    ASSERT_EQ(DateiSchreiben(vorgabe, gut), QString());
+    fenster->dateiOeffnen(gut);
+    EXPECT_TRUE(dialog.meldungen.isEmpty());
+    EXPECT_EQ(e().Text3->text(), QStringLiteral("Von außen"));
+    EXPECT_EQ(e().Text14->text(), QStringLiteral("12,000"));
+    EXPECT_TRUE(dialog.auswahlen.empty()); // no dialog
+
+    // A file that cannot be read: its message, and the project stays as it was.
+    fenster->dateiOeffnen(ordner.filePath(QStringLiteral("fehlt.VXP")));
+    ASSERT_EQ(dialog.meldungen.size(), 1);
+    EXPECT_TRUE(dialog.meldungen[0].contains(QStringLiteral("nicht gefunden")));
+    EXPECT_EQ(p.Projekt, QStringLiteral("Von außen"));
+    EXPECT_EQ(p.N, 12.0F);
+}

@@ -75,9 +75,9 @@ TEST_F(FensterTest, ProfilFeldDesZusammengesetztenQuerschnitts)
     e().Option1->setChecked(true);
     EXPECT_EQ(e().Text10->toolTip(), QStringLiteral("für negative Fläche A<0 eingeben"));
     tippen(e().Text9, QString());
-    EXPECT_EQ(dialog.meldungen, QStringList{QStringLiteral(
-                                    "Der untere Grenzwert Querschnittsform= 1 wird "
-                                    "unterschritten, Eingabe überprüfen!")});
+    EXPECT_EQ(dialog.meldungen,
+              QStringList{QStringLiteral("Der untere Grenzwert Querschnittsform= 1 wird "
+                                         "unterschritten, Eingabe überprüfen!")});
     EXPECT_EQ(p.Profil[1], 1.0F);
     tippen(e().Text9, QStringLiteral("1.5"));
     EXPECT_EQ(p.Profil[1], 1.5F);
@@ -93,6 +93,7 @@ TEST_F(FensterTest, ProfilFeldDesZusammengesetztenQuerschnitts)
 TEST_F(FensterTest, BildFolgtDenEckwerten)
 {
     const QImage leer = e().bild().flaeche().bild().copy();
+    EXPECT_EQ(leer.size(), e().Picture1->size() * e().Picture1->devicePixelRatioF());
     tippen(e().Text10, QStringLiteral("1")); // y: only after the calculate button
     EXPECT_EQ(e().bild().flaeche().bild(), leer);
     tippen(e().Text11, QStringLiteral("1")); // z: at once

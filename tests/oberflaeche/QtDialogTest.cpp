@@ -1,0 +1,325 @@
+// The Qt dialog service driven through its real dialogs: each test answers the modal dialog with
+// a timer and rejects whatever is still open after a deadline, so a wrong dialog fails at once.
+#include "QtDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+// Readable texts in the messages of failed expectations.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// Acts on the open modal dialog every 20 ms until handeln returns true (it has answered the
+// dialog). Whatever modal dialog is still open after the deadline is rejected and abgelaufen set,
+// also one that the answer failed to close.
+class Antwort {
+  public:
+    explicit Antwort(std::function<bool(QWidget *)> handeln, int fristMs = 10000)
+        : handeln_(std::move(handeln)), frist_(fristMs)
+    {
+        uhr_.start();
+        QObject::connect(&takt_, &QTimer::timeout, [this] { pruefen(); });
+        takt_.start(20);
+    }
+    bool abgelaufen = false;
+
+  private:
+    void pruefen()
+    {
+        QWidget *offen = QApplication::activeModalWidget();
+        if (uhr_.elapsed() > frist_) {
+            if (auto *dialog = qobject_cast<QDialog *>(offen)) {
+                abgelaufen = true;
+                dialog->reject();
+            } else {
+                takt_.stop();
+            }
+            return;
+        }
+        if (!beantwortet_ && offen != nullptr) {
+            beantwortet_ = handeln_(offen);
+        }
+    }
+
+    std::function<bool(QWidget *)> handeln_;
+    qint64 frist_;
+    bool beantwortet_ = false;
+    QElapsedTimer uhr_;
+    QTimer takt_;
+};
+
+// The names that the file dialog lists in its folder.
+QStringList Gelistet(QFileDialog &dialog)
+{
+    auto *liste = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    QStringList namen;
+    if (liste == nullptr) {
+        return namen;
+    }
+    const QAbstractItemModel *modell = liste->model();
+    for (int zeile = 0; zeile < modell->rowCount(liste->rootIndex()); ++zeile) {
+        namen << modell->index(zeile, 0, liste->rootIndex()).data().toString();
+    }
+    namen.sort(Qt::CaseInsensitive);
+    return namen;
+}
+
+QStringList Eintraege(const QComboBox &auswahl)
+{
+    QStringList texte;
+    for (int i = 0; i < auswahl.count(); ++i) {
+        texte << auswahl.itemText(i);
+    }
+    return texte;
+}
+
+// A print job of the pages erste to letzte, the page range option selected, as the engine asks.
+Druckauftrag Seiten(QPrinter &drucker, int erste, int letzte)
+{
+    Druckauftrag auftrag;
+    auftrag.titel = QStringLiteral("Druckerauswahl");
+    auftrag.minSeite = erste;
+    auftrag.maxSeite = letzte;
+    auftrag.vonSeite = erste;
+    auftrag.bisSeite = letzte;
+    auftrag.seitenbereich = true;
+    auftrag.drucker = &drucker;
+    return auftrag;
+}
+
+} // namespace
+
+TEST(QtDialog, MeldungMitOkKnopf)
+{
+    QtDialog dialog(nullptr);
+    QString titel;
+    QString text;
+    qsizetype knoepfe = 0;
+    Antwort antwort([&](QWidget *offen) {
+        auto *box = qobject_cast<QMessageBox *>(offen);
+        if (box == nullptr) {
+            return false;
+        }
+        titel = box->windowTitle();
+        text = box->text();
+        knoepfe = box->buttons().size();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    dialog.Meldung(QStringLiteral("Eingabe > n nicht zulässig!"));
+    EXPECT_FALSE(antwort.abgelaufen);
+    EXPECT_EQ(titel, QStringLiteral("Querschnittswerte"));
+    EXPECT_EQ(text, QStringLiteral("Eingabe > n nicht zulässig!"));
+    EXPECT_EQ(knoepfe, 1);
+}
+
+TEST(QtDialog, EingabeGibtTextOderNichtsBeimAbbruch)
+{
+    QtDialog dialog(nullptr);
+    QString frage;
+    Antwort antwort([&](QWidget *offen) {
+        auto *eingabe = qobject_cast<QInputDialog *>(offen);
+        if (eingabe == nullptr) {
+            return false;
+        }
+        frage = eingabe->labelText() + u'|' + eingabe->textValue();
+        eingabe->setTextValue(QStringLiteral("B"));
+        eingabe->accept();
+        return true;
+    });
+    EXPECT_EQ(dialog.Eingabe(QStringLiteral("Anhangbezeichnung"), QStringLiteral("A")),
+              QStringLiteral("B"));
+    EXPECT_EQ(frage, QStringLiteral("Anhangbezeichnung|A"));
+
+    Antwort abbruch([](QWidget *offen) {
+        auto *eingabe = qobject_cast<QInputDialog *>(offen);
+        if (eingabe != nullptr) {
+            eingabe->reject();
+        }
+        return eingabe != nullptr;
+    });
+    EXPECT_EQ(dialog.Eingabe(QStringLiteral("Erste Seitenzahl"), QStringLiteral("1")),
+              std::nullopt);
+    EXPECT_FALSE(antwort.abgelaufen || abbruch.abgelaufen);
+}
+
+TEST(Namensfilter, BeschreibungBleibtMusterInBeidenSchreibweisen)
+{
+    DateiAuswahl wahl;
+    wahl.filter = {{QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")},
+                   {QStringLiteral("bisherige Projekte(*.VXP)"), QStringLiteral("*.VXP")},
+                   {QStringLiteral("Bilder"), QStringLiteral("*.bmp;*.JPG")}};
+    EXPECT_EQ(Namensfilter(wahl),
+              (QStringList{QStringLiteral("Alle Dateien (*.*) (*)"),
+                           QStringLiteral("bisherige Projekte(*.VXP) (*.[Vv][Xx][Pp])"),
+                           QStringLiteral("Bilder (*.[Bb][Mm][Pp] *.[Jj][Pp][Gg])")}));
+}
+
+TEST(QtDialog, DateiauswahlMitFilternOrdnerUndUeberschreibfrage)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    for (const char *name : {"x.vxp", "Y.VXP", "z.txt", "ohnepunkt"}) {
+        QFile datei(ordner.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    }
+    DateiAuswahl wahl;
+    wahl.filter = {{QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")},
+                   {QStringLiteral("bisherige Projekte(*.VXP)"), QStringLiteral("*.VXP")}};
+    wahl.vorgewaehlt = 1;
+    wahl.startverzeichnis = ordner.path();
+
+    QtDialog dialog(nullptr);
+    QString titel;
+    QStringList filtertexte;
+    int gewaehlt = -1;
+    QStringList projekte;
+    QStringList alle;
+    int schritt = 0;
+    Antwort oeffnen([&](QWidget *offen) {
+        auto *datei = qobject_cast<QFileDialog *>(offen);
+        if (datei == nullptr) {
+            return false;
+        }
+        if (schritt == 0) {
+            titel = datei->windowTitle();
+            auto *typen = datei->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            filtertexte = typen != nullptr ? Eintraege(*typen) : QStringList();
+            gewaehlt = typen != nullptr ? typen->currentIndex() : -1;
+            projekte = Gelistet(*datei);
+            if (projekte != QStringList{QStringLiteral("x.vxp"), QStringLiteral("Y.VXP")}) {
+                return false; // the folder may still be loading
+            }
+            datei->selectNameFilter(Namensfilter(wahl).at(0));
+            schritt = 1;
+        }
+        alle = Gelistet(*datei);
+        if (alle.size() < 4) {
+            return false;
+        }
+        datei->selectNameFilter(Namensfilter(wahl).at(1));
+        // The name field ignores selectFile() while it has the focus.
+        datei->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->clearFocus();
+        datei->selectFile(ordner.filePath(QStringLiteral("x.vxp")));
+        static_cast<QDialog *>(datei)->accept(); // public in QDialog, runs the file dialog's own
+        return true;
+    });
+    EXPECT_EQ(dialog.DateiOeffnen(wahl), ordner.filePath(QStringLiteral("x.vxp")));
+    EXPECT_FALSE(oeffnen.abgelaufen) << projekte.join(u' ').toStdString();
+    EXPECT_FALSE(titel.isEmpty()); // Qt's own title when none is given
+    EXPECT_EQ(filtertexte, (QStringList{QStringLiteral("Alle Dateien (*.*)"),
+                                        QStringLiteral("bisherige Projekte(*.VXP)")}));
+    EXPECT_EQ(gewaehlt, 1);
+    EXPECT_EQ(alle, (QStringList{QStringLiteral("ohnepunkt"), QStringLiteral("x.vxp"),
+                                 QStringLiteral("Y.VXP"), QStringLiteral("z.txt")}));
+
+    wahl.titel = QStringLiteral("Speichern");
+    wahl.ueberschreibenFragen = true;
+    bool fragt = false;
+    bool sichert = false;
+    Antwort speichern([&](QWidget *offen) {
+        auto *datei = qobject_cast<QFileDialog *>(offen);
+        if (datei == nullptr) {
+            return false;
+        }
+        titel = datei->windowTitle();
+        fragt = !datei->testOption(QFileDialog::DontConfirmOverwrite);
+        sichert = datei->acceptMode() == QFileDialog::AcceptSave;
+        datei->reject();
+        return true;
+    });
+    EXPECT_EQ(dialog.DateiSpeichern(wahl), QString());
+    EXPECT_FALSE(speichern.abgelaufen);
+    EXPECT_EQ(titel, QStringLiteral("Speichern"));
+    EXPECT_TRUE(fragt);
+    EXPECT_TRUE(sichert);
+}
+
+TEST(QtDialog, DruckerauswahlMitSeitenbereichAbbrechen)
+{
+    QPrinter drucker;
+    Druckauftrag auftrag = Seiten(drucker, 3, 5);
+
+    QString titel;
+    QString bereich;
+    Antwort antwort([&](QWidget *offen) {
+        auto *auswahl = qobject_cast<QPrintDialog *>(offen);
+        if (auswahl == nullptr) {
+            return false;
+        }
+        titel = auswahl->windowTitle();
+        const auto *von = auswahl->findChild<QSpinBox *>(QStringLiteral("from"));
+        const auto *bis = auswahl->findChild<QSpinBox *>(QStringLiteral("to"));
+        bereich = QStringLiteral("%1 %2-%3 %4..%5 %6-%7")
+                      .arg(auswahl->printRange() == QAbstractPrintDialog::PageRange)
+                      .arg(auswahl->minPage())
+                      .arg(auswahl->maxPage())
+                      .arg(auswahl->fromPage())
+                      .arg(auswahl->toPage())
+                      .arg(von != nullptr ? von->value() : -1)
+                      .arg(bis != nullptr ? bis->value() : -1);
+        auswahl->reject();
+        return true;
+    });
+    QtDialog dialog(nullptr);
+    EXPECT_FALSE(dialog.Druckerauswahl(auftrag));
+    EXPECT_FALSE(antwort.abgelaufen);
+    EXPECT_EQ(titel, QStringLiteral("Druckerauswahl"));
+    EXPECT_EQ(bereich, QStringLiteral("1 3-5 3..5 3-5"));
+    EXPECT_EQ(drucker.printRange(), QPrinter::AllPages);
+    EXPECT_EQ(drucker.fromPage(), 0);
+}
+
+TEST(QtDialog, DruckInDateiBleibtEinePdfDateiOhneSeitenfilter)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pdf = ordner.filePath(QStringLiteral("bericht.pdf"));
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pdf);
+    Druckauftrag auftrag = Seiten(drucker, 1, 3);
+
+    Antwort antwort([&](QWidget *offen) {
+        auto *auswahl = qobject_cast<QPrintDialog *>(offen);
+        if (auswahl == nullptr) {
+            return false;
+        }
+        if (auto *von = auswahl->findChild<QSpinBox *>(QStringLiteral("from"))) {
+            von->setValue(2);
+        }
+        auswahl->accept();
+        return true;
+    });
+    QtDialog dialog(nullptr);
+    ASSERT_TRUE(dialog.Druckerauswahl(auftrag));
+    EXPECT_FALSE(antwort.abgelaufen);
+    EXPECT_EQ(auftrag.vonSeite, 2);
+    EXPECT_EQ(auftrag.bisSeite, 3);
+    EXPECT_TRUE(auftrag.seitenbereich);
+    EXPECT_EQ(drucker.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(drucker.outputFileName(), pdf);
+    EXPECT_EQ(drucker.printRange(), QPrinter::AllPages);
+    EXPECT_EQ(drucker.fromPage(), 0);
+    EXPECT_EQ(drucker.toPage(), 0);
+}
