@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need, where missing.
+# Installs the Debian 12 packages that building, running, testing and packaging need, where
+# missing.
 set -euo pipefail
 
 # qt6-translations-l10n: Qt's own texts in German (dialog buttons, the command line's option errors).
 pakete=(cmake ninja-build g++ clang clang-tidy clang-format libclang-rt-14-dev
         qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
-        fonts-liberation fonts-dejavu-core poppler-utils xvfb xauth)
+        fonts-liberation fonts-dejavu-core poppler-utils xvfb xauth
+        dpkg-dev file lintian desktop-file-utils appstream shared-mime-info)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")

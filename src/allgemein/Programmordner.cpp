@@ -24,11 +24,11 @@ QString Bildpfad(const QString &dateiname, const QString &programmverzeichnis)
         return {};
     }
     const QDir programm(programmverzeichnis);
-    const QString daneben = programm.filePath(dateiname);
+    QString daneben = programm.filePath(dateiname);
     if (LesbareDatei(daneben)) {
         return daneben;
     }
-    const QString installiert =
+    QString installiert =
         QDir::cleanPath(programm.filePath(Datenordner + QLatin1Char('/') + dateiname));
     if (LesbareDatei(installiert)) {
         return installiert;

@@ -20,8 +20,8 @@ int FensterStarten(int &argc, char **argv, const QString &datei)
     }
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vilo"));
-    QApplication::setDesktopFileName(QStringLiteral("vilo"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vilo")));
+    QApplication::setDesktopFileName(QStringLiteral("de.vilo.Vilo"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.vilo.Vilo")));
     DeutscheUebersetzungLaden(anwendung);
 
     // The one project of the run; the windows and every command work on it.

@@ -88,3 +88,20 @@ TEST(Startverzeichnis, OrdnerOhneSchreibrechtStartetImHome)
     EXPECT_EQ(Startverzeichnis(programm), QDir::homePath());
     QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// The package check unpacks the Debian package and names its root in VILO_PAKETBAUM: the
+// program in usr/bin/ then finds every picture in usr/share/vilo/ and starts in the home folder.
+TEST(Bildpfad, EntpacktesPaket)
+{
+    const QString wurzel = qEnvironmentVariable("VILO_PAKETBAUM");
+    if (wurzel.isEmpty()) {
+        GTEST_SKIP() << "VILO_PAKETBAUM not set";
+    }
+    const QString bin = wurzel + QStringLiteral("/usr/bin");
+    for (const char *name : {"BildViloT.jpg", "BildViloP.jpg", "BildViloA.jpg"}) {
+        EXPECT_EQ(Bildpfad(QString::fromLatin1(name), bin),
+                  QDir::cleanPath(wurzel + QStringLiteral("/usr/share/vilo/")) + QLatin1Char('/')
+                      + QString::fromLatin1(name));
+    }
+    EXPECT_EQ(Startverzeichnis(bin), QDir::homePath());
+}
