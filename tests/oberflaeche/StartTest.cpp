@@ -107,3 +107,28 @@ TEST_F(FensterTest, KleinerBildschirmRolltStattZuAbschneiden)
     const QRect knopf = e().Command3->geometry();
     EXPECT_LE(knopf.bottom(), e().height());
 }
+
+TEST_F(FensterTest, BildschirmleserUndTastatur)
+{
+    // Every entry field is named for a screen reader by its caption; buttons by their text.
+    const auto felder = e().findChildren<QLineEdit *>();
+    for (const QLineEdit *feld : felder) {
+        EXPECT_FALSE(feld->accessibleName().isEmpty()) << feld->objectName().toStdString();
+    }
+    EXPECT_EQ(e().Text5->accessibleName(), QStringLiteral("Anzahl N der Eckpunkte"));
+    EXPECT_EQ(e().Text10->accessibleName(), QStringLiteral("y-Wert"));
+    EXPECT_EQ(e().Text14->accessibleName(), QStringLiteral("Normalkraft"));
+    e().Option3->setChecked(true);
+    EXPECT_EQ(e().Text11->accessibleName(), QStringLiteral("Winkel"));
+    EXPECT_EQ(e().Command1->accessibleName(), QStringLiteral("Berechnen"));
+
+    // The tab key follows the reading order.
+    e().Text14->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(e().Text14, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), e().Text15);
+    QTest::keyClick(e().Text15, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), e().Text16);
+    e().Text1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(e().Text1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), e().Text2);
+}
