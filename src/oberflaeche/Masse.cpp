@@ -20,22 +20,27 @@ QRect TwipsRechteck(int links, int oben, int breite, int hoehe)
     return {Pixel(links), Pixel(oben), Pixel(breite), Pixel(hoehe)};
 }
 
-QFont SansSchrift(double punkte, bool fett)
+namespace {
+
+QFont Schrift(const QString &name, double punkte, bool fett)
 {
-    QFont schrift(QStringLiteral("DejaVu Sans"));
+    QFont schrift(name);
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);
     return schrift;
 }
 
+} // namespace
+
+QFont SansSchrift(double punkte, bool fett)
+{
+    return Schrift(QStringLiteral("DejaVu Sans"), punkte, fett);
+}
+
 QFont ArialSchrift(double punkte, bool fett)
 {
-    QFont schrift(QStringLiteral("Liberation Sans"));
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    return schrift;
+    return Schrift(QStringLiteral("Liberation Sans"), punkte, fett);
 }
 
 void SchriftEinpassen(QLabel *label, const QFont &grundschrift)
