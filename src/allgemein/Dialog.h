@@ -45,6 +45,8 @@ class Dialog {
     virtual void Meldung(const QString &text) = 0;
     // A modal text prompt; nullopt when the user cancels.
     virtual std::optional<QString> Eingabe(const QString &frage, const QString &vorgabe) = 0;
+    // A modal yes/no question; true for yes.
+    virtual bool Frage(const QString &text) = 0;
     // The chosen full file name; empty on cancel.
     virtual QString DateiOeffnen(const DateiAuswahl &wahl) = 0;
     virtual QString DateiSpeichern(const DateiAuswahl &wahl) = 0;

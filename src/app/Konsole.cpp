@@ -18,6 +18,12 @@ std::optional<QString> KonsolenDialog::Eingabe(const QString &frage, const QStri
     return vorgabe;
 }
 
+bool KonsolenDialog::Frage(const QString &text)
+{
+    (void)text;
+    return false;
+}
+
 QString KonsolenDialog::DateiOeffnen(const DateiAuswahl &wahl)
 {
     (void)wahl;

@@ -107,6 +107,7 @@ class OhneAnzeige final : public Dialog {
     {
         return vorgabe;
     }
+    bool Frage(const QString & /*text*/) override { return false; }
     QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
     QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
     bool Druckerauswahl(Druckauftrag & /*auftrag*/) override { return false; }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <vector>
 
 void Vorgaben(Projektzustand &p)
 {
@@ -54,6 +55,57 @@ void Vorgaben(Projektzustand &p)
         p.alfa[3] = 135;
         p.l[3] = 10;
     }
+}
+
+namespace {
+
+// The columns of the input table of a type, and its count of rows.
+std::vector<const Reihe Projektzustand::*> Spalten(const QString &typ)
+{
+    if (typ == u"T") {
+        return {&Projektzustand::Profil, &Projektzustand::b, &Projektzustand::h,
+                &Projektzustand::zS};
+    }
+    if (typ == u"P") {
+        return {&Projektzustand::y, &Projektzustand::z};
+    }
+    if (typ == u"A") {
+        return {&Projektzustand::r, &Projektzustand::alfa, &Projektzustand::l};
+    }
+    return {};
+}
+
+int Zeilen(const Projektzustand &p)
+{
+    return std::clamp<int>(p.Typ == u"A" ? p.nE : p.n, 0, MaxZeilen);
+}
+
+// The rows agree with the default project's, or every entry of them is zero. A "T" row is a
+// rectangle (Profil 1) or a profile, so its kind code alone is no entry.
+bool LeerOderGleich(const Projektzustand &p, const Projektzustand &vorgabe)
+{
+    const auto spalten = Spalten(p.Typ);
+    const int zeilen = Zeilen(p);
+    bool gleich = zeilen == Zeilen(vorgabe);
+    bool leer = true;
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(zeilen); ++i) {
+        for (const auto spalte : spalten) {
+            const float wert = (p.*spalte)[i];
+            gleich = gleich && wert == (vorgabe.*spalte)[i];
+            leer = leer && (wert == 0.0F || spalte == &Projektzustand::Profil);
+        }
+    }
+    return gleich || leer;
+}
+
+} // namespace
+
+bool NurVorgaben(const Projektzustand &p)
+{
+    Projektzustand vorgabe;
+    vorgabe.Typ = p.Typ;
+    Vorgaben(vorgabe);
+    return LeerOderGleich(p, vorgabe);
 }
 
 void Neu(Projektzustand &p, Anzeige &anzeige)

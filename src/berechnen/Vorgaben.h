@@ -11,6 +11,11 @@ class Anzeige;
 // the flags other than Berechnet stay; no result is shown as current afterwards.
 void Vorgaben(Projektzustand &p);
 
+// true when the input table of the current type holds nothing the user would miss if it were
+// replaced: the rows of the default project that Vorgaben sets, or rows that are all zero (as a
+// new project leaves them). The header fields, loads and results are not looked at.
+bool NurVorgaben(const Projektzustand &p);
+
 // A new project: clears the picture, resets loads, results and the inputs of the current counts
 // (n and nE become 1) and empties the entry fields and the results grid.
 void Neu(Projektzustand &p, Anzeige &anzeige);

@@ -44,6 +44,8 @@ class Eingabefenster final : public QWidget, public Anzeige {
     void FormularAufbau();
     void EingabeLeerenFelder();
     void ZeileAnzeigen();
+    // The row editor shows the values of a row (1 to 200); its row number stays as it is.
+    void zeileZeigen(int zeile);
     void EingabeTabelleFuellen();
     // The header fields show the state (after an open).
     void KopffelderZeigen();
@@ -101,7 +103,6 @@ class Eingabefenster final : public QWidget, public Anzeige {
     void text8Geaendert();
     void wertGeaendert(int feld);
     int gewaehlteZeile() const;
-    void zeileZeigen(int zeile);
     void textSetzen(QLineEdit *feld, const QString &text);
     void zeichnenImBild();
     void editorNamen();

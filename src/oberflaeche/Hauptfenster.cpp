@@ -64,6 +64,15 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
     };
     eingabe_->grafikKnopf = [this] { grafikKnopf(); };
 
+    profilWaehlen = [this](const QString &typ,
+                           const QString &einheit) -> std::optional<Profilwahl> {
+        ProfilDialog auswahl(typ, einheit, this);
+        if (auswahl.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return auswahl.wahl();
+    };
+
     menuesAufbauen();
     statusleisteAufbauen();
 }
@@ -106,6 +115,11 @@ void Hauptfenster::menuesAufbauen()
     eintrag(druck, "mEA", QStringLiteral("&Ein-/Ausgabe"), &Hauptfenster::mEA, QKeySequence::Print);
     eintrag(druck, "mEAmG", QStringLiteral("... &mit Grafik"), &Hauptfenster::mEAmG);
     eintrag(druck, "mGr", QStringLiteral("&nur Grafik"), &Hauptfenster::mGr);
+
+    QMenu *profile = menuBar()->addMenu(QStringLiteral("&Profile"));
+    profile->setObjectName(QStringLiteral("mProfile"));
+    eintrag(profile, "mWalzprofil", QStringLiteral("&Walzprofil einfügen …"),
+            &Hauptfenster::mWalzprofil);
 }
 
 void Hauptfenster::statusleisteAufbauen()

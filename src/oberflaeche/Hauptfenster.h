@@ -2,10 +2,13 @@
 #pragma once
 
 #include "Grafikfenster.h"
+#include "ProfilDialog.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 class Dialog;
 class Eingabefenster;
@@ -49,6 +52,15 @@ class Hauptfenster final : public QMainWindow {
     void mEA();
     void mEAmG();
     void mGr();
+    // "Walzprofil einfügen": the chosen section becomes the row of the row editor (type "T") or
+    // the whole input table (types "A" and "P", after asking when the table holds entries of the
+    // user), then the project is calculated as by the calculate button.
+    void mWalzprofil();
+
+    // Asks for the section (typ and einheit: the project's type and length unit); nullopt when
+    // the user cancels. Runs the modal ProfilDialog; tests put a scripted answer in its place.
+    std::function<std::optional<Profilwahl>(const QString &typ, const QString &einheit)>
+        profilWaehlen;
     // The input window's button "Grafik".
     void grafikKnopf();
 

@@ -1,6 +1,7 @@
 // The dialog service of the windows: Qt's modal message box, prompt, file and printer dialogs.
 #include "QtDialog.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -64,6 +65,17 @@ std::optional<QString> QtDialog::Eingabe(const QString &frage, const QString &vo
         return std::nullopt;
     }
     return eingabe.textValue();
+}
+
+bool QtDialog::Frage(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, Titel, text, QMessageBox::Yes | QMessageBox::No,
+                    eltern_);
+    box.setDefaultButton(QMessageBox::No);
+    // Our own words, so the buttons are German also where Qt's translations are not installed.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString QtDialog::DateiOeffnen(const DateiAuswahl &wahl)

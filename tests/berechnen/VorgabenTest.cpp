@@ -143,4 +143,31 @@ TEST(Neu, CountsFromADamagedFileStayInsideTheArrays)
     EXPECT_EQ(p.nE, 1);
 }
 
+TEST(NurVorgaben, DefaultsOrEmptyRowsButNoEntryOfTheUser)
+{
+    for (const char *typ : {"T", "P", "A"}) {
+        SCOPED_TRACE(typ);
+        Projektzustand p;
+        p.Typ = QString::fromLatin1(typ);
+        Vorgaben(p);
+        p.N = 10; // loads and header fields are not the table
+        p.EinheitLaenge = QStringLiteral("mm");
+        p.l[7] = 3; // beyond the rows
+        EXPECT_TRUE(NurVorgaben(p));
+
+        Projektzustand geaendert = p;
+        (p.Typ == u"T" ? geaendert.zS : p.Typ == u"P" ? geaendert.z : geaendert.alfa)[1] += 1;
+        EXPECT_FALSE(NurVorgaben(geaendert));
+
+        Projektzustand laenger = p;
+        ++(p.Typ == u"A" ? laenger.nE : laenger.n);
+        EXPECT_FALSE(NurVorgaben(laenger));
+
+        Aufzeichnung anzeige;
+        Neu(p, anzeige);
+        p.Profil[1] = 1;
+        EXPECT_TRUE(NurVorgaben(p));
+    }
+}
+
 } // namespace

@@ -13,6 +13,7 @@ class SkriptDialog final : public Dialog {
   public:
     QStringList meldungen;
     std::deque<std::optional<QString>> eingaben; // nullopt: the user cancels
+    std::deque<bool> antworten;                  // answers to yes/no questions; none: no
     std::deque<QString> dateien;                 // answers to open and save dialogs; "" cancels
     std::vector<DateiAuswahl> auswahlen;         // how each file dialog was set up
     std::vector<Druckauftrag> druckauftraege;    // how each printer dialog was set up
@@ -30,6 +31,16 @@ class SkriptDialog final : public Dialog {
         eingaben.pop_front();
         return antwort;
     }
+    bool Frage(const QString &text) override
+    {
+        gefragt << text;
+        if (antworten.empty()) {
+            return false;
+        }
+        const bool ja = antworten.front();
+        antworten.pop_front();
+        return ja;
+    }
     QString DateiOeffnen(const DateiAuswahl &wahl) override { return Datei(wahl); }
     QString DateiSpeichern(const DateiAuswahl &wahl) override { return Datei(wahl); }
     bool Druckerauswahl(Druckauftrag &auftrag) override
@@ -38,7 +49,8 @@ class SkriptDialog final : public Dialog {
         return drucker ? drucker(auftrag) : false;
     }
 
-    QStringList fragen; // every prompt as "frage [vorgabe]"
+    QStringList fragen;  // every prompt as "frage [vorgabe]"
+    QStringList gefragt; // every yes/no question
 
   private:
     QString Datei(const DateiAuswahl &wahl)

@@ -1,11 +1,11 @@
 // The Qt dialog service driven through its real dialogs: each test answers the modal dialog with
 // a timer and rejects whatever is still open after a deadline, so a wrong dialog fails at once.
 #include "QtDialog.h"
+#include "Antwort.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -28,45 +28,6 @@ static void PrintTo(const QString &text, std::ostream *os)
 }
 
 namespace {
-
-// Acts on the open modal dialog every 20 ms until handeln returns true (it has answered the
-// dialog). Whatever modal dialog is still open after the deadline is rejected and abgelaufen set,
-// also one that the answer failed to close.
-class Antwort {
-  public:
-    explicit Antwort(std::function<bool(QWidget *)> handeln, int fristMs = 10000)
-        : handeln_(std::move(handeln)), frist_(fristMs)
-    {
-        uhr_.start();
-        QObject::connect(&takt_, &QTimer::timeout, [this] { pruefen(); });
-        takt_.start(20);
-    }
-    bool abgelaufen = false;
-
-  private:
-    void pruefen()
-    {
-        QWidget *offen = QApplication::activeModalWidget();
-        if (uhr_.elapsed() > frist_) {
-            if (auto *dialog = qobject_cast<QDialog *>(offen)) {
-                abgelaufen = true;
-                dialog->reject();
-            } else {
-                takt_.stop();
-            }
-            return;
-        }
-        if (!beantwortet_ && offen != nullptr) {
-            beantwortet_ = handeln_(offen);
-        }
-    }
-
-    std::function<bool(QWidget *)> handeln_;
-    qint64 frist_;
-    bool beantwortet_ = false;
-    QElapsedTimer uhr_;
-    QTimer takt_;
-};
 
 // The names that the file dialog lists in its folder.
 QStringList Gelistet(QFileDialog &dialog)
@@ -161,6 +122,35 @@ TEST(QtDialog, EingabeGibtTextOderNichtsBeimAbbruch)
     EXPECT_EQ(dialog.Eingabe(QStringLiteral("Erste Seitenzahl"), QStringLiteral("1")),
               std::nullopt);
     EXPECT_FALSE(antwort.abgelaufen || abbruch.abgelaufen);
+}
+
+TEST(QtDialog, FrageMitJaUndNeinWobeiReturnNeinHeisst)
+{
+    QtDialog dialog(nullptr);
+    QStringList gesehen;
+    Antwort ja([&](QWidget *offen) {
+        auto *box = qobject_cast<QMessageBox *>(offen);
+        if (box == nullptr) {
+            return false;
+        }
+        gesehen << box->text() << box->button(QMessageBox::Yes)->text()
+                << box->button(QMessageBox::No)->text();
+        box->button(QMessageBox::Yes)->click();
+        return true;
+    });
+    EXPECT_TRUE(dialog.Frage(QStringLiteral("Die Eingabetabelle wird ersetzt. Fortfahren?")));
+    EXPECT_EQ(gesehen, (QStringList{QStringLiteral("Die Eingabetabelle wird ersetzt. Fortfahren?"),
+                                    QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+
+    Antwort eingabetaste([](QWidget *offen) {
+        if (qobject_cast<QMessageBox *>(offen) == nullptr) {
+            return false;
+        }
+        QTest::keyClick(offen, Qt::Key_Return);
+        return true;
+    });
+    EXPECT_FALSE(dialog.Frage(QStringLiteral("Fortfahren?")));
+    EXPECT_FALSE(ja.abgelaufen || eingabetaste.abgelaufen);
 }
 
 TEST(Namensfilter, BeschreibungBleibtMusterInBeidenSchreibweisen)

@@ -62,7 +62,8 @@ TEST_F(FensterTest, MenuesInIhrerOrdnung)
                   QStringLiteral("&Ergebnisse"), QStringLiteral("&Berechnung"),
                   QStringLiteral("Querschnitt + &Spannungen"), QStringLiteral("nur &Querschnitt"),
                   QStringLiteral("&Drucken"), QStringLiteral("&Ein-/Ausgabe"),
-                  QStringLiteral("... &mit Grafik"), QStringLiteral("&nur Grafik")}));
+                  QStringLiteral("... &mit Grafik"), QStringLiteral("&nur Grafik"),
+                  QStringLiteral("&Profile"), QStringLiteral("&Walzprofil einfügen …")}));
 }
 
 TEST_F(FensterTest, StatusleisteZeigtDenLetztenGeladenenStand)
