@@ -8,12 +8,14 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -69,7 +71,9 @@ ProfilDialog::ProfilDialog(const QString &typ, const QString &einheit, QWidget *
     liste_ = new QListWidget;
     liste_->setObjectName(QStringLiteral("Profilliste"));
     liste_->setAccessibleName(QStringLiteral("Profile"));
-    liste_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("HEM 1000")) * 2);
+    // Room for the longest name beside the scroll bar, no more: the values need the width.
+    liste_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("HEM 1000")) * 2
+                          + liste_->verticalScrollBar()->sizeHint().width());
 
     auto *werte = new QFormLayout;
     for (const Wertzeile &zeile : Wertzeilen) {
@@ -107,9 +111,11 @@ ProfilDialog::ProfilDialog(const QString &typ, const QString &einheit, QWidget *
     abbrechen->setObjectName(QStringLiteral("Abbrechen"));
     abbrechen->setAccessibleName(QStringLiteral("Abbrechen"));
 
+    auto *suchzeile = new QHBoxLayout;
+    suchzeile->addWidget(Beschriftung(QStringLiteral("&Suchen:"), suche_));
+    suchzeile->addWidget(suche_, 1);
     auto *raster = new QGridLayout(this);
-    raster->addWidget(Beschriftung(QStringLiteral("&Suchen:"), suche_), 0, 0);
-    raster->addWidget(suche_, 0, 1, 1, 2);
+    raster->addLayout(suchzeile, 0, 0, 1, 3);
     raster->addWidget(liste_, 1, 0, 2, 1);
     raster->addLayout(werte, 1, 1);
     raster->addWidget(skizze_, 1, 2);

@@ -1,6 +1,6 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
-//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken]
+//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken|profil]
 // (L: an angle section with loads; the last word opens that window or dialog over the windows)
 #include "Eingabefenster.h"
 #include "Hauptfenster.h"
@@ -9,6 +9,7 @@
 #include "Uebersetzung.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,6 +70,16 @@ int main(int argc, char **argv)
             fenster.moeffnen();
         } else if (dazu == u"drucken") {
             fenster.mEAmG();
+        } else if (dazu == u"profil") {
+            // The section dialog with a search typed in.
+            QTimer::singleShot(300, &fenster, [] {
+                if (QWidget *offen = QApplication::activeModalWidget()) {
+                    if (auto *suche = offen->findChild<QLineEdit *>(QStringLiteral("Suche"))) {
+                        suche->setText(QStringLiteral("HEB 3"));
+                    }
+                }
+            });
+            fenster.mWalzprofil();
         }
     });
     QTimer::singleShot(2000, &fenster, [&] {
