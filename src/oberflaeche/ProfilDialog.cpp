@@ -50,7 +50,11 @@ QLabel *Beschriftung(const QString &text, QWidget *feld)
 {
     auto *label = new QLabel(text);
     label->setBuddy(feld);
-    feld->setAccessibleName(QString(text).remove(u'&'));
+    QString name = QString(text).remove(u'&');
+    if (name.endsWith(u':')) {
+        name.chop(1);
+    }
+    feld->setAccessibleName(name);
     return label;
 }
 
@@ -126,7 +130,8 @@ ProfilDialog::ProfilDialog(const QString &typ, const QString &einheit, QWidget *
 
     connect(suche_, &QLineEdit::textChanged, this, &ProfilDialog::filtern);
     connect(liste_, &QListWidget::currentRowChanged, this, &ProfilDialog::zeigen);
-    connect(liste_, &QListWidget::itemActivated, this, &QDialog::accept);
+    // A double click inserts; Return reaches the default button from the list as well.
+    connect(liste_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::accepted, this, [this] {
         if (gewaehlt() != nullptr) {
             accept();
