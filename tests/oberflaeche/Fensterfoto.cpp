@@ -32,7 +32,8 @@ int main(int argc, char **argv)
     Hauptfenster fenster(p, dialog);
     dialog.elternSetzen(&fenster);
     fenster.eingabe().bildordner = QStringLiteral(VILO_BILDORDNER);
-    fenster.resize(1280, 800);
+    // Without a window manager (Xvfb) maximising does not fit the window to the screen.
+    fenster.resize(QGuiApplication::primaryScreen()->availableGeometry().size());
     fenster.laden();
     fenster.show();
     const QString typ = argumente.size() > 2 ? argumente[2] : QStringLiteral("P");
