@@ -220,10 +220,16 @@ void Eingabefenster::FormularAufbau()
     lastbeschriftungEinpassen();
     // A missing or unreadable picture leaves the view empty; the window stays usable.
     const QString pfad = bilddatei.isEmpty() ? QString() : Bildpfad(bilddatei, bildordner);
+    // The picture is read only when the type changes it, not at every re-layout.
+    if (pfad == bildpfad_ && !pfad.isEmpty()) {
+        return;
+    }
+    bildpfad_ = pfad;
     QPixmap bild;
     if (!pfad.isEmpty() && bild.load(pfad)) {
         Image1->setPixmap(bild);
     } else {
+        bildpfad_.clear(); // an unreadable picture is tried again next time
         Image1->clear();
     }
 }

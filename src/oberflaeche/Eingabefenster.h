@@ -110,6 +110,7 @@ class Eingabefenster final : public QWidget, public Anzeige {
     Projektzustand &p_;
     Dialog &dialog_;
     int programmtext_ = 0; // > 0 while the program sets row-editor texts
+    QString bildpfad_;     // the section picture Image1 shows
     std::vector<Fokusverlust *> pruefungen_;
 
   public:

@@ -77,11 +77,7 @@ void Eingabefenster::textSetzen(QLineEdit *feld, const QString &text)
 
 void Eingabefenster::EingabeTabelleFuellen()
 {
-    if (p_.Typ == u"A") {
-        p_.nE = std::max<qint16>(p_.nE, 3);
-    } else if (p_.n == 0) {
-        p_.n = 1;
-    }
+    // The grid applies the least counts (nE at least 3, n at least 1) as it rebuilds.
     MSFlexGrid1->neuAufbauen();
 }
 
