@@ -1,0 +1,90 @@
+// The extended section values of a polygon outline: plastic moduli, St. Venant torsion, warping
+// and shear centre. A plain function of an outline in double precision; it knows neither the
+// project state's single precision nor the windows.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+struct Projektzustand;
+
+// A point of the section plane in the input coordinates (y to the right, z upwards).
+struct Punkt2 {
+    double y = 0;
+    double z = 0;
+};
+
+// The finite-element mesh the torsion values were computed on: six-node triangles (corners 0..2
+// anticlockwise, then the mid-side nodes of edges 0-1, 1-2, 2-0), node coordinates in the input
+// system.
+struct Dreiecksnetz {
+    std::vector<Punkt2> knoten;
+    std::vector<std::array<int, 6>> dreiecke;
+};
+
+// Limits of the work; the defaults are the program's.
+struct ErweiterteOptionen {
+    double zielFehler = 0.001;     // relative change of It between refinements that stops them
+    int hoechstElemente = 200000;  // triangles of the finest mesh
+    double hoechstSekunden = 10.0; // wall time of the whole calculation
+};
+
+struct ErweiterteWerte {
+    // false: no values; meldung says why (type "T", a crossing outline, too few points ...).
+    bool gueltig = false;
+    // German note or message for the user; may be set also when gueltig (e.g. separate parts,
+    // a capped refinement).
+    QString meldung;
+
+    // Elastic values of the outline in double precision, for the shape factors and the picture.
+    double A = 0;
+    double ys = 0; // centroid
+    double zs = 0;
+    double phi = 0; // angle of principal axis 1 (larger second moment) from the y axis, degrees
+
+    // Plastic values, exact for the polygon.
+    double Wply = 0;
+    double zpl = 0; // plastic neutral axis for bending about y: the line z = zpl
+    double Wplz = 0;
+    double ypl = 0; // the line y = ypl
+    double Wpl1 = 0;
+    double Wpl2 = 0;
+    double alphaply = 0; // Wply / min(Wy,oben, Wy,unten)
+    double alphaplz = 0;
+
+    // St. Venant torsion.
+    double It = 0;
+    double Wt = 0;             // tau_max = Mt / Wt
+    Punkt2 tauMaxOrt;          // where tau_max occurs
+    double eckenAbstand = 0;   // stresses within this distance of a sharp re-entrant corner are
+                               // left out of tau_max
+    // Warping; not defined for an outline of separate parts.
+    std::optional<double> Iw;
+    std::optional<double> yM; // shear centre
+    std::optional<double> zM;
+
+    double fehler = 0; // estimated relative error of It (0.0005 for 0.05 %)
+    int elemente = 0;  // triangles of the final mesh
+    bool begrenzt = false; // the element or time cap stopped the refinement
+
+    // For the picture: the loops of the cleaned outline (outer boundaries anticlockwise, holes
+    // clockwise, slits removed), the final mesh and the magnitude of the torsion shear stress of
+    // a unit torque at each of its nodes.
+    std::vector<std::vector<Punkt2>> umrisse;
+    Dreiecksnetz netz;
+    std::vector<double> tau;
+};
+
+// The extended values of the closed polygon through the given points (the closing edge back to
+// the first point is implied; a repeated first point at the end is dropped). Never throws; bad
+// outlines give gueltig == false with a German message.
+ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
+                                         const ErweiterteOptionen &optionen = {});
+
+// The outline the Parts' calculation uses: type "P" its corner points y(1..n), z(1..n); type "A"
+// the generated rounded outline, computed on a copy (the project is not changed). Empty for type
+// "T" or when the rounded outline cannot be generated; then *meldung (if given) says why in
+// German.
+std::vector<Punkt2> UmrissDesProjekts(const Projektzustand &p, QString *meldung = nullptr);
