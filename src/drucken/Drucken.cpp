@@ -3,6 +3,7 @@
 
 #include "Bericht.h"
 #include "Dateiart.h"
+#include "ErweiterteSeite.h"
 #include "MalerFlaeche.h"
 #include "Runden.h"
 #include "Seitenkopf.h"
@@ -39,6 +40,15 @@ std::optional<qint16> Seitennummer(const QString &antwort)
     return static_cast<qint16>(wert);
 }
 
+// Counts Seite on to the next page.
+void NaechsteSeite(Projektzustand &p)
+{
+    if (!Passt16(p.Seite + 1)) {
+        throw Grafikfehler("Überlauf: die Seitenzahl liegt außerhalb von -32768 bis 32767.");
+    }
+    p.Seite = static_cast<qint16>(p.Seite + 1);
+}
+
 // One page: the header, then the body, finished as a document of its own.
 template <typename Inhalt> void Seite(Projektzustand &p, Zeichenflaeche &flaeche, Inhalt inhalt)
 {
@@ -69,7 +79,8 @@ std::unique_ptr<QPdfWriter> PdfSchreiber(const QPrinter &drucker, SichereAusgabe
 
 } // namespace
 
-void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *ziel)
+void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *ziel,
+             const ErweiterteWerte *erweitert)
 {
     const std::optional<QString> erste =
         dialog.Eingabe(QStringLiteral("Anfangsseite"), QStringLiteral("1"));
@@ -145,21 +156,25 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *zi
         flaeche->ScaleMode(Zeichenflaeche::Einheit::Millimeter);
         flaeche->FontName(QStringLiteral("arial"));
         const auto zeichnung = [&] { Zeichnen(p, *flaeche, dialog); };
-        if (Variante < 3) {
+        if (Variante == 1 || Variante == 2) {
             p.Seite = p.Anfangsseite;
             Seite(p, *flaeche, [&] { Bericht(p, *flaeche); });
         }
         if (Variante == 2) {
-            if (!Passt16(p.Seite + 1)) {
-                throw Grafikfehler(
-                    "Überlauf: die Seitenzahl liegt außerhalb von -32768 bis 32767.");
-            }
-            p.Seite = static_cast<qint16>(p.Seite + 1);
+            NaechsteSeite(p);
             Seite(p, *flaeche, zeichnung);
         }
         if (Variante == 3) {
             p.Seite = p.Anfangsseite;
             Seite(p, *flaeche, zeichnung);
+        }
+        if (erweitert != nullptr) {
+            if (Variante == 4) {
+                p.Seite = p.Anfangsseite;
+            } else {
+                NaechsteSeite(p);
+            }
+            Seite(p, *flaeche, [&] { ErweiterteSeite(p, *erweitert, *flaeche); });
         }
         if (papier) {
             papier->Abschliessen(); // a file that cannot be finished is a failure too

@@ -123,6 +123,19 @@ void Aufzeichnung::Circle(double x, double y, double radius)
     schreiben(e);
 }
 
+void Aufzeichnung::Polygon(const QPolygonF &punkte, const QColor &fuellung)
+{
+    QString text = QStringLiteral("Polygon");
+    for (const QPointF &punkt : punkte) {
+        text += QLatin1Char(' ') + zahl(punkt.x()) + QLatin1Char(',') + zahl(punkt.y());
+    }
+    text += QLatin1Char(' ') + fuellung.name();
+    Eintrag e = eintrag(QStringLiteral("Polygon"), text);
+    e.farbe = fuellung;
+    e.punkte = punkte;
+    schreiben(e);
+}
+
 void Aufzeichnung::EndDoc()
 {
     schreiben(eintrag(QStringLiteral("EndDoc"), QStringLiteral("EndDoc")));

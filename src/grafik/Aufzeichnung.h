@@ -13,6 +13,7 @@
 // Draws nothing and writes down what was asked, with coordinates in the unit of the call:
 //   Line 1152,3035 -> 5822,3035 #0000ff      (no colour: the foreground colour)
 //   Circle 1152,3035 r69.75
+//   Polygon 0,0 10,0 10,5 #440154          (the corners, then the fill colour)
 //   Print "Datum:" @20,30.5                  (" nl" at the end: with line end)
 //   Cls, EndDoc, NewPage (text continued on a new page), ScaleMode 6, FontName arial,
 //   FontSize 10, FontBold 1, DrawStyle 3
@@ -36,7 +37,8 @@ class Aufzeichnung final : public FlaechenBasis {
         double y1 = 0;
         double x2 = 0; // Line: end; Circle: x2 the radius
         double y2 = 0;
-        std::optional<QColor> farbe; // Line with a colour
+        std::optional<QColor> farbe; // Line with a colour, Polygon its fill
+        QPolygonF punkte;            // Polygon: the corners
         int stil = 0;                // Line: the DrawStyle it was drawn in
         QString text;                // Print: the text as handed over
         QString gezeichnet;          // Print: as shown (Greek letters in the "Symbol" face)
@@ -59,6 +61,7 @@ class Aufzeichnung final : public FlaechenBasis {
     void Line(double x1, double y1, double x2, double y2) override;
     void Line(double x1, double y1, double x2, double y2, const QColor &farbe) override;
     void Circle(double x, double y, double radius) override;
+    void Polygon(const QPolygonF &punkte, const QColor &fuellung) override;
     void EndDoc() override;
 
     QStringList zeilen() const;

@@ -216,6 +216,23 @@ void MalerFlaeche::Circle(double x, double y, double radius)
     maler_.drawEllipse(QPointF(pixelX(twipsX(x)), pixelY(twipsY(y))), r, r);
 }
 
+void MalerFlaeche::Polygon(const QPolygonF &punkte, const QColor &fuellung)
+{
+    bereit();
+    QPolygonF geraetepunkte;
+    geraetepunkte.reserve(punkte.size());
+    for (const QPointF &punkt : punkte) {
+        geraetepunkte << QPointF(pixelX(twipsX(punkt.x())), pixelY(twipsY(punkt.y())));
+    }
+    // A hairline in the fill colour closes the antialiased seams between neighbouring cells.
+    QPen rand(fuellung, 0);
+    rand.setCosmetic(true);
+    maler_.setPen(rand);
+    maler_.setBrush(fuellung);
+    maler_.drawPolygon(geraetepunkte);
+    maler_.setBrush(Qt::NoBrush);
+}
+
 void MalerFlaeche::EndDoc()
 {
     if (bild_) {

@@ -40,6 +40,7 @@ class MalerFlaeche final : public FlaechenBasis {
     void Line(double x1, double y1, double x2, double y2) override;
     void Line(double x1, double y1, double x2, double y2, const QColor &farbe) override;
     void Circle(double x, double y, double radius) override;
+    void Polygon(const QPolygonF &punkte, const QColor &fuellung) override;
     void EndDoc() override;
 
     // Paper: ends the document or file now (the destructor does it too, silently).

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPolygonF>
 #include <QString>
 #include <stdexcept>
 
@@ -53,6 +54,9 @@ class Zeichenflaeche {
     virtual void Line(double x1, double y1, double x2, double y2, const QColor &farbe) = 0;
     // A circle in the foreground colour.
     virtual void Circle(double x, double y, double radius) = 0;
+    // The area inside the points (the last joins the first) filled in the colour, without an
+    // outline; neighbouring areas of one colour show no seam between them.
+    virtual void Polygon(const QPolygonF &punkte, const QColor &fuellung) = 0;
     // 0 solid, 3 dash-dot.
     virtual void DrawStyle(int stil) = 0;
     // Printer and PDF: the page so far is finished as a document of its own. Elsewhere nothing.

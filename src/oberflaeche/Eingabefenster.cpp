@@ -359,6 +359,9 @@ void Eingabefenster::Erlaeuterungen(const QString &text)
 void Eingabefenster::ErgebnisTabelle(const Ergebnisraster &raster)
 {
     MSFlexGrid2->zeigen(raster);
+    if (nachBerechnung) {
+        nachBerechnung();
+    }
 }
 
 void Eingabefenster::Zeichnen()

@@ -37,6 +37,7 @@ class Eingabefenster final : public QWidget, public Anzeige {
     std::function<void()> grafikZeichnen;             // draws on the graph window
     std::function<void(const QString &)> titelSetzen; // caption of the window's frame
     std::function<void()> grafikKnopf;                // the button "Grafik"
+    std::function<void()> nachBerechnung;             // after every calculation
     QString bildordner; // where the section pictures are looked for: the program's folder
 
     // The load: empties, sets the defaults, lays out, captions, flags, fills the grid.

@@ -115,6 +115,7 @@ void Hauptfenster::menuesAufbauen()
     eintrag(druck, "mEA", QStringLiteral("&Ein-/Ausgabe"), &Hauptfenster::mEA, QKeySequence::Print);
     eintrag(druck, "mEAmG", QStringLiteral("... &mit Grafik"), &Hauptfenster::mEAmG);
     eintrag(druck, "mGr", QStringLiteral("&nur Grafik"), &Hauptfenster::mGr);
+    erweitertEinrichten(ergebnisse, druck);
 
     QMenu *profile = menuBar()->addMenu(QStringLiteral("&Profile"));
     profile->setObjectName(QStringLiteral("mProfile"));

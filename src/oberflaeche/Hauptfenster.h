@@ -12,10 +12,12 @@
 
 class Dialog;
 class Eingabefenster;
+class ErweitertFenster;
 class Grafikfenster;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QScrollArea;
 class QTimer;
 struct Projektzustand;
@@ -64,6 +66,12 @@ class Hauptfenster final : public QMainWindow {
     // The input window's button "Grafik".
     void grafikKnopf();
 
+    // "Erweiterte Werte …": shows the dock window of the extended values and computes them.
+    void mErweitert();
+    // Prints the page of the extended values, computing them first when they are not current.
+    void mDErweitert();
+    ErweitertFenster *erweitert() { return erweitert_; }
+
   protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
@@ -77,6 +85,8 @@ class Hauptfenster final : public QMainWindow {
     void zurueck();
     void drucken(int seitenzahl, int variante);
     void nachOeffnen();
+    // The menu entries and the dock window of the extended values.
+    void erweitertEinrichten(QMenu *ergebnisse, QMenu *druck);
 
     Projektzustand &p_;
     Dialog &dialog_;
@@ -86,6 +96,7 @@ class Hauptfenster final : public QMainWindow {
     QMdiSubWindow *eingaberahmen_ = nullptr;
     QPointer<Grafikfenster> grafik_;
     QPointer<QMdiSubWindow> grafikrahmen_;
+    ErweitertFenster *erweitert_ = nullptr;
     QLabel *panel_[6] = {};
     QTimer *uhr_ = nullptr;
 };

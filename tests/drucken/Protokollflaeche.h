@@ -74,6 +74,10 @@ class Protokollflaeche final : public Zeichenflaeche {
         a.Line(x1, y1, x2, y2, farbe);
     }
     void Circle(double x, double y, double radius) override { a.Circle(x, y, radius); }
+    void Polygon(const QPolygonF &punkte, const QColor &fuellung) override
+    {
+        a.Polygon(punkte, fuellung);
+    }
     void DrawStyle(int stil) override { a.DrawStyle(stil); }
     void EndDoc() override { a.EndDoc(); }
 

@@ -29,6 +29,25 @@ bool dunkel(QRgb farbe)
     return qGray(farbe) < 128;
 }
 
+TEST(MalerFlaeche, FilledPolygonsInTheirColourWithoutSeamsOrOutline)
+{
+    auto f = bild();
+    const QColor gelb(0xfd, 0xe7, 0x25);
+    // Two triangles that share a diagonal make one square, in twips (15 a pixel).
+    f->Polygon(QPolygonF({QPointF(1500, 1500), QPointF(3000, 1500), QPointF(3000, 3000)}), gelb);
+    f->Polygon(QPolygonF({QPointF(1500, 1500), QPointF(3000, 3000), QPointF(1500, 3000)}), gelb);
+    // Later lines are not filled.
+    f->Line(0, 0, 450, 450);
+    const QImage &b = f->bild();
+    for (int i = 105; i <= 195; i += 5) {
+        EXPECT_EQ(b.pixelColor(i, i), gelb) << i; // along the shared diagonal
+        EXPECT_EQ(b.pixelColor(i, 150), gelb) << i;
+    }
+    EXPECT_EQ(b.pixelColor(95, 150), QColor(Qt::white));
+    EXPECT_EQ(b.pixelColor(205, 150), QColor(Qt::white));
+    EXPECT_EQ(b.pixelColor(20, 40), QColor(Qt::white));
+}
+
 TEST(MalerFlaeche, PictureSizeLinesCirclesAndClear)
 {
     auto f = bild();

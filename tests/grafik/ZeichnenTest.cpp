@@ -267,6 +267,10 @@ class Versagende final : public Zeichenflaeche {
         innen.Line(x1, y1, x2, y2, farbe);
     }
     void Circle(double x, double y, double r) override { innen.Circle(x, y, r); }
+    void Polygon(const QPolygonF &punkte, const QColor &fuellung) override
+    {
+        innen.Polygon(punkte, fuellung);
+    }
     void DrawStyle(int stil) override { innen.DrawStyle(stil); }
     void EndDoc() override { innen.EndDoc(); }
 

@@ -1,0 +1,90 @@
+// The picture area of the extended values: draws the picture for its size and keeps it.
+#include "ErweitertBildflaeche.h"
+
+#include "ErweitertBild.h"
+#include "MalerFlaeche.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+constexpr double SchriftPunkte = 8.0;
+
+} // namespace
+
+ErweitertBildflaeche::ErweitertBildflaeche(QWidget *eltern) : QWidget(eltern)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(200, 160);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+ErweitertBildflaeche::~ErweitertBildflaeche() = default;
+
+void ErweitertBildflaeche::zeigen(const ErweiterteWerte *werte, const QString &einheit)
+{
+    hatWerte_ = werte != nullptr;
+    werte_ = werte ? *werte : ErweiterteWerte{};
+    einheit_ = einheit;
+    veraltet_ = true;
+    update();
+}
+
+void ErweitertBildflaeche::netzZeigen(bool netz)
+{
+    if (netz != netz_) {
+        netz_ = netz;
+        veraltet_ = true;
+        update();
+    }
+}
+
+const QImage &ErweitertBildflaeche::bild()
+{
+    if (veraltet_) {
+        neuZeichnen();
+    }
+    return bild_;
+}
+
+void ErweitertBildflaeche::resizeEvent(QResizeEvent *ereignis)
+{
+    veraltet_ = true;
+    QWidget::resizeEvent(ereignis);
+}
+
+void ErweitertBildflaeche::neuZeichnen()
+{
+    veraltet_ = false;
+    const double verhaeltnis = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    const QSize pixel(static_cast<int>(std::lround(width() * verhaeltnis)),
+                      static_cast<int>(std::lround(height() * verhaeltnis)));
+    MalerFlaeche flaeche(pixel, 96.0 * verhaeltnis, Qt::black, Qt::white);
+    if (hatWerte_) {
+        try {
+            flaeche.FontName(QStringLiteral("arial"));
+            flaeche.FontSize(SchriftPunkte);
+            ErweitertZeichnen(werte_, flaeche,
+                              QRectF(0, 0, flaeche.ScaleWidth(), flaeche.ScaleHeight()), einheit_,
+                              netz_);
+        } catch (const Grafikfehler &) { // NOLINT(bugprone-empty-catch)
+            // A picture that cannot be painted stays as far as it came; the values are in the
+            // table beside it.
+        }
+    }
+    bild_ = flaeche.bild();
+    bild_.setDevicePixelRatio(verhaeltnis);
+}
+
+void ErweitertBildflaeche::paintEvent(QPaintEvent *ereignis)
+{
+    QPainter maler(this);
+    maler.fillRect(ereignis->rect(), Qt::white);
+    const QImage &gezeichnet = bild();
+    if (!isEnabled()) {
+        maler.setOpacity(0.3); // values that are not current, faded
+    }
+    maler.drawImage(QPointF(0, 0), gezeichnet);
+}

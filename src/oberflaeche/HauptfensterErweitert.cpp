@@ -1,0 +1,48 @@
+// The main window's commands of the extended values: the dock window and its printed page.
+#include "Hauptfenster.h"
+
+#include "Drucken.h"
+#include "Eingabefenster.h"
+#include "ErweitertFenster.h"
+#include "Projektzustand.h"
+
+#include <QMenu>
+
+void Hauptfenster::erweitertEinrichten(QMenu *ergebnisse, QMenu *druck)
+{
+    erweitert_ = new ErweitertFenster(p_, this);
+    addDockWidget(Qt::RightDockWidgetArea, erweitert_);
+    erweitert_->hide();
+    // The open window follows every calculation; closed, it costs nothing.
+    eingabe_->nachBerechnung = [this] {
+        if (erweitert_->isVisible()) {
+            erweitert_->berechnen();
+        }
+    };
+
+    ergebnisse->addSeparator()->setObjectName(QStringLiteral("NOPErweitert"));
+    QAction *zeigen = ergebnisse->addAction(QStringLiteral("Er&weiterte Werte …"));
+    zeigen->setObjectName(QStringLiteral("mErweitert"));
+    zeigen->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(zeigen, &QAction::triggered, this, &Hauptfenster::mErweitert);
+
+    QAction *drucken = druck->addAction(QStringLiteral("&Erweiterte Werte"));
+    drucken->setObjectName(QStringLiteral("mDErweitert"));
+    connect(drucken, &QAction::triggered, this, &Hauptfenster::mDErweitert);
+}
+
+void Hauptfenster::mErweitert()
+{
+    vorBefehl();
+    erweitert_->show();
+    erweitert_->raise();
+    erweitert_->berechnen();
+}
+
+void Hauptfenster::mDErweitert()
+{
+    vorBefehl();
+    const ErweiterteWerte werte = erweitert_->aktuelleWerte();
+    p_.Seitenzahl = 1;
+    Drucken(p_, 4, dialog_, nullptr, &werte);
+}

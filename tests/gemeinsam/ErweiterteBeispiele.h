@@ -1,0 +1,37 @@
+// Hand-made extended values for the tests of the picture, the page and the window: a rectangle
+// b x h with its corner at the origin, meshed by two six-node triangles.
+#pragma once
+
+#include "ErweiterteWerte.h"
+
+inline ErweiterteWerte RechteckWerte(double b = 20, double h = 10)
+{
+    ErweiterteWerte w;
+    w.gueltig = true;
+    w.A = b * h;
+    w.ys = b / 2;
+    w.zs = h / 2;
+    w.Wply = b * h * h / 4;
+    w.zpl = h / 2;
+    w.Wplz = h * b * b / 4;
+    w.ypl = b / 2;
+    w.Wpl1 = w.Wplz;
+    w.Wpl2 = w.Wply;
+    w.alphaply = 1.5;
+    w.alphaplz = 1.5;
+    w.It = 0.2286817 * b * h * h * h;
+    w.Wt = 491.8;
+    w.Iw = 125900.0;
+    w.yM = b / 2;
+    w.zM = h / 2;
+    w.fehler = 0.0005;
+    w.elemente = 1234;
+    w.umrisse = {{{0, 0}, {b, 0}, {b, h}, {0, h}}};
+    // Corners 0..3 anticlockwise, then the mid-side nodes.
+    w.netz.knoten = {{0, 0},     {b, 0},         {b, h},     {0, h},    {b / 2, 0},
+                     {b, h / 2}, {b / 2, h / 2}, {b / 2, h}, {0, h / 2}};
+    w.netz.dreiecke = {{0, 1, 2, 4, 5, 6}, {0, 2, 3, 6, 7, 8}};
+    const double spitze = 1 / w.Wt;
+    w.tau = {0, 0, 0, 0, spitze, spitze / 2, 0, spitze, spitze / 2};
+    return w;
+}
