@@ -1,9 +1,14 @@
-// The windows: a keystroke in the row editor of a 200-point polygon, and the start of the windows.
+// The windows: a keystroke in the row editor of a 200-point polygon (also with the extended values
+// open), the start of the windows, and the extended values from the menu command to the window.
 #include "EingabeGitter.h"
 #include "Eingabefenster.h"
+#include "ErweitertFenster.h"
 #include "Hauptfenster.h"
+#include "ProfilEinsetzen.h"
 #include "Projektzustand.h"
 #include "SkriptDialog.h"
+#include "Vorgaben.h"
+#include "Walzprofile.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,11 +16,25 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <memory>
 
 namespace {
 
-// A type "P" project of 200 points on a circle, shown in the windows, row 100 in the editor.
-void TastendruckZ(benchmark::State &zustand)
+// Waits, taking the window's events, until the extended values are shown.
+void WarteAufWerte(Hauptfenster &fenster)
+{
+    (void)QTest::qWaitFor(
+        [&] {
+            const auto zustand = fenster.erweitert()->zustand();
+            return zustand == ErweitertFenster::Zustand::Werte
+                   || zustand == ErweitertFenster::Zustand::Hinweis;
+        },
+        60000);
+}
+
+// A type "P" project of 200 points on a circle, shown in the windows, row 100 in the editor;
+// with erweitert the window of the extended values is open beside it, its values shown.
+void Tastendruecke(benchmark::State &zustand, bool erweitert)
 {
     Projektzustand p;
     SkriptDialog dialog;
@@ -32,6 +51,10 @@ void TastendruckZ(benchmark::State &zustand)
     }
     Eingabefenster &e = fenster.eingabe();
     e.EingabeTabelleFuellen();
+    if (erweitert) {
+        fenster.mErweitert();
+        WarteAufWerte(fenster);
+    }
     e.Text8->setFocus();
     e.Text8->setText(QStringLiteral("100"));
     e.Text11->setFocus();
@@ -47,7 +70,55 @@ void TastendruckZ(benchmark::State &zustand)
         QApplication::processEvents();
     }
 }
+
+void TastendruckZ(benchmark::State &zustand)
+{
+    Tastendruecke(zustand, false);
+}
 BENCHMARK(TastendruckZ)->Unit(benchmark::kMillisecond);
+
+// The same keystroke with the extended values open: the calculation does not run per keystroke,
+// only the window's check of its outline, now and then.
+void TastendruckZMitErweitertenWerten(benchmark::State &zustand)
+{
+    Tastendruecke(zustand, true);
+}
+BENCHMARK(TastendruckZMitErweitertenWerten)->Unit(benchmark::kMillisecond);
+
+// IPE 300 as type "A" at gamma 5°: from the menu command "Erweiterte Werte …" to the values in
+// the window (calculation on the worker, table, picture). The main window is made anew, untimed,
+// for every run, so that no values are current before the command.
+void ErweiterteWerteIPE300(benchmark::State &zustand)
+{
+    const Walzprofil *ipe = ProfilSuchen(QStringLiteral("IPE 300")).profil;
+    for (auto _ : zustand) {
+        zustand.PauseTiming();
+        Projektzustand p;
+        SkriptDialog dialog;
+        auto fenster = std::make_unique<Hauptfenster>(p, dialog);
+        fenster->resize(1280, 900);
+        fenster->laden();
+        fenster->show();
+        (void)QTest::qWaitForWindowExposed(fenster.get());
+        p.Typ = QStringLiteral("A");
+        p.EinheitLaenge = QStringLiteral("cm");
+        Vorgaben(p);
+        p.gamma = 5;
+        if (ipe == nullptr || !ProfilAlsAusrundung(p, *ipe).isEmpty()) {
+            zustand.SkipWithError("IPE 300 nicht einsetzbar");
+            break;
+        }
+        QApplication::processEvents();
+        zustand.ResumeTiming();
+        fenster->mErweitert();
+        WarteAufWerte(*fenster);
+        fenster->erweitert()->repaint(); // the table and picture on the screen
+        zustand.PauseTiming();
+        fenster.reset();
+        zustand.ResumeTiming();
+    }
+}
+BENCHMARK(ErweiterteWerteIPE300)->Unit(benchmark::kMillisecond);
 
 // From nothing to the shown main window with its input window (the program's own start).
 void Fensterstart(benchmark::State &zustand)

@@ -7,6 +7,7 @@
 #include "Dateibefehle.h"
 #include "Dialog.h"
 #include "Drucken.h"
+#include "ErweiterteSeite.h"
 #include "Konsole.h"
 #include "Optionen.h"
 #include "Programmordner.h"
@@ -40,6 +41,7 @@ struct Druckoptionen {
     bool sonderzeichen = false;
     bool symmetrisch = false;
     bool alt = false;
+    bool erweitert = false; // the page of the extended values after the variant's pages
 };
 
 // The options, or the text that explains the wrong usage. The parser has read the arguments.
@@ -72,6 +74,7 @@ std::optional<Druckoptionen> Pruefen(const QCommandLineParser &parser, QString &
     o.sonderzeichen = parser.isSet(QStringLiteral("sonderzeichen"));
     o.symmetrisch = parser.isSet(QStringLiteral("symmetrisch"));
     o.alt = parser.isSet(QStringLiteral("alt"));
+    o.erweitert = parser.isSet(QStringLiteral("erweitert"));
     const QStringList dateien = parser.positionalArguments();
     if (dateien.size() > 1) {
         fehler = QStringLiteral("nur eine Projektdatei erlaubt");
@@ -102,7 +105,7 @@ std::optional<Druckoptionen> Lesen(const QStringList &argumente, int &status)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(wert), QString(), QStringLiteral("WERT")));
     }
-    for (const char *schalter : {"sonderzeichen", "symmetrisch", "alt"}) {
+    for (const char *schalter : {"sonderzeichen", "symmetrisch", "alt", "erweitert"}) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(schalter)));
     }
     if (const std::optional<int> ende =
@@ -191,9 +194,14 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
         return 1;
     }
     p.Seitenzahl = static_cast<qint16>(optionen->variante == 2 ? 2 : 1);
+    std::optional<ErweiterteWerte> erweitert;
+    if (optionen->erweitert) {
+        erweitert = ErweiterteWerteDesProjekts(p); // for type "T" its note
+        ++p.Seitenzahl;
+    }
     // The print writes its PDF beside the target and renames it only when it is complete: after
     // a failure the file at the output path is the one that was there before.
     const int vorher = dialog.meldungen;
-    Drucken(p, optionen->variante, dialog);
+    Drucken(p, optionen->variante, dialog, nullptr, erweitert ? &*erweitert : nullptr);
     return dialog.meldungen != vorher ? 1 : 0;
 }

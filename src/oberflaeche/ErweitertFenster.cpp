@@ -12,9 +12,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -124,6 +127,12 @@ ErweitertFenster::ErweitertFenster(Projektzustand &p, QWidget *eltern)
     setMinimumWidth(380);
     connect(netz_, &QCheckBox::toggled, bild_, &ErweitertBildflaeche::netzZeigen);
 
+    // A pool of its own: Qt's painting hands work to the global pool and would wait behind a
+    // long calculation there. Deleted with the window, it waits for a calculation still running
+    // (the engine caps its time).
+    rechenpool_ = new QThreadPool(this);
+    rechenpool_->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+
     pruefuhr_ = new QTimer(this);
     connect(pruefuhr_, &QTimer::timeout, this, [this] {
         if (isVisible()) {
@@ -163,7 +172,7 @@ void ErweitertFenster::berechnen()
         return;
     }
     laufendUmriss_ = jetzt;
-    laufend_ = QtConcurrent::run(&Sicher, rechnen, jetzt.punkte);
+    laufend_ = QtConcurrent::run(rechenpool_, &Sicher, rechnen, jetzt.punkte);
     auto *waechter = new QFutureWatcher<ErweiterteWerte>(this);
     connect(waechter, &QFutureWatcherBase::finished, this, [this, waechter, nummer, jetzt] {
         waechter->deleteLater();

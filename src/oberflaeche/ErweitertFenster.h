@@ -15,6 +15,7 @@ class ErweitertBildflaeche;
 class QCheckBox;
 class QLabel;
 class QTableWidget;
+class QThreadPool;
 class QTimer;
 struct Projektzustand;
 
@@ -94,6 +95,7 @@ class ErweitertFenster final : public QDockWidget, public Kopierquelle {
     QCheckBox *netz_ = nullptr;
     ErweitertBildflaeche *bild_ = nullptr;
     QTimer *pruefuhr_ = nullptr;
+    QThreadPool *rechenpool_ = nullptr;
 
   public:
     // Controls, public for the window's tests.

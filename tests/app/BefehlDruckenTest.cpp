@@ -103,6 +103,42 @@ TEST(BefehlDrucken, DrucktBerichtUndZeichnungOhneBildschirm)
     EXPECT_EQ(text.count(QLatin1Char('\f')), 2);
 }
 
+TEST(BefehlDrucken, ErweitertHaengtDieSeiteDerErweitertenWerteAn)
+{
+    QTemporaryDir ordner;
+    struct Fall {
+        QString typ;
+        QString variante;
+        int seiten;
+        bool werte; // values, or the note of type "T"
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("P"), QStringLiteral("1"), 2, true},
+        {QStringLiteral("A"), QStringLiteral("2"), 3, true},
+        {QStringLiteral("T"), QStringLiteral("3"), 2, false},
+    };
+    for (const Fall &fall : faelle) {
+        const QString projekt = Projektdatei(ordner, QStringLiteral("E.VX") + fall.typ, fall.typ);
+        const QString pdf = ordner.filePath(QStringLiteral("e.pdf"));
+        const Lauf lauf =
+            Vilo({QStringLiteral("drucken"), projekt, QStringLiteral("--pdf"), pdf,
+                  QStringLiteral("--variante"), fall.variante, QStringLiteral("--erweitert")});
+        const std::string name = fall.typ.toStdString();
+        ASSERT_EQ(lauf.status, 0) << name << lauf.fehler.toStdString();
+        const QString text = PdfText(pdf);
+        const QStringList seiten = text.split(QLatin1Char('\f'));
+        ASSERT_EQ(seiten.size(), fall.seiten + 1) << name; // the text ends with a page break
+        const QString letzte = seiten[fall.seiten - 1];
+        EXPECT_TRUE(
+            letzte.contains(QStringLiteral("-A") + QString::number(fall.seiten) + QLatin1Char('-')))
+            << name;
+        EXPECT_TRUE(letzte.contains(QStringLiteral("ErweiterteQuerschnittswerte"))) << name;
+        EXPECT_EQ(letzte.contains(QStringLiteral("Wpl,y")), fall.werte) << name;
+        EXPECT_EQ(letzte.contains(QStringLiteral("Genauigkeit±")), fall.werte) << name;
+        EXPECT_FALSE(seiten[0].contains(QStringLiteral("ErweiterteQuerschnittswerte"))) << name;
+    }
+}
+
 TEST(BefehlDrucken, OptionenWirkenAufSeitenUndSymbol)
 {
     QTemporaryDir ordner;

@@ -2,6 +2,7 @@
 #include "Anzeige.h"
 #include "Berechnen.h"
 #include "Drucken.h"
+#include "ErweiterteBeispiele.h"
 #include "KleinesDateisystem.h"
 #include "Protokollflaeche.h"
 #include "SkriptDialog.h"
@@ -82,6 +83,42 @@ QString Text(const std::vector<Wort> &zeile)
         t << w.text;
     }
     return t.join(QLatin1Char(' '));
+}
+
+TEST(PdfDruck, ErweiterteWerteAlsLetzteSeite)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pdf = ordner.filePath(QStringLiteral("erweitert.pdf"));
+    Projektzustand p;
+    Programmstart(p, ordner.path());
+    SkriptDialog d;
+    Anzeige anzeige;
+    ASSERT_TRUE(BerechnenKnopf(p, d, anzeige));
+    p.Seitenzahl = 2;
+    d.drucker = [&](Druckauftrag &a) {
+        a.drucker->setOutputFormat(QPrinter::PdfFormat);
+        a.drucker->setOutputFileName(pdf);
+        return true;
+    };
+    const ErweiterteWerte w = RechteckWerte(20, 10);
+    Drucken(p, 1, d, nullptr, &w);
+    ASSERT_TRUE(d.meldungen.isEmpty()) << d.meldungen.join(QLatin1Char('\n')).toStdString();
+
+    const std::vector<Wort> woerter = Woerter(pdf);
+    ASSERT_FALSE(woerter.empty()) << "pdftotext";
+    EXPECT_EQ(woerter.back().seite, 2);
+    EXPECT_EQ(Text(ZeileMit(woerter, 2, QStringLiteral("Flächenwerte"))).right(7),
+              QStringLiteral("- A 2 -"));
+    EXPECT_EQ(Text(ZeileMit(woerter, 2, QStringLiteral("Erweiterte"))),
+              QStringLiteral("Erweiterte Querschnittswerte"));
+    const auto iw = ZeileMit(woerter, 2, QStringLiteral("Wölbwiderstand"));
+    EXPECT_EQ(Text(iw), QStringLiteral("Wölbwiderstand Iw 125900 cm6"));
+    ASSERT_EQ(iw.size(), 4U);
+    EXPECT_NEAR(iw[2].x2, 150.0, Toleranz);
+    EXPECT_EQ(Text(ZeileMit(woerter, 2, QStringLiteral("Genauigkeit"))),
+              QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
+    EXPECT_FALSE(ZeileMit(woerter, 2, QStringLiteral("zpl")).empty()); // the picture's labels
 }
 
 TEST(PdfDruck, BerichtUndZeichnungInEinerDatei)

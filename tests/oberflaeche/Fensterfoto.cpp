@@ -1,14 +1,18 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
-//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken|profil]
-// (L: an angle section with loads; the last word opens that window or dialog over the windows)
+//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken|profil|erweitert]
+// (L: an angle section with loads; the last word opens that window or dialog over the windows;
+// erweitert: IPE 300 inserted, with the extended values and their mesh beside the input window)
 #include "Eingabefenster.h"
+#include "ErweitertFenster.h"
 #include "Hauptfenster.h"
 #include "Projektzustand.h"
 #include "QtDialog.h"
 #include "Uebersetzung.h"
+#include "Walzprofile.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -69,6 +73,14 @@ int main(int argc, char **argv)
                                           "überschritten, Eingabe überprüfen!"));
         } else if (dazu == u"oeffnen") {
             fenster.moeffnen();
+        } else if (dazu == u"erweitert") {
+            fenster.profilWaehlen = [](const QString &, const QString &) {
+                return std::optional<Profilwahl>(
+                    Profilwahl{ProfilSuchen(QStringLiteral("IPE 300")).profil, {}, {}});
+            };
+            fenster.mWalzprofil();
+            fenster.mErweitert();
+            fenster.erweitert()->netz()->setChecked(true);
         } else if (dazu == u"drucken") {
             fenster.mEAmG();
         } else if (dazu == u"profil") {
