@@ -83,7 +83,7 @@ struct ErweiterteWerte {
 ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
                                          const ErweiterteOptionen &optionen = {});
 
-// The outline the Parts' calculation uses: type "P" its corner points y(1..n), z(1..n); type "A"
+// The outline the polygon calculation uses: type "P" its corner points y(1..n), z(1..n); type "A"
 // the generated rounded outline, computed on a copy (the project is not changed). Empty for type
 // "T" or when the rounded outline cannot be generated; then *meldung (if given) says why in
 // German.
