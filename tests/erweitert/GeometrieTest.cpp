@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -115,6 +116,41 @@ TEST(Geometrie, Massstab)
         EXPECT_NEAR(b.Wply / (a.Wply * std::pow(s, 3)), 1, 1e-9) << s;
         EXPECT_NEAR((*b.yM - 1e3 * s) / (*a.yM * s), 1, 1e-3) << s;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Random outlines on a coarse grid (so that repeated and collinear points, slits and crossings
+// are common), at scales from 1e-8 to 1e8: values that are all finite, or a message.
+TEST(Geometrie, ZufaelligeUmrisse)
+{
+    std::mt19937 zufall(20261213);
+    std::uniform_int_distribution<int> gitter(0, 4);
+    std::uniform_int_distribution<int> anzahl(3, 9);
+    std::uniform_int_distribution<int> exponent(-8, 8);
+    ErweiterteOptionen optionen;
+    optionen.hoechstElemente = 5000;
+    int gueltig = 0;
+    for (int fall = 0; fall < 300; ++fall) {
+        const double s = std::pow(10.0, exponent(zufall));
+        std::vector<Punkt2> p(static_cast<size_t>(anzahl(zufall)));
+        for (Punkt2 &q : p)
+            q = {s * gitter(zufall), s * gitter(zufall)};
+        const ErweiterteWerte w = ErweiterteWerteBerechnen(p, optionen);
+        if (!w.gueltig) {
+            EXPECT_TRUE(w.meldung.endsWith(QStringLiteral("keine erweiterten Werte."))) << fall;
+            continue;
+        }
+        ++gueltig;
+        for (const double x : {w.A, w.It, w.Wt, w.Wply, w.Wplz, w.Wpl1, w.Wpl2, w.fehler,
+                               w.Iw.value_or(0), w.yM.value_or(0), w.zM.value_or(0)})
+            EXPECT_TRUE(std::isfinite(x)) << fall;
+        EXPECT_GT(w.It, 0) << fall;
+        EXPECT_GT(w.A, 0) << fall;
+    }
+    EXPECT_GT(gueltig, 30);
 }
 
 } // namespace
