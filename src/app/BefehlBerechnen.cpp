@@ -6,6 +6,7 @@
 #include "Dateiart.h"
 #include "Dateibefehle.h"
 #include "Ergebnisausgabe.h"
+#include "ErweiterteAusgabe.h"
 #include "Konsole.h"
 #include "Optionen.h"
 #include "Programmordner.h"
@@ -41,7 +42,8 @@ int BefehlBerechnen(const QStringList &argumente)
     QCommandLineParser parser;
     const QCommandLineOption alt(QStringLiteral("alt"));
     const QCommandLineOption json(QStringLiteral("json"));
-    parser.addOptions({alt, json});
+    const QCommandLineOption erweitert(QStringLiteral("erweitert"));
+    parser.addOptions({alt, json, erweitert});
     if (const std::optional<int> ende =
             OptionenLesen(parser, QStringLiteral("berechnen"), argumente)) {
         return *ende;
@@ -66,10 +68,23 @@ int BefehlBerechnen(const QStringList &argumente)
         if (!BerechnenKnopf(p, dialog, anzeige)) {
             status = 1;
         }
+        // The extended values stand beside the others; a section without them keeps status 0.
+        std::vector<std::pair<const char *, QByteArray>> felder;
+        QString block;
+        if (parser.isSet(erweitert)) {
+            const ErweiterteWerte w = ErweiterteWerteDesProjekts(p);
+            if (!w.meldung.isEmpty()) {
+                dialog.Meldung(w.meldung);
+            }
+            if (w.gueltig) {
+                felder = ErweiterteJsonFelder(w);
+                block = ErweiterterTextblock(w, p.EinheitLaenge);
+            }
+        }
         if (parser.isSet(json)) {
-            BytesAusgeben(stdout, JsonZeile(p, datei, dialog.meldungen));
+            BytesAusgeben(stdout, JsonZeile(p, datei, dialog.meldungen, felder));
         } else {
-            TextAusgeben(stdout, Textausgabe(p, datei));
+            TextAusgeben(stdout, Textausgabe(p, datei, block));
         }
         std::fflush(stdout);
     }

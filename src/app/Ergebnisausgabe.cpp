@@ -85,7 +85,8 @@ QString Rechts(const QString &text, qsizetype breite)
 
 } // namespace
 
-QByteArray JsonZeile(const Projektzustand &p, const QString &datei, const QStringList &meldungen)
+QByteArray JsonZeile(const Projektzustand &p, const QString &datei, const QStringList &meldungen,
+                     const std::vector<std::pair<const char *, QByteArray>> &zusatz)
 {
     const bool teilflaechen = p.Typ == QStringLiteral("T");
     const bool ausrundung = p.Typ == QStringLiteral("A");
@@ -122,6 +123,9 @@ QByteArray JsonZeile(const Projektzustand &p, const QString &datei, const QStrin
         json.Reihe("y", p.y, n);
         json.Reihe("z", p.z, n);
     }
+    for (const auto &[name, wert] : zusatz) {
+        json.Feld(name, wert);
+    }
     json.Texte("meldungen", meldungen);
     return json.Zeile();
 }
@@ -134,7 +138,7 @@ QByteArray JsonFehlerzeile(const QString &datei, const QStringList &meldungen)
     return json.Zeile();
 }
 
-QString Textausgabe(const Projektzustand &p, const QString &datei)
+QString Textausgabe(const Projektzustand &p, const QString &datei, const QString &zusatz)
 {
     QString aus = datei + QLatin1Char('\n');
     const Ergebnisraster raster = ErgebnisTabelle(p);
@@ -146,6 +150,7 @@ QString Textausgabe(const Projektzustand &p, const QString &datei)
         }
         aus += text + QLatin1Char('\n');
     }
+    aus += zusatz;
     // The label's lines end in CR LF; the console's lines end in LF alone.
     QString erlaeuterungen = Erlaeuterungen(p);
     erlaeuterungen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -2,6 +2,7 @@
 // computed back by vilo berechnen; and the option reading that every sub-command shares.
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -222,6 +223,57 @@ TEST(ProfilBefehl, JederUnterbefehlLiestOptionenGleich)
             QStringLiteral("vilo ") + b + QStringLiteral(": Unbekannte Option 'xml'.\n\nQuer")))
             << falsch.fehler.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// vilo berechnen --erweitert: the keys beside the present ones for an IPE 300 written by
+// vilo profil; type "T" keeps status 0 and only gets the German note.
+TEST(ErweiterteWerteBefehl, JsonUndText)
+{
+    QTemporaryDir ordner;
+    const QString ipe = ordner.filePath(QStringLiteral("ipe.VXA"));
+    ASSERT_EQ(Vilo({QStringLiteral("profil"), QStringLiteral("IPE 300"), QStringLiteral("--typ"),
+                    QStringLiteral("A"), QStringLiteral("--einheit"), QStringLiteral("cm"), ipe})
+                  .status,
+              0);
+    const Lauf json = Vilo({QStringLiteral("berechnen"), QStringLiteral("--erweitert"),
+                            QStringLiteral("--json"), ipe});
+    ASSERT_EQ(json.status, 0) << json.fehler.toStdString();
+    const QJsonObject o = Objekt(json.aus);
+    EXPECT_NEAR(o[QStringLiteral("It")].toDouble() / 19.75, 1, 0.01);
+    EXPECT_NEAR(o[QStringLiteral("Wply")].toDouble() / 628.4, 1, 5e-4);
+    for (const char *schluessel :
+         {"Wply", "Wplz", "ypl", "zpl", "Wpl1", "Wpl2", "alphaply", "alphaplz", "It", "Wt", "Iw",
+          "yM", "zM", "fehler", "elemente", "A", "Iy", "meldungen"})
+        EXPECT_TRUE(o.contains(QString::fromLatin1(schluessel))) << schluessel;
+    EXPECT_LT(o[QStringLiteral("fehler")].toDouble(), 1e-3);
+    EXPECT_GT(o[QStringLiteral("elemente")].toInt(), 100);
+
+    const Lauf text = Vilo({QStringLiteral("berechnen"), QStringLiteral("--erweitert"), ipe});
+    ASSERT_EQ(text.status, 0);
+    EXPECT_TRUE(text.aus.contains("\nIt          cm4"));
+    EXPECT_TRUE(text.aus.contains("\nIw          cm6"));
+    EXPECT_TRUE(text.aus.contains("\nWply, Wplz  cm3"));
+    EXPECT_TRUE(text.aus.contains("\nFehler It   %"));
+
+    const QString t = ordner.filePath(QStringLiteral("ipe.VXT"));
+    ASSERT_EQ(Vilo({QStringLiteral("profil"), QStringLiteral("IPE 300"), QStringLiteral("--typ"),
+                    QStringLiteral("T"), t})
+                  .status,
+              0);
+    const Lauf ohne = Vilo(
+        {QStringLiteral("berechnen"), QStringLiteral("--erweitert"), QStringLiteral("--json"), t});
+    EXPECT_EQ(ohne.status, 0);
+    const QJsonObject ot = Objekt(ohne.aus);
+    EXPECT_FALSE(ot.contains(QStringLiteral("It")));
+    EXPECT_TRUE(ot.contains(QStringLiteral("Iy")));
+    const QString hinweis =
+        QStringLiteral("Erweiterte Werte gibt es nur für die Querschnittstypen „P“ und „A“.");
+    EXPECT_EQ(ot[QStringLiteral("meldungen")].toArray().last().toString(), hinweis);
+    EXPECT_TRUE(ohne.fehler.contains(hinweis));
 }
 
 } // namespace

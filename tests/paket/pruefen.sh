@@ -43,6 +43,12 @@ case "$ergebnis" in
   *'"A":17,'*'"meldungen":[]}') ;;
   *) fehler "vilo berechnen: unerwartetes Ergebnis $ergebnis" ;;
 esac
+# The extended values need the mesher's libraries (gmp, mpfr) at run time.
+erweitert="$("$vilo" berechnen --erweitert --json tests/paket/Winkel.VXP)"
+case "$erweitert" in
+  *'"It":'*'"elemente":'*) ;;
+  *) fehler "vilo berechnen --erweitert: unerwartetes Ergebnis $erweitert" ;;
+esac
 
 # The pictures are real JPEG files, and the program's own search finds them from usr/bin/.
 for typ in T P A; do

@@ -1,0 +1,86 @@
+// Random outlines for the extended values: self-crossing, slits, collinear and repeated points,
+// tiny and huge coordinates. Never a crash, a hang, NaN or Inf: values or a German message.
+#include "ErweiterteWerte.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool Endlich(double x)
+{
+    return std::isfinite(x);
+}
+
+} // namespace
+
+// The first byte picks the scale (10^-8 to 10^8) and whether the outline is walked back along
+// itself at the end (a slit); then each point is two 16-bit grid coordinates, where the value
+// 0x8000 repeats the previous point's coordinate.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t groesse)
+{
+    if (groesse < 1 || groesse > 1 + 4 * 80) {
+        return 0;
+    }
+    const double massstab = std::pow(10.0, static_cast<int>((bytes[0] & 0x7f) % 17) - 8);
+    const bool zurueck = (bytes[0] & 0x80) != 0;
+    std::vector<Punkt2> umriss;
+    for (std::size_t i = 1; i + 4 <= groesse; i += 4) {
+        std::int16_t y = 0;
+        std::int16_t z = 0;
+        std::memcpy(&y, bytes + i, 2);
+        std::memcpy(&z, bytes + i + 2, 2);
+        Punkt2 p{massstab * y, massstab * z};
+        if (!umriss.empty() && y == INT16_MIN) {
+            p.y = umriss.back().y;
+        }
+        if (!umriss.empty() && z == INT16_MIN) {
+            p.z = umriss.back().z;
+        }
+        umriss.push_back(p);
+    }
+    if (zurueck) {
+        for (std::size_t i = umriss.size(); i-- > 1;) {
+            umriss.push_back(umriss[i]);
+        }
+    }
+    ErweiterteOptionen optionen;
+    optionen.hoechstElemente = 20000;
+    optionen.hoechstSekunden = 2;
+    const ErweiterteWerte w = ErweiterteWerteBerechnen(umriss, optionen);
+    if (!w.gueltig) {
+        if (w.meldung.isEmpty()) {
+            std::abort();
+        }
+        return 0;
+    }
+    const double werte[] = {w.A,
+                            w.ys,
+                            w.zs,
+                            w.phi,
+                            w.Wply,
+                            w.zpl,
+                            w.Wplz,
+                            w.ypl,
+                            w.Wpl1,
+                            w.Wpl2,
+                            w.alphaply,
+                            w.alphaplz,
+                            w.It,
+                            w.Wt,
+                            w.fehler,
+                            w.Iw.value_or(0),
+                            w.yM.value_or(0),
+                            w.zM.value_or(0)};
+    for (const double x : werte) {
+        if (!Endlich(x)) {
+            std::abort();
+        }
+    }
+    if (!(w.A > 0) || !(w.It > 0) || w.elemente <= 0) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,100 @@
+// Text and JSON of the extended values for vilo berechnen --erweitert.
+#include "ErweiterteAusgabe.h"
+
+#include "ErgebnisTabelle.h"
+#include "Formatmuster.h"
+#include "Projektzustand.h"
+
+#include <cmath>
+
+namespace {
+
+QString Zahl(double wert)
+{
+    return Formatieren(wert, Momentformat(wert, wert));
+}
+
+QString Zeile(const QString &symbol, const QString &einheit, const QString &a,
+              const QString &b = {})
+{
+    QString text = symbol.leftJustified(11) + QLatin1Char(' ') + einheit.leftJustified(8)
+                   + QLatin1Char(' ') + a.rightJustified(13) + QLatin1Char(' ')
+                   + b.rightJustified(13);
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text + QLatin1Char('\n');
+}
+
+QByteArray JsonZahl(double wert)
+{
+    return std::isfinite(wert) ? QByteArray::number(wert, 'g', 9) : QByteArray("null");
+}
+
+} // namespace
+
+ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p)
+{
+    QString meldung;
+    const std::vector<Punkt2> umriss = UmrissDesProjekts(p, &meldung);
+    if (umriss.empty()) {
+        ErweiterteWerte w;
+        w.meldung = meldung.isEmpty()
+                        ? QStringLiteral("Der Umriss hat weniger als drei verschiedene Punkte: "
+                                         "keine erweiterten Werte.")
+                        : meldung;
+        return w;
+    }
+    return ErweiterteWerteBerechnen(umriss);
+}
+
+QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &L)
+{
+    const QString L3 = L + QStringLiteral("3");
+    const QString L4 = L + QStringLiteral("4");
+    const QString L6 = L + QStringLiteral("6");
+    QString aus = QStringLiteral("Erweiterte Werte\n");
+    aus += Zeile(QStringLiteral("Wply, Wplz"), L3, Zahl(w.Wply), Zahl(w.Wplz));
+    aus += Zeile(QStringLiteral("zpl, ypl"), L, Zahl(w.zpl), Zahl(w.ypl));
+    aus += Zeile(QStringLiteral("Wpl1, Wpl2"), L3, Zahl(w.Wpl1), Zahl(w.Wpl2));
+    aus += Zeile(QStringLiteral("αply, αplz"), QString(),
+                 Formatieren(w.alphaply, QStringLiteral("#0.0000")),
+                 Formatieren(w.alphaplz, QStringLiteral("#0.0000")));
+    aus += Zeile(QStringLiteral("It"), L4, Zahl(w.It));
+    aus += Zeile(QStringLiteral("Wt"), L3, Zahl(w.Wt));
+    if (w.Iw)
+        aus += Zeile(QStringLiteral("Iw"), L6, Zahl(*w.Iw));
+    if (w.yM && w.zM)
+        aus += Zeile(QStringLiteral("yM, zM"), L, Zahl(*w.yM), Zahl(*w.zM));
+    aus += Zeile(QStringLiteral("Fehler It"), QStringLiteral("%"),
+                 Formatieren(100 * w.fehler, QStringLiteral("#0.0000")));
+    aus += Zeile(QStringLiteral("Elemente"), QString(), QString::number(w.elemente));
+    if (w.eckenAbstand > 0)
+        aus += QStringLiteral("τmax ohne die Spannungen näher als %1 %2 an scharfen Ecken\n")
+                   .arg(Formatieren(w.eckenAbstand, QStringLiteral("#0.0000")), L);
+    return aus;
+}
+
+std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const ErweiterteWerte &w)
+{
+    std::vector<std::pair<const char *, QByteArray>> felder;
+    if (!w.gueltig)
+        return felder;
+    const std::pair<const char *, double> werte[] = {
+        {"Wply", w.Wply}, {"Wplz", w.Wplz}, {"ypl", w.ypl},           {"zpl", w.zpl},
+        {"Wpl1", w.Wpl1}, {"Wpl2", w.Wpl2}, {"alphaply", w.alphaply}, {"alphaplz", w.alphaplz},
+        {"It", w.It},     {"Wt", w.Wt},
+    };
+    for (const auto &[name, wert] : werte)
+        felder.emplace_back(name, JsonZahl(wert));
+    if (w.Iw)
+        felder.emplace_back("Iw", JsonZahl(*w.Iw));
+    if (w.yM && w.zM) {
+        felder.emplace_back("yM", JsonZahl(*w.yM));
+        felder.emplace_back("zM", JsonZahl(*w.zM));
+    }
+    felder.emplace_back("fehler", JsonZahl(w.fehler));
+    felder.emplace_back("elemente", QByteArray::number(w.elemente));
+    if (w.eckenAbstand > 0)
+        felder.emplace_back("eckenAbstand", JsonZahl(w.eckenAbstand));
+    return felder;
+}

@@ -1,0 +1,22 @@
+// The extended values of a project on the command line: the text block and the JSON fields.
+#pragma once
+
+#include "ErweiterteWerte.h"
+
+#include <QByteArray>
+#include <QString>
+#include <utility>
+#include <vector>
+
+struct Projektzustand;
+
+// The extended values of the project's outline; for type "T" or an outline that cannot be built
+// gueltig is false and meldung says why.
+ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p);
+
+// Rows like those of the results table (symbol, unit, values in the user's locale), then the
+// estimated error, the element count and the distance from sharp corners.
+QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &einheit);
+
+// The JSON fields (name, number) of the valid values; undefined ones are left out.
+std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const ErweiterteWerte &w);

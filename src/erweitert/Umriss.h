@@ -1,0 +1,29 @@
+// The outline made ready for meshing: points merged within a tolerance, repeated points and
+// zero-length edges dropped, slits removed, crossings refused.
+#pragma once
+
+#include "CgalNetz.h"
+#include "ErweiterteWerte.h"
+
+#include <QString>
+#include <vector>
+
+struct BereinigterUmriss {
+    bool gueltig = false;
+    QString meldung; // why not, in German
+
+    std::vector<Punkt2> punkte;                 // distinct points
+    std::vector<Umrisskante> kanten;            // directed so that the material lies on their left
+    std::vector<std::vector<Punkt2>> schleifen; // outer loops anticlockwise, holes clockwise
+    std::vector<Punkt2> scharfeEcken; // re-entrant corners turning by more than 30 degrees
+    // Re-entrant corners turning by less (the points of a rounded corner): a polygon's weak
+    // stress singularity, left out within a quarter of the shorter edge (point, distance).
+    std::vector<std::pair<Punkt2, double>> flacheEcken;
+    double flaeche = 0;
+    double umfang = 0;
+};
+
+// umriss: the closed polygon, coordinates of order one (the caller scales); its closing edge is
+// implied. toleranz: points closer than this are one point, a point closer than this to an edge
+// lies on it.
+BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double toleranz);

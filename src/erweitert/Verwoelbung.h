@@ -1,0 +1,41 @@
+// The warping function of St. Venant torsion by finite elements: six-node triangles, assembled
+// and solved with Eigen.
+#pragma once
+
+#include "ErweiterteWerte.h"
+
+#include <array>
+#include <vector>
+
+struct Dreiecke3;
+
+// Adds the mid-side nodes to a mesh of three-node triangles; the corners keep their numbers.
+Dreiecksnetz Quadratisch(const Dreiecke3 &netz);
+
+// Gauss points of degree 4 on a triangle (barycentric coordinates and weights summing to 1).
+struct Gausspunkt {
+    std::array<double, 3> L;
+    double gewicht;
+};
+extern const std::array<Gausspunkt, 6> Gausspunkte;
+
+// Values and gradients of the six shape functions at barycentric L, for a triangle with the
+// corner gradients dL (d/dy, d/dz of L1, L2, L3).
+void Formfunktionen(const std::array<double, 3> &L, const std::array<std::array<double, 2>, 3> &dL,
+                    std::array<double, 6> &N, std::array<std::array<double, 2>, 6> &dN);
+
+// Twice the signed area and the gradients of the barycentric coordinates of triangle t.
+double Dreiecksgeometrie(const Dreiecksnetz &netz, const std::array<int, 6> &t,
+                         std::array<std::array<double, 2>, 3> &dL);
+
+struct Verwoelbung {
+    bool geloest = false;
+    std::vector<double> omega; // per node; mean zero over each connected part
+    std::vector<int> teil;     // connected part of each node
+    int teile = 0;
+};
+
+// Solves: integral of grad(omega) . grad(v) = integral of (z dv/dy - y dv/dz) for all v, on the
+// mesh in coordinates about the point the warping refers to. One node per connected part is held
+// at zero (the problem has only Neumann conditions), then each part is shifted to mean zero.
+Verwoelbung VerwoelbungLoesen(const Dreiecksnetz &netz);

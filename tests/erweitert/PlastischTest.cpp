@@ -1,0 +1,70 @@
+// Plastic neutral axes and moduli, exact for the polygon.
+#include "ErweiterteWerte.h"
+#include "Formen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(Plastisch, RechteckUndDreieck)
+{
+    // Rectangle b x h: Wpl = b h^2 / 4 about y, h b^2 / 4 about z, shape factor 1.5; axis 1 (the
+    // larger second moment) is the z axis when b > h.
+    const ErweiterteWerte r = ErweiterteWerteBerechnen(Rechteck(6, 2, 3, -1));
+    ASSERT_TRUE(r.gueltig);
+    EXPECT_NEAR(r.Wply, 6 * 4 / 4.0, 1e-12);
+    EXPECT_NEAR(r.Wplz, 2 * 36 / 4.0, 1e-12);
+    EXPECT_NEAR(r.zpl, 0, 1e-12);
+    EXPECT_NEAR(r.ypl, 6, 1e-12);
+    EXPECT_NEAR(r.alphaply, 1.5, 1e-12);
+    EXPECT_NEAR(r.alphaplz, 1.5, 1e-12);
+    EXPECT_NEAR(std::abs(r.phi), 90, 1e-9);
+    EXPECT_NEAR(r.Wpl1, r.Wplz, 1e-12);
+    EXPECT_NEAR(r.Wpl2, r.Wply, 1e-12);
+
+    // Triangle of base 3 and height 3 standing on z = 0: the upper half is a similar triangle of
+    // height 3/sqrt(2); each half's first moment about the axis in closed form.
+    const double H = 3;
+    const ErweiterteWerte d = ErweiterteWerteBerechnen({{0, 0}, {3, 0}, {1, H}});
+    ASSERT_TRUE(d.gueltig);
+    const double zpl = H - H / std::sqrt(2.0);
+    EXPECT_NEAR(d.zpl, zpl, 1e-12);
+    // Above: triangle of height H - zpl, centroid a third of it above the axis.
+    const double hoben = H - zpl;
+    const double oben = 2.25 * hoben / 3;
+    // Below: the trapezoid's moment is the whole moment about zpl minus the upper half's.
+    const double unten = 4.5 * (zpl - H / 3) + oben;
+    EXPECT_NEAR(d.Wply, oben + unten, 1e-12);
+}
+
+// Turned by 30 degrees, the principal values stay those of the rectangle.
+TEST(Plastisch, HauptachsenEinesGedrehtenRechtecks)
+{
+    const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
+    std::vector<Punkt2> p;
+    for (const Punkt2 &q : Rechteck(6, 2, -3, -1))
+        p.push_back({q.y * c - q.z * s, q.y * s + q.z * c});
+    const ErweiterteWerte w = ErweiterteWerteBerechnen(p);
+    ASSERT_TRUE(w.gueltig);
+    EXPECT_NEAR(std::fmod(w.phi + 360, 180), 120, 1e-9);
+    EXPECT_NEAR(w.Wpl1, 2 * 36 / 4.0, 1e-12);
+    EXPECT_NEAR(w.Wpl2, 6 * 4 / 4.0, 1e-12);
+}
+
+// A T section: the plastic axis lies where the area halves, not at the centroid.
+TEST(Plastisch, TQuerschnitt)
+{
+    // Flange 10 x 1 on top of a web 1 x 9: A = 19, the axis lies in the flange, 0.95 below
+    // its top.
+    const ErweiterteWerte w = ErweiterteWerteBerechnen(
+        {{4.5, 0}, {5.5, 0}, {5.5, 9}, {10, 9}, {10, 10}, {0, 10}, {0, 9}, {4.5, 9}});
+    ASSERT_TRUE(w.gueltig);
+    EXPECT_NEAR(w.zpl, 9.05, 1e-12);
+    // Above: 10 x 0.95 at 0.475; below: 10 x 0.05 at 0.025 and the web 1 x 9 at 4.55.
+    EXPECT_NEAR(w.Wply, 9.5 * 0.475 + 0.5 * 0.025 + 9 * 4.55, 1e-12);
+    EXPECT_NEAR(w.ypl, 5, 1e-12);
+}
+
+} // namespace
