@@ -29,7 +29,7 @@ ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p)
 {
     QString meldung;
     const std::vector<Punkt2> umriss = UmrissDesProjekts(p, &meldung);
-    if (umriss.empty()) {
+    if (umriss.empty() && !meldung.isEmpty()) {
         ErweiterteWerte keine;
         keine.meldung = meldung;
         return keine;

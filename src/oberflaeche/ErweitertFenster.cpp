@@ -165,7 +165,7 @@ void ErweitertFenster::berechnen()
         return; // this outline is being computed
     }
     const int nummer = ++lauf_;
-    if (jetzt.punkte.empty()) {
+    if (jetzt.punkte.empty() && !jetzt.meldung.isEmpty()) {
         ErweiterteWerte keine;
         keine.meldung = jetzt.meldung;
         uebernehmen(jetzt, keine);
@@ -194,7 +194,7 @@ ErweiterteWerte ErweitertFenster::aktuelleWerte()
     if (zustand_ == Zustand::Rechnet && jetzt == laufendUmriss_) {
         laufend_.waitForFinished();
         neu = laufend_.result();
-    } else if (jetzt.punkte.empty()) {
+    } else if (jetzt.punkte.empty() && !jetzt.meldung.isEmpty()) {
         neu.meldung = jetzt.meldung;
     } else {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -68,7 +68,7 @@ class ErweitertFenster final : public QDockWidget, public Kopierquelle {
   private:
     struct Umriss {
         std::vector<Punkt2> punkte;
-        QString meldung; // why there is none
+        QString meldung; // why there is none (type "T", a rounded outline that fails)
         bool operator==(const Umriss &anderer) const;
     };
     Umriss umrissJetzt() const;
