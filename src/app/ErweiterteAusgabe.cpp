@@ -32,21 +32,6 @@ QByteArray JsonZahl(double wert)
 
 } // namespace
 
-ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p)
-{
-    QString meldung;
-    const std::vector<Punkt2> umriss = UmrissDesProjekts(p, &meldung);
-    if (umriss.empty()) {
-        ErweiterteWerte w;
-        w.meldung = meldung.isEmpty()
-                        ? QStringLiteral("Der Umriss hat weniger als drei verschiedene Punkte: "
-                                         "keine erweiterten Werte.")
-                        : meldung;
-        return w;
-    }
-    return ErweiterteWerteBerechnen(umriss);
-}
-
 QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &L)
 {
     const QString L3 = L + QStringLiteral("3");

@@ -10,10 +10,6 @@
 
 struct Projektzustand;
 
-// The extended values of the project's outline; for type "T" or an outline that cannot be built
-// gueltig is false and meldung says why.
-ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p);
-
 // Rows like those of the results table (symbol, unit, values in the user's locale), then the
 // estimated error, the element count and the distance from sharp corners.
 QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &einheit);

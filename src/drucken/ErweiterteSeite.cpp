@@ -25,18 +25,6 @@ void Zelle(Zeichenflaeche &flaeche, double x, const QString &text)
 
 } // namespace
 
-ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p)
-{
-    QString meldung;
-    const std::vector<Punkt2> umriss = UmrissDesProjekts(p, &meldung);
-    if (umriss.empty() && !meldung.isEmpty()) {
-        ErweiterteWerte keine;
-        keine.meldung = meldung;
-        return keine;
-    }
-    return ErweiterteWerteBerechnen(umriss);
-}
-
 void ErweiterteSeite(const Projektzustand &p, const ErweiterteWerte &werte, Zeichenflaeche &flaeche)
 {
     const double groesse = flaeche.FontSize();

@@ -5,10 +5,6 @@
 #include "Projektzustand.h"
 #include "Zeichenflaeche.h"
 
-// The extended values of the project's outline, computed now and waited for; for type "T" or an
-// outline that cannot be formed or meshed, values that are not valid with the German note.
-ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p);
-
 // Prints the heading "Erweiterte Querschnittswerte", the table, the accuracy line, the note and
 // the picture from the current text position on. The surface must be in millimetres with
 // "arial", as the page header leaves it; it is left so.

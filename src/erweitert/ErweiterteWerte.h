@@ -88,3 +88,7 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
 // "T" or when the rounded outline cannot be generated; then *meldung (if given) says why in
 // German.
 std::vector<Punkt2> UmrissDesProjekts(const Projektzustand &p, QString *meldung = nullptr);
+
+// The extended values of the project's outline (UmrissDesProjekts), computed now; for type "T" or
+// an outline that cannot be built, gueltig is false and meldung says why.
+ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p);

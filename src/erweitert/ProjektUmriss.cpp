@@ -57,3 +57,18 @@ std::vector<Punkt2> UmrissDesProjekts(const Projektzustand &p, QString *meldung)
     setzen(QStringLiteral("Erweiterte Werte gibt es nur für die Querschnittstypen „P“ und „A“."));
     return {};
 }
+
+ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p)
+{
+    QString meldung;
+    const std::vector<Punkt2> umriss = UmrissDesProjekts(p, &meldung);
+    if (umriss.empty()) {
+        ErweiterteWerte w;
+        w.meldung = meldung.isEmpty()
+                        ? QStringLiteral("Der Umriss hat weniger als drei verschiedene Punkte: "
+                                         "keine erweiterten Werte.")
+                        : meldung;
+        return w;
+    }
+    return ErweiterteWerteBerechnen(umriss);
+}
