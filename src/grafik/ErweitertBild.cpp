@@ -12,7 +12,8 @@
 namespace {
 
 const QColor Schwarz(0, 0, 0);
-const QColor Netzfarbe(255, 255, 255, 140);
+// Mid-grey, half transparent: visible over both ends of the colour scale without hiding it.
+const QColor Netzfarbe(128, 128, 128, 110);
 
 // Section coordinates (y to the right, z upwards) to the surface (y downwards), to scale.
 struct Abbildung {
@@ -88,15 +89,20 @@ void Netz(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abbildung &a)
     }
 }
 
-// A point of the section marked with a small circle and labelled beside it.
-void Marke(Zeichenflaeche &flaeche, QPointF ort, double r, const QString &name, bool kreuz)
+// A point of the section marked with a small circle and labelled beside it: the centroid's label
+// above left, the shear centre's below right, so that both read where the points coincide.
+void Marke(Zeichenflaeche &flaeche, QPointF ort, double r, const QString &name,
+           bool schubmittelpunkt)
 {
     flaeche.Circle(ort.x(), ort.y(), r);
-    if (kreuz) {
+    const double zeile = Zeilenhoehe(flaeche);
+    if (schubmittelpunkt) {
         flaeche.Line(ort.x() - 1.6 * r, ort.y(), ort.x() + 1.6 * r, ort.y(), Schwarz);
         flaeche.Line(ort.x(), ort.y() - 1.6 * r, ort.x(), ort.y() + 1.6 * r, Schwarz);
+        Text(flaeche, ort.x() + 1.5 * r, ort.y() + 1.2 * r, name);
+    } else {
+        Text(flaeche, ort.x() - 1.5 * r - flaeche.TextWidth(name), ort.y() - 1.2 * r - zeile, name);
     }
-    Text(flaeche, ort.x() + 1.5 * r, ort.y() - 0.5 * Zeilenhoehe(flaeche) - 1.5 * r, name);
 }
 
 // A value of the colour bar: all values with the decimals that show the top one to four digits,
@@ -201,9 +207,9 @@ void ErweitertZeichnen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const 
     const double beschriftung = flaeche.TextWidth(QStringLiteral("0,0000e-00")) + balkenBreite;
     const QRectF balken(bereich.right() - beschriftung - balkenBreite, bereich.top() + 3 * zeile,
                         balkenBreite, std::max(bereich.height() - 4 * zeile, zeile));
-    const QRectF feld(bereich.left() + 2 * zeile, bereich.top() + 1.5 * zeile,
+    const QRectF feld(bereich.left() + 2 * zeile, bereich.top() + 2.5 * zeile,
                       std::max(balken.left() - bereich.left() - 5 * zeile, zeile),
-                      std::max(bereich.height() - 3 * zeile, zeile));
+                      std::max(bereich.height() - 5 * zeile, zeile));
     Abbildung a;
     a.m = std::min(feld.width() / (ymax - ymin), feld.height() / (zmax - zmin));
     a.ymin = ymin;
@@ -234,14 +240,14 @@ void ErweitertZeichnen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const 
     }
 
     // The plastic neutral axes, a little beyond the outline.
-    const double ueber = 0.06 * std::max(ymax - ymin, zmax - zmin);
+    const double ueber = 0.04 * std::max(ymax - ymin, zmax - zmin);
     flaeche.DrawStyle(1);
     flaeche.Line(a.X(ymin - ueber), a.Y(w.zpl), a.X(ymax + ueber), a.Y(w.zpl), Schwarz);
     flaeche.Line(a.X(w.ypl), a.Y(zmin - ueber), a.X(w.ypl), a.Y(zmax + ueber), Schwarz);
     flaeche.DrawStyle(0);
     Text(flaeche, a.X(ymax + ueber) + zeile * 0.3, a.Y(w.zpl) - zeile / 2, QStringLiteral("zpl"));
     Text(flaeche, a.X(w.ypl) - flaeche.TextWidth(QStringLiteral("ypl")) / 2,
-         a.Y(zmax + ueber) - zeile * 1.1, QStringLiteral("ypl"));
+         a.Y(zmin - ueber) + zeile * 0.1, QStringLiteral("ypl"));
 
     const double r = zeile * 0.25;
     Marke(flaeche, a.P({w.ys, w.zs}), r, QStringLiteral("S"), false);

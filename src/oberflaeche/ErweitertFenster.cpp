@@ -103,9 +103,14 @@ ErweitertFenster::ErweitertFenster(Projektzustand &p, QWidget *eltern)
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->setWordWrap(false);
+    // The quantity takes what the other columns leave and is shortened with "…" in a narrow
+    // window; the symbol, value and unit always show whole.
     tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tabelle_->horizontalHeader()->setStretchLastSection(true);
+    tabelle_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tabelle_->setTextElideMode(Qt::ElideRight);
+    tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 6);
     tabelle_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabelle_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     tabelle_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     werte->addWidget(tabelle_);
@@ -247,13 +252,14 @@ void ErweitertFenster::tabelleFuellen()
             // Each cell read out with its quantity, so that a cell alone makes sense.
             zelle->setData(Qt::AccessibleTextRole,
                            z.groesse + QStringLiteral(": ") + z.vorlesetext());
-            if (spalte == 2) {
+            if (spalte == 0) {
+                zelle->setToolTip(z.groesse); // shortened in a narrow window
+            } else if (spalte == 2) {
                 zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             tabelle_->setItem(i, spalte, zelle);
         }
     }
-    tabelle_->resizeColumnsToContents();
     tabelle_->setFixedHeight(tabelle_->horizontalHeader()->height()
                              + tabelle_->verticalHeader()->length() + 2 * tabelle_->frameWidth());
     TextSetzen(genauigkeit_, Genauigkeitszeile(werte_));

@@ -2,9 +2,8 @@
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
 //   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken|profil|erweitert]
 // (L: an angle section with loads; the last word opens that window or dialog over the windows;
-// erweitert: IPE 300 inserted, with the extended values and their mesh beside the input window)
+// erweitert: IPE 300 inserted, with the extended values beside the input window)
 #include "Eingabefenster.h"
-#include "ErweitertFenster.h"
 #include "Hauptfenster.h"
 #include "Projektzustand.h"
 #include "QtDialog.h"
@@ -12,7 +11,6 @@
 #include "Walzprofile.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -80,7 +78,6 @@ int main(int argc, char **argv)
             };
             fenster.mWalzprofil();
             fenster.mErweitert();
-            fenster.erweitert()->netz()->setChecked(true);
         } else if (dazu == u"drucken") {
             fenster.mEAmG();
         } else if (dazu == u"profil") {
