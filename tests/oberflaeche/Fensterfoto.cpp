@@ -3,6 +3,7 @@
 //   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken|profil] [MASSSTAB]
 // (L: an angle section with loads; the next word opens that window or dialog over the windows;
 // with graph, MASSSTAB zooms the drawing about its second corner and points at that corner)
+#include "Bildflaeche.h"
 #include "Eingabefenster.h"
 #include "GrafikAnsicht.h"
 #include "Grafikfenster.h"
