@@ -182,6 +182,8 @@ bool GrafikAnsicht::eventFilter(QObject *objekt, QEvent *ereignis)
         const int winkel = rad->angleDelta().y();
         if (winkel != 0) {
             zoomen(std::pow(SchrittJeRaste, winkel / WinkelJeRaste), rad->position());
+            // The corners have moved under the pointer: the hint follows.
+            hinweisZeigen(rad->position(), rad->globalPosition().toPoint());
         }
         return true;
     }

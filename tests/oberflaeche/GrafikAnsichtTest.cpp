@@ -175,7 +175,8 @@ TEST_F(GrafikAnsichtTest, ZeigerAufEinerEckeZeigtIhreWerte)
     // Out of reach, the hint goes; after a zoom, the corner is found where it now stands.
     QTest::mouseMove(&flaeche(), (ecke(2) + QPointF(-20, -20)).toPoint());
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-    rad(ecke(1), 240);
+    rad(ecke(1), 240); // the pointer rests on corner 1, which stays in place
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Punkt 1: ")));
     EXPECT_EQ(ansicht().eckeBei(ecke(3) + QPointF(4, 4)), 3);
     EXPECT_EQ(ansicht().eckeBei(ecke(3) + QPointF(5, 5)), 0);
     QTest::mouseMove(&flaeche(), ecke(3).toPoint());
