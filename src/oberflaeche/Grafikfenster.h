@@ -19,7 +19,8 @@ class Grafikfenster final : public QWidget {
     Grafikfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern = nullptr);
     ~Grafikfenster() override = default;
 
-    // Clears the picture and draws anew at the window's present size.
+    // Clears the picture and draws anew at the window's present size, fitted (the view's zoom
+    // and pan are reset); the view keeps a copy of the project as drawn.
     void zeichnen();
     Bildflaeche &bild() { return *bild_; }
     GrafikAnsicht &ansicht() { return *ansicht_; }
