@@ -227,8 +227,8 @@ void MalerFlaeche::Polygon(const QPolygonF &punkte, const QColor &fuellung)
     bereit();
     QPolygonF geraetepunkte;
     geraetepunkte.reserve(punkte.size());
-    for (const QPointF &punkt : punkte) {
-        geraetepunkte << QPointF(pixelX(twipsX(punkt.x())), pixelY(twipsY(punkt.y())));
+    for (const QPointF &ecke : punkte) {
+        geraetepunkte << punkt(twipsX(ecke.x()), twipsY(ecke.y()));
     }
     // A hairline in the fill colour closes the antialiased seams between neighbouring cells.
     QPen rand(fuellung, 0);
