@@ -27,7 +27,7 @@ std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QS
     if (!w.gueltig) {
         return {};
     }
-    const QString L1 = einheit;
+    const QString &L1 = einheit;
     const QString L3 = einheit + QStringLiteral("3");
     const QString L4 = einheit + QStringLiteral("4");
     const QString L6 = einheit + QStringLiteral("6");

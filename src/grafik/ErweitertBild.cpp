@@ -166,12 +166,11 @@ QColor Viridis(double anteil)
                                                                {0xaa, 0xdc, 0x32},
                                                                {0xfd, 0xe7, 0x25}}};
     const double t = std::isfinite(anteil) ? std::clamp(anteil, 0.0, 1.0) * 8.0 : 0.0;
-    const int i = std::min(static_cast<int>(t), 7);
-    const double f = t - i;
-    const auto mischen = [&](int k) {
+    const std::size_t i = std::min(static_cast<std::size_t>(t), std::size_t{7});
+    const double f = t - static_cast<double>(i);
+    const auto mischen = [&](std::size_t k) {
         return static_cast<int>(
-            std::lround(Stufen.at(static_cast<std::size_t>(i)).at(k) * (1 - f)
-                        + Stufen.at(static_cast<std::size_t>(i + 1)).at(k) * f));
+            std::lround(Stufen.at(i).at(k) * (1 - f) + Stufen.at(i + 1).at(k) * f));
     };
     return {mischen(0), mischen(1), mischen(2)};
 }
@@ -186,7 +185,10 @@ void ErweitertZeichnen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const 
         return;
     }
 
-    double ymin = 0, ymax = 0, zmin = 0, zmax = 0;
+    double ymin = 0;
+    double ymax = 0;
+    double zmin = 0;
+    double zmax = 0;
     bool erster = true;
     for (const auto &schleife : w.umrisse) {
         for (const Punkt2 &p : schleife) {
