@@ -88,6 +88,8 @@ ErweitertFenster::ErweitertFenster(Projektzustand &p, QWidget *eltern)
     auto *inhalt = new QWidget(this);
     auto *spalte = new QVBoxLayout(inhalt);
     zustandszeile_ = Zeile(inhalt, "Zustand");
+    // Alone in the window (computing, a note), the line stays at the top.
+    zustandszeile_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     spalte->addWidget(zustandszeile_);
 
     werteBereich_ = new QWidget(inhalt);
