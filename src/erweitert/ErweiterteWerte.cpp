@@ -136,7 +136,8 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
                                std::chrono::duration<double>(optionen.hoechstSekunden));
         double h = dicke;
         Rechnung letzte;
-        double fehler = 1;
+        double fehler = 1; // until two meshes can be compared
+        bool geschaetzt = false;
         bool begrenzt = false;
         bool mehrfach = false;
         for (int stufe = 0; stufe < 30; ++stufe) {
@@ -171,6 +172,7 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
             const bool erste = !letzte.gelungen;
             if (!erste) {
                 fehler = std::abs(r.werte.It - letzte.werte.It) / r.werte.It;
+                geschaetzt = true;
             }
             const auto elemente = static_cast<double>(r.netz.dreiecke.size());
             letzte = std::move(r);
@@ -246,11 +248,13 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
                 "Schubmittelpunkt und Wölbwiderstand sind für getrennte Teile nicht definiert.");
         }
         if (begrenzt) {
-            hinweise << QStringLiteral(
-                            "Die Netzverfeinerung wurde bei %1 Elementen begrenzt; geschätzter "
-                            "Fehler von It: %2 %.")
+            const QString wie = geschaetzt
+                                    ? QStringLiteral("geschätzter Fehler von It: %1 %.")
+                                          .arg(QString::number(100 * w.fehler, 'f', 3))
+                                    : QStringLiteral("der Fehler von It ist nicht geschätzt.");
+            hinweise << QStringLiteral("Die Netzverfeinerung wurde bei %1 Elementen begrenzt; %2")
                             .arg(w.elemente)
-                            .arg(100 * w.fehler, 0, 'g', 2);
+                            .arg(wie);
         }
         w.meldung = hinweise.join(QLatin1Char(' '));
     } catch (...) {
