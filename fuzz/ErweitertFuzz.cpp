@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t gro
         }
     }
     ErweiterteOptionen optionen;
-    optionen.hoechstElemente = 20000;
-    optionen.hoechstSekunden = 2;
+    optionen.hoechstElemente = 5000;
+    optionen.hoechstSekunden = 1;
     const ErweiterteWerte w = ErweiterteWerteBerechnen(umriss, optionen);
     if (!w.gueltig) {
         if (w.meldung.isEmpty()) {

@@ -20,8 +20,9 @@ QString Zeile(const QString &symbol, const QString &einheit, const QString &a,
     QString text = symbol.leftJustified(11) + QLatin1Char(' ') + einheit.leftJustified(8)
                    + QLatin1Char(' ') + a.rightJustified(13) + QLatin1Char(' ')
                    + b.rightJustified(13);
-    while (text.endsWith(QLatin1Char(' ')))
+    while (text.endsWith(QLatin1Char(' '))) {
         text.chop(1);
+    }
     return text + QLatin1Char('\n');
 }
 
@@ -46,40 +47,47 @@ QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &L)
                  Formatieren(w.alphaplz, QStringLiteral("#0.0000")));
     aus += Zeile(QStringLiteral("It"), L4, Zahl(w.It));
     aus += Zeile(QStringLiteral("Wt"), L3, Zahl(w.Wt));
-    if (w.Iw)
+    if (w.Iw) {
         aus += Zeile(QStringLiteral("Iw"), L6, Zahl(*w.Iw));
-    if (w.yM && w.zM)
+    }
+    if (w.yM && w.zM) {
         aus += Zeile(QStringLiteral("yM, zM"), L, Zahl(*w.yM), Zahl(*w.zM));
+    }
     aus += Zeile(QStringLiteral("Fehler It"), QStringLiteral("%"),
                  Formatieren(100 * w.fehler, QStringLiteral("#0.0000")));
     aus += Zeile(QStringLiteral("Elemente"), QString(), QString::number(w.elemente));
-    if (w.eckenAbstand > 0)
+    if (w.eckenAbstand > 0) {
         aus += QStringLiteral("τmax ohne die Spannungen näher als %1 %2 an scharfen Ecken\n")
                    .arg(Formatieren(w.eckenAbstand, QStringLiteral("#0.0000")), L);
+    }
     return aus;
 }
 
 std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const ErweiterteWerte &w)
 {
     std::vector<std::pair<const char *, QByteArray>> felder;
-    if (!w.gueltig)
+    if (!w.gueltig) {
         return felder;
+    }
     const std::pair<const char *, double> werte[] = {
         {"Wply", w.Wply}, {"Wplz", w.Wplz}, {"ypl", w.ypl},           {"zpl", w.zpl},
         {"Wpl1", w.Wpl1}, {"Wpl2", w.Wpl2}, {"alphaply", w.alphaply}, {"alphaplz", w.alphaplz},
         {"It", w.It},     {"Wt", w.Wt},
     };
-    for (const auto &[name, wert] : werte)
+    for (const auto &[name, wert] : werte) {
         felder.emplace_back(name, JsonZahl(wert));
-    if (w.Iw)
+    }
+    if (w.Iw) {
         felder.emplace_back("Iw", JsonZahl(*w.Iw));
+    }
     if (w.yM && w.zM) {
         felder.emplace_back("yM", JsonZahl(*w.yM));
         felder.emplace_back("zM", JsonZahl(*w.zM));
     }
     felder.emplace_back("fehler", JsonZahl(w.fehler));
     felder.emplace_back("elemente", QByteArray::number(w.elemente));
-    if (w.eckenAbstand > 0)
+    if (w.eckenAbstand > 0) {
         felder.emplace_back("eckenAbstand", JsonZahl(w.eckenAbstand));
+    }
     return felder;
 }

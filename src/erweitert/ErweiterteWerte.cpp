@@ -34,11 +34,12 @@ std::vector<std::vector<Punkt2>> Verschoben(const std::vector<std::vector<Punkt2
                                             double dy, double dz)
 {
     auto ergebnis = schleifen;
-    for (auto &s : ergebnis)
+    for (auto &s : ergebnis) {
         for (Punkt2 &p : s) {
             p.y -= dy;
             p.z -= dz;
         }
+    }
     return ergebnis;
 }
 
@@ -60,14 +61,16 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
     try {
         std::vector<Punkt2> punkte = umriss;
         if (punkte.size() > 1 && punkte.front().y == punkte.back().y
-            && punkte.front().z == punkte.back().z)
+            && punkte.front().z == punkte.back().z) {
             punkte.pop_back();
-        for (const Punkt2 &p : punkte)
+        }
+        for (const Punkt2 &p : punkte) {
             if (!std::isfinite(p.y) || !std::isfinite(p.z)) {
                 w.meldung = QStringLiteral(
                     "Der Umriss enthält ungültige Koordinaten: keine erweiterten Werte.");
                 return w;
             }
+        }
         if (punkte.size() < 3) {
             w.meldung = QStringLiteral(
                 "Der Umriss hat weniger als drei verschiedene Punkte: keine erweiterten Werte.");
@@ -75,7 +78,10 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
         }
 
         // Scale to the box [-1/2, 1/2]: every tolerance below is relative.
-        double ymin = punkte[0].y, ymax = ymin, zmin = punkte[0].z, zmax = zmin;
+        double ymin = punkte[0].y;
+        double ymax = ymin;
+        double zmin = punkte[0].z;
+        double zmax = zmin;
         for (const Punkt2 &p : punkte) {
             ymin = std::min(ymin, p.y);
             ymax = std::max(ymax, p.y);
@@ -93,8 +99,9 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
         }
         std::vector<Punkt2> skaliert;
         skaliert.reserve(punkte.size());
-        for (const Punkt2 &p : punkte)
+        for (const Punkt2 &p : punkte) {
             skaliert.push_back(m.hin(p));
+        }
         // Input points of single precision carry rounding of their own magnitude too.
         const double lage = std::max(std::abs(m.y0), std::abs(m.z0)) / m.L;
         const BereinigterUmriss u = UmrissBereinigen(skaliert, RelativeToleranz * (1 + lage / 10));
@@ -118,16 +125,19 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
         const double dicke = 2 * u.flaeche / u.umfang;
         const double eckenAbstand = u.scharfeEcken.empty() ? 0 : dicke / 2;
         std::vector<std::pair<Punkt2, double>> ecken;
-        for (const Punkt2 &p : u.scharfeEcken)
+        for (const Punkt2 &p : u.scharfeEcken) {
             ecken.push_back({{p.y - w.ys, p.z - w.zs}, eckenAbstand});
-        for (const auto &[p, abstand] : u.flacheEcken)
+        }
+        for (const auto &[p, abstand] : u.flacheEcken) {
             ecken.push_back({{p.y - w.ys, p.z - w.zs}, abstand});
+        }
         const auto frist = start
                            + std::chrono::duration_cast<Uhr::duration>(
                                std::chrono::duration<double>(optionen.hoechstSekunden));
         double h = dicke;
         Rechnung letzte;
-        double fehler = 1;
+        double fehler = 1; // until two meshes can be compared
+        bool geschaetzt = false;
         bool begrenzt = false;
         bool mehrfach = false;
         for (int stufe = 0; stufe < 30; ++stufe) {
@@ -160,12 +170,15 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
                 break;
             }
             const bool erste = !letzte.gelungen;
-            if (!erste)
+            if (!erste) {
                 fehler = std::abs(r.werte.It - letzte.werte.It) / r.werte.It;
+                geschaetzt = true;
+            }
             const auto elemente = static_cast<double>(r.netz.dreiecke.size());
             letzte = std::move(r);
-            if (!erste && fehler < optionen.zielFehler)
+            if (!erste && fehler < optionen.zielFehler) {
                 break;
+            }
             // The next mesh has about four times the triangles and takes about four times as long.
             const auto dauer = Uhr::now() - start;
             if (4 * elemente > optionen.hoechstElemente || Uhr::now() + 4 * dauer > frist) {
@@ -186,7 +199,10 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
         }
 
         // Back to the input system and units.
-        const double L = m.L, L2 = L * L, L3 = L2 * L, L4 = L2 * L2;
+        const double L = m.L;
+        const double L2 = L * L;
+        const double L3 = L2 * L;
+        const double L4 = L2 * L2;
         const Torsionswerte &t = letzte.werte;
         w.gueltig = true;
         w.It = t.It * L4;
@@ -212,27 +228,34 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
         w.ypl = w.ypl * L + m.y0;
         for (const auto &s : u.schleifen) {
             auto &ziel = w.umrisse.emplace_back();
-            for (const Punkt2 &p : s)
+            for (const Punkt2 &p : s) {
                 ziel.push_back(m.zurueck(p));
+            }
         }
         w.netz = std::move(letzte.netz);
-        for (Punkt2 &p : w.netz.knoten)
+        for (Punkt2 &p : w.netz.knoten) {
             p = m.zurueck({p.y + (w.ys - m.y0) / L, p.z + (w.zs - m.z0) / L});
+        }
         w.tau.reserve(t.tau.size());
-        for (double tau : t.tau)
+        for (double tau : t.tau) {
             w.tau.push_back(tau / L3);
+        }
 
         QStringList hinweise;
-        if (!t.woelbung)
+        if (!t.woelbung) {
             hinweise << QStringLiteral(
                 "Der Querschnitt besteht aus getrennten Teilen: It ist die Summe der Teile; "
                 "Schubmittelpunkt und Wölbwiderstand sind für getrennte Teile nicht definiert.");
-        if (begrenzt)
-            hinweise << QStringLiteral(
-                            "Die Netzverfeinerung wurde bei %1 Elementen begrenzt; geschätzter "
-                            "Fehler von It: %2 %.")
+        }
+        if (begrenzt) {
+            const QString wie = geschaetzt
+                                    ? QStringLiteral("geschätzter Fehler von It: %1 %.")
+                                          .arg(QString::number(100 * w.fehler, 'f', 3))
+                                    : QStringLiteral("der Fehler von It ist nicht geschätzt.");
+            hinweise << QStringLiteral("Die Netzverfeinerung wurde bei %1 Elementen begrenzt; %2")
                             .arg(w.elemente)
-                            .arg(100 * w.fehler, 0, 'g', 2);
+                            .arg(wie);
+        }
         w.meldung = hinweise.join(QLatin1Char(' '));
     } catch (...) {
         w = ErweiterteWerte{};

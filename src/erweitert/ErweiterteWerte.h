@@ -42,7 +42,8 @@ struct ErweiterteWerte {
     double A = 0;
     double ys = 0; // centroid
     double zs = 0;
-    double phi = 0; // angle of principal axis 1 (larger second moment) from the y axis, degrees
+    double phi = 0; // angle of principal axis 1 (larger second moment) from the y axis towards
+                    // the z axis, degrees
 
     // Plastic values, exact for the polygon.
     double Wply = 0;

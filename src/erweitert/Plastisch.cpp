@@ -21,8 +21,9 @@ Gedreht Drehen(const std::vector<std::vector<Punkt2>> &schleifen, double phi)
     for (const auto &schleife : schleifen) {
         auto &ziel = g.schleifen.emplace_back();
         ziel.reserve(schleife.size());
-        for (const Punkt2 &p : schleife)
+        for (const Punkt2 &p : schleife) {
             ziel.emplace_back(p.y * c + p.z * s, -p.y * s + p.z * c);
+        }
     }
     return g;
 }
@@ -49,10 +50,11 @@ std::pair<double, double> Oberhalb(const Gedreht &g, double t)
                 beitrag(a1, b1, a2, b2);
             } else if (innen1 != innen2) {
                 const double am = a1 + (a2 - a1) * (t - b1) / (b2 - b1);
-                if (innen1)
+                if (innen1) {
                     beitrag(a1, b1, am, t);
-                else
+                } else {
                     beitrag(am, t, a2, b2);
+                }
             }
         }
     }
@@ -66,9 +68,11 @@ std::pair<double, double> Plastisch(const std::vector<std::vector<Punkt2>> &schl
 {
     const Gedreht g = Drehen(schleifen, phi);
     std::vector<double> stufen;
-    for (const auto &s : g.schleifen)
-        for (const auto &[a, b] : s)
+    for (const auto &s : g.schleifen) {
+        for (const auto &[a, b] : s) {
             stufen.push_back(b);
+        }
+    }
     std::sort(stufen.begin(), stufen.end());
     stufen.erase(std::unique(stufen.begin(), stufen.end()), stufen.end());
     // Binary search for the levels between which the area above falls through A/2; there the
@@ -77,10 +81,11 @@ std::pair<double, double> Plastisch(const std::vector<std::vector<Punkt2>> &schl
     size_t hi = stufen.size() - 1;
     while (hi - lo > 1) {
         const size_t mitte = (lo + hi) / 2;
-        if (Oberhalb(g, stufen[mitte]).first > A / 2)
+        if (Oberhalb(g, stufen[mitte]).first > A / 2) {
             lo = mitte;
-        else
+        } else {
             hi = mitte;
+        }
     }
     const double t0 = stufen[lo];
     const double t1 = stufen[hi];
@@ -100,8 +105,9 @@ std::pair<double, double> Plastisch(const std::vector<std::vector<Punkt2>> &schl
         const double r2 = p >= 0 ? 2 * f0 / (-p - wurzel) : (-p + wurzel) / (2 * q);
         x = (r1 >= -1e-9 && r1 <= 1 + 1e-9) ? r1 : r2;
     }
-    if (!std::isfinite(x))
+    if (!std::isfinite(x)) {
         x = 0.5;
+    }
     const double t = t0 + std::clamp(x, 0.0, 1.0) * (t1 - t0);
     const double oben = Oberhalb(g, t).second;
     const double unten = stufen.front() - 1;
@@ -114,7 +120,12 @@ std::pair<double, double> Plastisch(const std::vector<std::vector<Punkt2>> &schl
 
 Flaechenwerte FlaechenwerteBerechnen(const std::vector<std::vector<Punkt2>> &schleifen)
 {
-    double A = 0, Sy = 0, Sz = 0, Iyy = 0, Izz = 0, Iyz = 0;
+    double A = 0;
+    double Sy = 0;
+    double Sz = 0;
+    double Iyy = 0;
+    double Izz = 0;
+    double Iyz = 0;
     for (const auto &s : schleifen) {
         const size_t n = s.size();
         for (size_t i = 0; i < n; ++i) {
@@ -131,8 +142,9 @@ Flaechenwerte FlaechenwerteBerechnen(const std::vector<std::vector<Punkt2>> &sch
     }
     Flaechenwerte f;
     f.A = A / 2;
-    if (f.A == 0)
+    if (f.A == 0) {
         return f;
+    }
     f.ys = Sy / 6 / f.A;
     f.zs = Sz / 6 / f.A;
     f.Iy = Iyy / 12 - f.A * f.zs * f.zs;
@@ -161,12 +173,14 @@ void PlastischeWerteBerechnen(const std::vector<std::vector<Punkt2>> &schleifen,
     w.Wpl2 = Plastisch(schleifen, phi + std::numbers::pi / 2, f.A).first;
 
     // Shape factors against the smaller elastic modulus (the farther edge).
-    double ymax = 0, zmax = 0;
-    for (const auto &s : schleifen)
+    double ymax = 0;
+    double zmax = 0;
+    for (const auto &s : schleifen) {
         for (const Punkt2 &p : s) {
             ymax = std::max(ymax, std::abs(p.y - f.ys));
             zmax = std::max(zmax, std::abs(p.z - f.zs));
         }
+    }
     w.alphaply = zmax > 0 && f.Iy > 0 ? w.Wply / (f.Iy / zmax) : 0;
     w.alphaplz = ymax > 0 && f.Iz > 0 ? w.Wplz / (f.Iz / ymax) : 0;
 }

@@ -14,22 +14,23 @@ class StillerDialog final : public Dialog {
   public:
     QString letzte;
     void Meldung(const QString &text) override { letzte = text; }
-    std::optional<QString> Eingabe(const QString &, const QString &) override
+    std::optional<QString> Eingabe(const QString & /*frage*/, const QString & /*vorgabe*/) override
     {
         return std::nullopt;
     }
-    bool Frage(const QString &) override { return false; }
-    QString DateiOeffnen(const DateiAuswahl &) override { return {}; }
-    QString DateiSpeichern(const DateiAuswahl &) override { return {}; }
-    bool Druckerauswahl(Druckauftrag &) override { return false; }
+    bool Frage(const QString & /*text*/) override { return false; }
+    QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
+    QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
+    bool Druckerauswahl(Druckauftrag & /*auftrag*/) override { return false; }
 };
 
 std::vector<Punkt2> Punkte(const Projektzustand &p)
 {
     std::vector<Punkt2> punkte;
     const int n = std::clamp<int>(p.n, 0, MaxZeilen);
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= n; ++i) {
         punkte.push_back({p.y[i], p.z[i]});
+    }
     return punkte;
 }
 
@@ -38,12 +39,14 @@ std::vector<Punkt2> Punkte(const Projektzustand &p)
 std::vector<Punkt2> UmrissDesProjekts(const Projektzustand &p, QString *meldung)
 {
     auto setzen = [&](const QString &text) {
-        if (meldung != nullptr)
+        if (meldung != nullptr) {
             *meldung = text;
+        }
     };
     setzen({});
-    if (p.Typ == QStringLiteral("P"))
+    if (p.Typ == QStringLiteral("P")) {
         return Punkte(p);
+    }
     if (p.Typ == QStringLiteral("A")) {
         // A copy: the rounded outline overwrites y, z, n and the directions.
         auto kopie = std::make_unique<Projektzustand>(p);

@@ -9,9 +9,15 @@ Torsionswerte TorsionswerteBerechnen(const Dreiecksnetz &netz, const Verwoelbung
 {
     Torsionswerte w;
     // Integrals of omega, omega*y, omega*z, omega^2 and of grad(omega) . (z, -y).
-    double io = 0, ioy = 0, ioz = 0, ioo = 0, energie = 0, flaeche = 0;
+    double io = 0;
+    double ioy = 0;
+    double ioz = 0;
+    double ioo = 0;
+    double energie = 0;
+    double flaeche = 0;
     const size_t n = netz.knoten.size();
-    std::vector<double> ty(n, 0), tz(n, 0);
+    std::vector<double> ty(n, 0);
+    std::vector<double> tz(n, 0);
     std::vector<int> anzahl(n, 0);
     std::array<std::array<double, 2>, 3> dL{};
     std::array<double, 6> N{};
@@ -24,7 +30,11 @@ Torsionswerte TorsionswerteBerechnen(const Dreiecksnetz &netz, const Verwoelbung
         flaeche += a;
         for (const Gausspunkt &g : Gausspunkte) {
             Formfunktionen(g.L, dL, N, dN);
-            double y = 0, z = 0, om = 0, oy = 0, oz = 0;
+            double y = 0;
+            double z = 0;
+            double om = 0;
+            double oy = 0;
+            double oz = 0;
             for (int i = 0; i < 3; ++i) {
                 y += g.L[i] * netz.knoten[t[i]].y;
                 z += g.L[i] * netz.knoten[t[i]].z;
@@ -45,7 +55,8 @@ Torsionswerte TorsionswerteBerechnen(const Dreiecksnetz &netz, const Verwoelbung
         // over the triangles at each node.
         for (int k = 0; k < 6; ++k) {
             Formfunktionen(knotenL[k], dL, N, dN);
-            double oy = 0, oz = 0;
+            double oy = 0;
+            double oz = 0;
             for (int i = 0; i < 6; ++i) {
                 oy += dN[i][0] * v.omega[t[i]];
                 oz += dN[i][1] * v.omega[t[i]];
@@ -62,13 +73,16 @@ Torsionswerte TorsionswerteBerechnen(const Dreiecksnetz &netz, const Verwoelbung
     w.tau.assign(n, 0);
     double hoechst = -1;
     for (size_t i = 0; i < n; ++i) {
-        if (anzahl[i] == 0)
+        if (anzahl[i] == 0) {
             continue;
+        }
         w.tau[i] = std::hypot(ty[i], tz[i]) / anzahl[i] / w.It;
         bool nahe = false;
-        for (const auto &[e, abstand] : ecken)
-            if (std::hypot(netz.knoten[i].y - e.y, netz.knoten[i].z - e.z) < abstand)
+        for (const auto &[e, abstand] : ecken) {
+            if (std::hypot(netz.knoten[i].y - e.y, netz.knoten[i].z - e.z) < abstand) {
                 nahe = true;
+            }
+        }
         if (!nahe && w.tau[i] > hoechst) {
             hoechst = w.tau[i];
             w.tauMaxOrt = netz.knoten[i];

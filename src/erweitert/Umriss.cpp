@@ -35,13 +35,15 @@ std::vector<std::vector<Punkt2>> Schleifen(const std::vector<Punkt2> &punkte,
                                            const std::vector<Umrisskante> &kanten)
 {
     std::multimap<int, int> ab; // start point -> edge
-    for (size_t i = 0; i < kanten.size(); ++i)
+    for (size_t i = 0; i < kanten.size(); ++i) {
         ab.emplace(kanten[i].a, static_cast<int>(i));
+    }
     std::vector<bool> benutzt(kanten.size(), false);
     std::vector<std::vector<Punkt2>> schleifen;
     for (size_t s = 0; s < kanten.size(); ++s) {
-        if (benutzt[s])
+        if (benutzt[s]) {
             continue;
+        }
         std::vector<Punkt2> schleife;
         int k = static_cast<int>(s);
         while (k >= 0 && !benutzt[k]) {
@@ -49,11 +51,12 @@ std::vector<std::vector<Punkt2>> Schleifen(const std::vector<Punkt2> &punkte,
             schleife.push_back(punkte[kanten[k].a]);
             int weiter = -1;
             auto [von, bis] = ab.equal_range(kanten[k].b);
-            for (auto it = von; it != bis; ++it)
+            for (auto it = von; it != bis; ++it) {
                 if (!benutzt[it->second]) {
                     weiter = it->second;
                     break;
                 }
+            }
             k = weiter;
         }
         schleifen.push_back(std::move(schleife));
@@ -72,11 +75,12 @@ BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double tol
     std::vector<int> vertreter(n);
     for (int i = 0; i < n; ++i) {
         vertreter[i] = -1;
-        for (size_t j = 0; j < u.punkte.size(); ++j)
+        for (size_t j = 0; j < u.punkte.size(); ++j) {
             if (Abstand(umriss[i], u.punkte[j]) <= toleranz) {
                 vertreter[i] = static_cast<int>(j);
                 break;
             }
+        }
         if (vertreter[i] < 0) {
             vertreter[i] = static_cast<int>(u.punkte.size());
             u.punkte.push_back(umriss[i]);
@@ -93,15 +97,18 @@ BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double tol
     for (int i = 0; i < n; ++i) {
         const int a = vertreter[i];
         const int b = vertreter[(i + 1) % n];
-        if (a == b)
+        if (a == b) {
             continue;
+        }
         std::vector<std::pair<double, int>> auf;
         for (int p = 0; p < static_cast<int>(u.punkte.size()); ++p) {
-            if (p == a || p == b)
+            if (p == a || p == b) {
                 continue;
+            }
             const auto [d, t] = AbstandZurKante(u.punkte[p], u.punkte[a], u.punkte[b]);
-            if (d <= toleranz && t > 0 && t < 1)
+            if (d <= toleranz && t > 0 && t < 1) {
                 auf.emplace_back(t, p);
+            }
         }
         std::sort(auf.begin(), auf.end());
         int von = a;
@@ -126,9 +133,11 @@ BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double tol
         }
     }
     std::vector<Umrisskante> rest;
-    for (size_t i = 0; i < kanten.size(); ++i)
-        if (!weg[i])
+    for (size_t i = 0; i < kanten.size(); ++i) {
+        if (!weg[i]) {
             rest.push_back(kanten[i]);
+        }
+    }
 
     if (const auto kreuzung = KreuzendeKanten(u.punkte, rest)) {
         u.meldung = QStringLiteral("Die Kanten %1 und %2 kreuzen sich: keine erweiterten Werte.")
@@ -148,16 +157,19 @@ BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double tol
         u.meldung = QStringLiteral("Der Umriss hat keine Fläche: keine erweiterten Werte.");
         return u;
     }
-    if (flaeche2 < 0)
-        for (auto &k : rest)
+    if (flaeche2 < 0) {
+        for (auto &k : rest) {
             std::swap(k.a, k.b);
+        }
+    }
     u.flaeche = std::abs(flaeche2) / 2;
     u.kanten = std::move(rest);
     u.schleifen = Schleifen(u.punkte, u.kanten);
 
     // Re-entrant corners: with the material on the left, a right turn; points where more than
     // two edges meet count as sharp too.
-    std::vector<int> hinein(u.punkte.size(), -1), hinaus(u.punkte.size(), -1);
+    std::vector<int> hinein(u.punkte.size(), -1);
+    std::vector<int> hinaus(u.punkte.size(), -1);
     std::vector<int> grad(u.punkte.size(), 0);
     for (size_t i = 0; i < u.kanten.size(); ++i) {
         hinaus[u.kanten[i].a] = static_cast<int>(i);
@@ -166,21 +178,27 @@ BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double tol
     }
     const double grenze = 30.0 * std::numbers::pi / 180.0;
     for (size_t p = 0; p < u.punkte.size(); ++p) {
-        if (grad[p] == 0)
+        if (grad[p] == 0) {
             continue;
+        }
         bool scharf = grad[p] > 1;
         if (!scharf) {
             const Punkt2 &a = u.punkte[u.kanten[hinein[p]].a];
             const Punkt2 &b = u.punkte[p];
             const Punkt2 &c = u.punkte[u.kanten[hinaus[p]].b];
-            const double ky = b.y - a.y, kz = b.z - a.z, ly = c.y - b.y, lz = c.z - b.z;
+            const double ky = b.y - a.y;
+            const double kz = b.z - a.z;
+            const double ly = c.y - b.y;
+            const double lz = c.z - b.z;
             const double drehung = std::atan2(ky * lz - kz * ly, ky * ly + kz * lz);
             scharf = drehung < -grenze;
-            if (!scharf && drehung < 0)
+            if (!scharf && drehung < 0) {
                 u.flacheEcken.emplace_back(b, std::min(std::hypot(ky, kz), std::hypot(ly, lz)) / 4);
+            }
         }
-        if (scharf)
+        if (scharf) {
             u.scharfeEcken.push_back(u.punkte[p]);
+        }
     }
     u.gueltig = true;
     return u;

@@ -163,7 +163,8 @@ TEST(Torsion, Begrenzung)
     ASSERT_TRUE(w.gueltig);
     EXPECT_TRUE(w.begrenzt);
     EXPECT_LE(w.elemente, 300);
-    EXPECT_TRUE(w.meldung.startsWith(QStringLiteral("Die Netzverfeinerung wurde bei")));
+    EXPECT_TRUE(w.meldung.startsWith(
+        QStringLiteral("Die Netzverfeinerung wurde bei %1 Elementen begrenzt; ").arg(w.elemente)));
 }
 
 } // namespace
