@@ -9,6 +9,7 @@
 #include "Grafikfenster.h"
 #include "Masse.h"
 #include "Projektzustand.h"
+#include "Verlauf.h"
 #include "Vorgaben.h"
 
 #include <QApplication>
@@ -101,6 +102,7 @@ void Hauptfenster::menuesAufbauen()
     datei->addSeparator()->setObjectName(QStringLiteral("NOP2"));
     eintrag(datei, "mEnde", QStringLiteral("&Ende"), &Hauptfenster::mEnde,
             QKeySequence(Qt::CTRL | Qt::Key_Q));
+    bearbeitenAufbauen();
 
     QMenu *ergebnisse = menuBar()->addMenu(QStringLiteral("&Ergebnisse"));
     ergebnisse->setObjectName(QStringLiteral("mErg"));
@@ -177,6 +179,7 @@ void Hauptfenster::laden()
     Statusleiste();
     eingabe_->laden();
     eingaberahmen_->showMaximized();
+    verlaufNeu();
 }
 
 void Hauptfenster::vorBefehl()
@@ -184,18 +187,24 @@ void Hauptfenster::vorBefehl()
     if (eingaberahmen_->isVisible()) {
         eingabe_->eingabeUebernehmen();
     }
+    verlauf().erfassen(); // the entry taken is a step of its own, before the command's
 }
 
 void Hauptfenster::mNeu()
 {
     vorBefehl();
     Neu(p_, *eingabe_);
+    verlaufNeu();
 }
 
 void Hauptfenster::nachOeffnen()
 {
     eingabe_->FormularAufbau();
     eingabe_->KopffelderZeigen();
+    // A cancelled or failed open leaves the project, and so its history, as it was.
+    if (!verlauf().unveraendert()) {
+        verlaufNeu();
+    }
 }
 
 void Hauptfenster::moeffnen()
