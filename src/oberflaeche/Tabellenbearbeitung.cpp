@@ -110,14 +110,14 @@ bool BlockEinfuegen(Projektzustand &p, const QString &text, int abZeile, Dialog 
         }
         const QStringList felder = Felder(zeile);
         const QString wo = QStringLiteral("Zeile ") + QString::number(nummer);
-        if (felder.size() > breite) {
-            dialog.Meldung(wo + QStringLiteral(": ") + QString::number(felder.size())
-                           + QStringLiteral(" Werte, die Tabelle hat nur ")
-                           + QString::number(breite) + QStringLiteral(" Spalten."));
-            return false;
-        }
         std::vector<float> werte;
         for (qsizetype j = 0; j < felder.size(); ++j) {
+            if (j >= breite) {
+                dialog.Meldung(wo + QStringLiteral(": ") + QString::number(felder.size())
+                               + QStringLiteral(" Werte, die Tabelle hat nur ")
+                               + QString::number(breite) + QStringLiteral(" Spalten."));
+                return false;
+            }
             const QString &feld = felder[j];
             const Spalte &spalte = spalten[static_cast<std::size_t>(j)];
             const QString stelle = wo + QStringLiteral(", Spalte ") + QString::number(j + 1)

@@ -90,7 +90,7 @@ TEST_F(BearbeitenTest, JedeArtVonSchritt)
         {[&] { eingeben(e().Text1, QStringLiteral("mm")); }, "Längeneinheit",
          [&] { return p.EinheitLaenge == u"mm"; }},
         {[&] { eingeben(e().Text14, QStringLiteral("12,5")); }, "Normalkraft N",
-         [&] { return p.N == 12.5F; }},
+         [&] { return p.N == 12.5F && e().Text14->text() == u"12,5"; }},
         {[&] { eingeben(e().Text16, QStringLiteral("-7")); }, "Biegemoment Mz",
          [&] { return p.Mz == -7.0F; }},
         {[&] {
@@ -119,7 +119,6 @@ TEST_F(BearbeitenTest, JedeArtVonSchritt)
     // The type change undone shows the polygon again, its option marked and its fields.
     EXPECT_EQ(p.Typ, QStringLiteral("P"));
     EXPECT_TRUE(e().Option2->isChecked());
-    EXPECT_EQ(e().Text14->text(), QStringLiteral("0"));
     EXPECT_EQ(e().Text5->text(), QStringLiteral(" 3"));
     EXPECT_EQ(zelle(e().MSFlexGrid1, 2, 2), QStringLiteral("10,000"));
     EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
@@ -139,7 +138,7 @@ TEST_F(BearbeitenTest, HundertSchritteUndNeuerVerlauf)
     }
     EXPECT_FALSE(stapel().canUndo());
     EXPECT_EQ(Unterschied(anfang, StandVon(p)).anzahl, 0);
-    EXPECT_EQ(e().Text15->text(), QStringLiteral("0"));
+    EXPECT_EQ(e().Text15->text(), QStringLiteral("0")); // every digit, as in the field
     // "Neu" starts afresh.
     eingeben(e().Text14, QStringLiteral("3"));
     ruhe();

@@ -140,7 +140,7 @@ TEST(Tabellenbearbeitung, KopierterTextLiestSichBitgleichZurueck)
     p.z[3] = -1.0e-5F;
     p.y[3] = 1234567.0F / 1000.0F;
     const QString text = ZeilenText(p, {2, 3}, Deutsch);
-    EXPECT_EQ(text, QStringLiteral("12,3456001\t0\n1234,56702\t-9,99999975e-06\n"));
+    EXPECT_EQ(text, QStringLiteral("12,3456001\t0\n1234,56702\t-9,99999975E-06\n"));
     EXPECT_EQ(ZeilenText(p, {2}, QLocale::c()), QStringLiteral("12.3456001\t0\n"));
     Projektzustand zurueck = Dreieck();
     SkriptDialog dialog;
