@@ -53,6 +53,8 @@ class VerlaufSchritt final : public QUndoCommand {
 Verlauf::Verlauf(Projektzustand &p, QObject *eltern) : QObject(eltern), p_(p), basis_(StandVon(p))
 {
     stapel_.setUndoLimit(Grenze);
+    pruefer_.setSingleShot(true);
+    connect(&pruefer_, &QTimer::timeout, this, &Verlauf::geplantErfassen);
     qApp->installEventFilter(this);
 }
 
@@ -88,27 +90,20 @@ void Verlauf::planen(const QString &befehl)
     if (!befehl.isEmpty()) {
         befehl_ = befehl;
     }
-    if (geplant_) {
+    if (!pruefer_.isActive()) {
+        pruefer_.start(0);
+    }
+}
+
+void Verlauf::geplantErfassen()
+{
+    // A modal dialog runs inside a command that is not finished yet: compare later.
+    if (QApplication::activeModalWidget() != nullptr) {
+        pruefer_.start(100);
         return;
     }
-    geplant_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            geplant_ = false;
-            // A modal dialog runs inside a command that is not finished yet: compare later.
-            if (QApplication::activeModalWidget() != nullptr) {
-                geplant_ = true;
-                QTimer::singleShot(100, this, [this] {
-                    geplant_ = false;
-                    planen();
-                });
-                return;
-            }
-            erfassen();
-            befehl_.clear();
-        },
-        Qt::QueuedConnection);
+    erfassen();
+    befehl_.clear();
 }
 
 void Verlauf::erfassen(const QString &text)

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUndoStack>
 #include <functional>
 
@@ -53,11 +54,12 @@ class Verlauf final : public QObject {
   private:
     friend class VerlaufSchritt;
     void anwenden(const Eingabestand &stand);
+    void geplantErfassen();
 
     Projektzustand &p_;
     QUndoStack stapel_;
     Eingabestand basis_;
-    QString befehl_;       // the menu command of the planned comparison
-    bool geplant_ = false; // a comparison is posted
+    QString befehl_; // the menu command of the planned comparison
+    QTimer pruefer_; // runs the planned comparison
     bool anwenden_ = false;
 };

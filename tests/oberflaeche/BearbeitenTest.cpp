@@ -215,9 +215,15 @@ TEST_F(BearbeitenTest, ZeilenEinfuegenUndLoeschen)
 TEST_F(BearbeitenTest, EinfuegenIstEinSchrittOderNichts)
 {
     klicken(1);
+    // By the menu, then by the key on the grid.
     for (const char *block : {"1,5\t2\n3.25;4\n", "1.5 2\r\n3,25 4\r\n"}) {
         QApplication::clipboard()->setText(QString::fromLatin1(block));
-        befehl("mEinfuegen");
+        if (block[1] == ',') {
+            befehl("mEinfuegen");
+        } else {
+            QTest::keyClick(e().MSFlexGrid1, Qt::Key_V, Qt::ControlModifier);
+            ruhe();
+        }
         EXPECT_TRUE(dialog.meldungen.isEmpty()) << block;
         EXPECT_EQ(p.y[2], 1.5F) << block;
         EXPECT_EQ(p.z[3], 4.0F) << block;
@@ -262,7 +268,7 @@ TEST_F(BearbeitenTest, KopierenNachFokus)
                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
     gitter->selectionModel()->select(gitter->model()->index(2, 1),
                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    befehl("mKopieren");
+    QTest::keyClick(gitter, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("0\t0\n10\t10\n"));
 
     // The results grid: the table as shown, then the explanation.
