@@ -1,5 +1,6 @@
 // The menu "Bearbeiten" in the windows: undo and redo of every kind of input step, the grid's row
 // choice, inserting and deleting rows, copy and paste.
+#include "Dateibefehle.h"
 #include "Fenster.h"
 #include "Verlauf.h"
 #include "Walzprofile.h"
@@ -290,4 +291,21 @@ TEST_F(BearbeitenTest, KopierenNachFokus)
     e().Text3->setSelection(0, 3);
     befehl("mKopieren");
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Hal"));
+}
+
+TEST_F(BearbeitenTest, OeffnenBeginntEinenNeuenVerlauf)
+{
+    const QString pfad = ordner.filePath(QStringLiteral("Platte.VXP"));
+    Projektzustand platte = p;
+    platte.y[3] = 30;
+    ASSERT_EQ(DateiSchreiben(platte, pfad), QString());
+    eingeben(e().Text14, QStringLiteral("5"));
+    ruhe();
+    befehl("moeffnen"); // cancelled: the project and its history stay
+    EXPECT_EQ(stapel().count(), 1);
+    dialog.dateien.push_back(pfad);
+    befehl("moeffnen");
+    ASSERT_EQ(p.y[3], 30.0F);
+    EXPECT_EQ(stapel().count(), 0);
+    EXPECT_FALSE(menue("mRueckgaengig")->isEnabled());
 }
