@@ -49,6 +49,14 @@ void Zeigen(QLineEdit *feld, float alt, float neu)
     }
 }
 
+// Only a field whose value the step changed is set: another keeps what the user is typing in it.
+void Zeigen(QLineEdit *feld, const QString &alt, const QString &neu)
+{
+    if (alt != neu) {
+        feld->setText(neu);
+    }
+}
+
 QLineEdit *Eingabefeld()
 {
     auto *feld = qobject_cast<QLineEdit *>(QApplication::focusWidget());
@@ -226,9 +234,12 @@ void Hauptfenster::standZeigen(const Eingabestand &vorher)
         e.FormularAufbau();
         e.BildLoeschen();
     }
-    e.KopffelderZeigen();
+    Zeigen(e.Text1, vorher.EinheitLaenge, p_.EinheitLaenge);
+    Zeigen(e.Text2, vorher.EinheitKraft, p_.EinheitKraft);
+    Zeigen(e.Text3, vorher.Projekt, p_.Projekt);
+    Zeigen(e.Text4, vorher.Position, p_.Position);
     const bool ecken = p_.Typ == u"A";
-    e.Text5->setText(Ganzzahltext(ecken ? p_.nE : p_.n));
+    Zeigen(e.Text5, Ganzzahltext(ecken ? vorher.nE : vorher.n), Ganzzahltext(ecken ? p_.nE : p_.n));
     Zeigen(e.Text6, p_.Typ == u"T" ? vorher.hG : vorher.gamma, p_.Typ == u"T" ? p_.hG : p_.gamma);
     Zeigen(e.Text7, vorher.beta0, p_.beta[0]);
     if (vorher.Toleranz != p_.Toleranz) {

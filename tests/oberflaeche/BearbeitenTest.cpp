@@ -60,8 +60,11 @@ TEST_F(BearbeitenTest, WertImZeileneditorRueckgaengigUndWiederholt)
     ruhe();
     EXPECT_EQ(stapel().count(), 2);
 
+    // A field being typed in when the menu undoes keeps its text.
+    tippen(e().Text4, QStringLiteral("Achse 7"));
     befehl("mRueckgaengig");
     befehl("mRueckgaengig");
+    EXPECT_EQ(e().Text4->text(), QStringLiteral("Achse 7"));
     EXPECT_TRUE(Bitgleich(p.y[2], 20.0F));
     EXPECT_TRUE(Bitgleich(p.z[2], 0.0F));
     EXPECT_EQ(e().Text10->text(), QStringLiteral("20,000")); // the window shows it
