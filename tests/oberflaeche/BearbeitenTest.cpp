@@ -6,8 +6,10 @@
 #include "Walzprofile.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QTimer>
 #include <QUndoStack>
 #include <cstring>
 
@@ -311,4 +313,23 @@ TEST_F(BearbeitenTest, OeffnenBeginntEinenNeuenVerlauf)
     ASSERT_EQ(p.y[3], 30.0F);
     EXPECT_EQ(stapel().count(), 0);
     EXPECT_FALSE(menue("mRueckgaengig")->isEnabled());
+}
+
+TEST_F(BearbeitenTest, VergleichWartetBisKeinModalerDialogMehrOffenIst)
+{
+    // A command that asks the user is compared only once it has finished.
+    QDialog frage(fenster.get());
+    int waehrend = -1;
+    QTimer::singleShot(0, &frage, [&] {
+        p.N = 3;
+        fenster->verlauf().planen();
+    });
+    QTimer::singleShot(250, &frage, [&] {
+        waehrend = stapel().count();
+        frage.accept();
+    });
+    frage.exec();
+    EXPECT_EQ(waehrend, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stapel().count() == 1; }, 2000));
+    EXPECT_EQ(stapel().undoText(), QStringLiteral("Normalkraft N"));
 }
