@@ -71,6 +71,11 @@ Eingabestand StandVon(const Projektzustand &p)
 void StandSetzen(const Eingabestand &stand, Projektzustand &p)
 {
     const bool umriss = !(p.Typ == u"A" && stand.Typ == u"A");
+    if (p.Typ != stand.Typ) {
+        // As after choosing the type: no result of the other type is ever shown as current.
+        p.Berechnet = false;
+        p.Ergebnisse = 0;
+    }
     p.Typ = stand.Typ;
     p.EinheitLaenge = stand.EinheitLaenge;
     p.EinheitKraft = stand.EinheitKraft;

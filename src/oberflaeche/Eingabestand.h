@@ -37,7 +37,8 @@ struct Eingabestand {
 Eingabestand StandVon(const Projektzustand &p);
 
 // Writes the copy back bit for bit. When the project is of type "A" before and after, its
-// generated outline (y, z, n) stays as the last calculation left it.
+// generated outline (y, z, n) stays as the last calculation left it; when the type changes, the
+// results are no longer current.
 void StandSetzen(const Eingabestand &stand, Projektzustand &p);
 
 // What changed from vorher to nachher, for the undo menu („y-Wert in Zeile 3“, „Normalkraft N“,

@@ -233,6 +233,10 @@ void Hauptfenster::standZeigen(const Eingabestand &vorher)
         const QSignalBlocker a(e.Option3);
         e.FormularAufbau();
         e.BildLoeschen();
+        if (vorher.Typ != p_.Typ) {
+            e.MSFlexGrid2->leeren();
+            e.Label14->clear();
+        }
     }
     Zeigen(e.Text1, vorher.EinheitLaenge, p_.EinheitLaenge);
     Zeigen(e.Text2, vorher.EinheitKraft, p_.EinheitKraft);

@@ -195,3 +195,18 @@ TEST(Eingabestand, AusrundungBehaeltDenErzeugtenUmriss)
     EXPECT_EQ(p.y[5], 3.0F);
     EXPECT_EQ(p.n, 9);
 }
+
+TEST(Eingabestand, TypwechselMachtDieErgebnisseUngueltig)
+{
+    Projektzustand p = Dreieck();
+    const Eingabestand polygon = StandVon(p);
+    p.Typ = QStringLiteral("T");
+    Vorgaben(p);
+    p.Berechnet = true;
+    p.Ergebnisse = ErgA | ErgIy;
+    StandSetzen(polygon, p);
+    EXPECT_EQ(p.Typ, QStringLiteral("P"));
+    EXPECT_FALSE(p.Berechnet);
+    EXPECT_EQ(p.Ergebnisse, 0U);
+    EXPECT_EQ(Unterschied(polygon, StandVon(p)).anzahl, 0);
+}
