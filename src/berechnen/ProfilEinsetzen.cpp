@@ -108,6 +108,10 @@ class OhneAnzeige final : public Dialog {
         return vorgabe;
     }
     bool Frage(const QString & /*text*/) override { return false; }
+    Speicherwahl Speicherfrage(const QString & /*text*/) override
+    {
+        return Speicherwahl::Abbrechen;
+    }
     QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
     QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
     bool Druckerauswahl(Druckauftrag & /*auftrag*/) override { return false; }

@@ -50,20 +50,24 @@ TEST_F(FensterTest, MenuesInIhrerOrdnung)
         gesehen << menue->text();
         const auto eintraege = menue->menu()->actions();
         for (QAction *eintrag : eintraege) {
+            if (!eintrag->isVisible()) {
+                continue; // the recent projects, none yet
+            }
             gesehen << (eintrag->isSeparator() ? QStringLiteral("-") : eintrag->text());
             EXPECT_TRUE(eintrag->isEnabled());
         }
     }
-    EXPECT_EQ(gesehen,
-              (QStringList{
-                  QStringLiteral("&Datei"), QStringLiteral("&Neu"), QStringLiteral("&Öffnen"),
-                  QStringLiteral("&Speichern unter"), QStringLiteral("-"),
-                  QStringLiteral("Öffnen (V<5.0)"), QStringLiteral("-"), QStringLiteral("&Ende"),
-                  QStringLiteral("&Ergebnisse"), QStringLiteral("&Berechnung"),
-                  QStringLiteral("Querschnitt + &Spannungen"), QStringLiteral("nur &Querschnitt"),
-                  QStringLiteral("&Drucken"), QStringLiteral("&Ein-/Ausgabe"),
-                  QStringLiteral("... &mit Grafik"), QStringLiteral("&nur Grafik"),
-                  QStringLiteral("&Profile"), QStringLiteral("&Walzprofil einfügen …")}));
+    EXPECT_EQ(
+        gesehen,
+        (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Neu"), QStringLiteral("&Öffnen"),
+                     QStringLiteral("&Speichern"), QStringLiteral("Speichern &unter"),
+                     QStringLiteral("-"), QStringLiteral("Öffnen (V<5.0)"), QStringLiteral("-"),
+                     QStringLiteral("&Ende"), QStringLiteral("&Ergebnisse"),
+                     QStringLiteral("&Berechnung"), QStringLiteral("Querschnitt + &Spannungen"),
+                     QStringLiteral("nur &Querschnitt"), QStringLiteral("&Drucken"),
+                     QStringLiteral("&Ein-/Ausgabe"), QStringLiteral("... &mit Grafik"),
+                     QStringLiteral("&nur Grafik"), QStringLiteral("&Profile"),
+                     QStringLiteral("&Walzprofil einfügen …")}));
 }
 
 TEST_F(FensterTest, StatusleisteZeigtDenLetztenGeladenenStand)
