@@ -1,6 +1,6 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
-//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken|profil]
+//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken|profil|frage]
 // (L: an angle section with loads; the last word opens that window or dialog over the windows)
 #include "Eingabefenster.h"
 #include "Hauptfenster.h"
@@ -69,6 +69,8 @@ int main(int argc, char **argv)
                                           "überschritten, Eingabe überprüfen!"));
         } else if (dazu == u"oeffnen") {
             fenster.moeffnen();
+        } else if (dazu == u"frage") {
+            fenster.mNeu(); // the values above are unsaved changes
         } else if (dazu == u"drucken") {
             fenster.mEAmG();
         } else if (dazu == u"profil") {
