@@ -210,6 +210,7 @@ void Hauptfenster::mNeu()
     }
     Neu(p_, *eingabe_);
     alsNeuFesthalten();
+    // Here, as after every open, the undo history starts afresh (verlaufNeu, with the history).
 }
 
 void Hauptfenster::nachOeffnen()

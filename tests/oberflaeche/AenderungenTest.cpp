@@ -38,8 +38,9 @@ TEST_F(FensterTest, SternImTitelFolgtDenBytesDerDatei)
     eingeben(e().Text14, QStringLiteral("25"));
     fenster->aenderungAnzeigen();
     EXPECT_EQ(fenster->eingaberahmen()->windowTitle(), titel + QStringLiteral(" *"));
-    EXPECT_TRUE(fenster->windowTitle().contains(QStringLiteral(" *")))
-        << fenster->windowTitle().toStdString();
+    // The maximised input window's caption stands in the main window's title.
+    EXPECT_EQ(fenster->windowTitle(),
+              QStringLiteral("Querschnittswerte - [") + titel + QStringLiteral(" *]"));
     // Back to the value the file would hold: unchanged again.
     eingeben(e().Text14, QStringLiteral("0"));
     fenster->aenderungAnzeigen();

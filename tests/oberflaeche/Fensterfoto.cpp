@@ -1,6 +1,6 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
-//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken|profil|frage]
+//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken|profil|frage|datei]
 // (L: an angle section with loads; the last word opens that window or dialog over the windows)
 #include "Eingabefenster.h"
 #include "Hauptfenster.h"
@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,6 +71,10 @@ int main(int argc, char **argv)
                                           "überschritten, Eingabe überprüfen!"));
         } else if (dazu == u"oeffnen") {
             fenster.moeffnen();
+        } else if (dazu == u"datei") {
+            // The file menu, with the recent projects of the user's settings.
+            auto *menue = fenster.findChild<QMenu *>(QStringLiteral("mDatei"));
+            menue->popup(fenster.menuBar()->mapToGlobal(QPoint(0, fenster.menuBar()->height())));
         } else if (dazu == u"frage") {
             fenster.mNeu(); // the values above are unsaved changes
         } else if (dazu == u"drucken") {
