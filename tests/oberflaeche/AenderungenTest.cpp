@@ -100,6 +100,28 @@ TEST_F(FensterTest, SpeichernFragtNachDemNamenWennDieEndungNichtZumTypPasst)
     EXPECT_EQ(dialog.auswahlen.size(), 2U);
 }
 
+TEST_F(FensterTest, MisslungenesSpeichernLaesstDieAenderungenUngesichert)
+{
+    // The folder of the known file is gone: the save fails with its message.
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("weg")));
+    dialog.dateien.push_back(ordner.filePath(QStringLiteral("weg/Projekt")));
+    menue("mspeichern")->trigger();
+    ASSERT_TRUE(QDir(ordner.filePath(QStringLiteral("weg"))).removeRecursively());
+    eingeben(e().Text14, QStringLiteral("25"));
+    menue("mSpeichern")->trigger();
+    ASSERT_EQ(dialog.meldungen.size(), 1);
+    EXPECT_TRUE(dialog.meldungen.front().endsWith(QStringLiteral(" aufgetreten!")));
+    EXPECT_TRUE(fenster->geaendert());
+    // Answered "Speichern", a failed save keeps the project, as "Abbrechen" does.
+    dialog.speicherwahlen.push_back(Speicherwahl::Speichern);
+    menue("mNeu")->trigger();
+    EXPECT_EQ(dialog.speicherfragen,
+              QStringList{QStringLiteral("Sollen die Änderungen an „Projekt.VXP“ gespeichert "
+                                         "werden?")});
+    EXPECT_EQ(dialog.meldungen.size(), 2);
+    EXPECT_EQ(p.N, 25.0F);
+}
+
 TEST_F(FensterTest, DateimenueMitKuerzelnUndEindeutigenBuchstaben)
 {
     QStringList texte;
