@@ -85,7 +85,11 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
     menuesAufbauen();
     statusleisteAufbauen();
     new Fensterwache(
-        this, [this] { aenderungAnzeigen(); },
+        this,
+        [this] {
+            aenderungAnzeigen();
+            verlauf_->planen();
+        },
         [this](const QList<QUrl> &urls) { dateienAbgelegt(urls); });
 }
 

@@ -259,4 +259,5 @@ void Hauptfenster::standZeigen(const Eingabestand &vorher)
         e.zeileZeigen(zeile);
     }
     Statusleiste();
+    aenderungAnzeigen();
 }

@@ -4,7 +4,6 @@
 #include "Projektzustand.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QTimer>
 #include <QUndoCommand>
 
@@ -55,7 +54,6 @@ Verlauf::Verlauf(Projektzustand &p, QObject *eltern) : QObject(eltern), p_(p), b
     stapel_.setUndoLimit(Grenze);
     pruefer_.setSingleShot(true);
     connect(&pruefer_, &QTimer::timeout, this, &Verlauf::geplantErfassen);
-    qApp->installEventFilter(this);
 }
 
 Verlauf::~Verlauf()
@@ -64,25 +62,6 @@ Verlauf::~Verlauf()
     // that shows the history may be half destroyed by now.
     stapel_.blockSignals(true);
     stapel_.clear();
-}
-
-bool Verlauf::eventFilter(QObject *objekt, QEvent *ereignis)
-{
-    switch (ereignis->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::FocusOut:
-    case QEvent::Drop:
-    case QEvent::InputMethod:
-        planen();
-        break;
-    default:
-        break;
-    }
-    return QObject::eventFilter(objekt, ereignis);
 }
 
 void Verlauf::planen(const QString &befehl)

@@ -12,9 +12,9 @@
 struct Projektzustand;
 
 // Records steps by comparing the project's input with the copy taken at the last step, so that no
-// command needs to report its changes. A comparison is planned after every user input the
-// application receives (keys, clicks, drops) and after every menu command, and runs once the
-// event has been handled and no modal dialog is open any more. A difference becomes one step;
+// command needs to report its changes. The window plans a comparison after every user input it
+// receives (keys, clicks, leaving a field) and after every menu command; it runs once the event
+// has been handled and no modal dialog is open any more. A difference becomes one step;
 // successive edits of the same quantity and row merge into one. Applying a step writes its copy
 // back, has the window show it and records nothing.
 class Verlauf final : public QObject {
@@ -47,9 +47,6 @@ class Verlauf final : public QObject {
 
     void rueckgaengig();
     void wiederholen();
-
-  protected:
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
   private:
     friend class VerlaufSchritt;

@@ -22,8 +22,13 @@ bool Bitgleich(float a, float b)
 
 class BearbeitenTest : public FensterTest {
   protected:
-    // Lets the planned comparison run, as the event loop does after each user input.
-    static void ruhe() { QApplication::processEvents(); }
+    // Lets the window's watch on input and then the planned comparison run, as the event loop
+    // does after each user input.
+    static void ruhe()
+    {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
     QUndoStack &stapel() { return fenster->verlauf().stapel(); }
     QString rueckgaengigText() { return menue("mRueckgaengig")->text(); }
     void befehl(const char *name)
