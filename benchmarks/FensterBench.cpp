@@ -17,16 +17,22 @@
 
 namespace {
 
+// Loads the windows and shows them at the size the tests use.
+void Zeigen(Hauptfenster &fenster)
+{
+    fenster.resize(1280, 900);
+    fenster.laden();
+    fenster.show();
+    (void)QTest::qWaitForWindowExposed(&fenster);
+}
+
 // A type "P" project of 200 points on a circle, shown in the windows, row 100 in the editor.
 void TastendruckZ(benchmark::State &zustand)
 {
     Projektzustand p;
     SkriptDialog dialog;
     Hauptfenster fenster(p, dialog);
-    fenster.resize(1280, 900);
-    fenster.laden();
-    fenster.show();
-    (void)QTest::qWaitForWindowExposed(&fenster);
+    Zeigen(fenster);
     p.n = 200;
     for (std::size_t i = 1; i <= 200; ++i) {
         const double winkel = 2.0 * M_PI * static_cast<double>(i) / 200.0;
@@ -59,10 +65,7 @@ void EinfuegenUndRueckgaengig(benchmark::State &zustand)
     Projektzustand p;
     SkriptDialog dialog;
     Hauptfenster fenster(p, dialog);
-    fenster.resize(1280, 900);
-    fenster.laden();
-    fenster.show();
-    (void)QTest::qWaitForWindowExposed(&fenster);
+    Zeigen(fenster);
     QString block;
     for (int i = 1; i <= 200; ++i) {
         const double winkel = 2.0 * M_PI * i / 200.0;
