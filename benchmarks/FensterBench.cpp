@@ -1,5 +1,6 @@
 // The windows: a keystroke in the row editor of a 200-point polygon (also with the extended values
-// open), the start of the windows, and the extended values from the menu command to the window.
+// open), pasting and undoing a table of 200 rows, the start of the windows, and the extended
+// values from the menu command to the window.
 #include "EingabeGitter.h"
 #include "Eingabefenster.h"
 #include "ErweitertFenster.h"
@@ -10,7 +11,9 @@
 #include "Vorgaben.h"
 #include "Walzprofile.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -19,6 +22,15 @@
 #include <memory>
 
 namespace {
+
+// Loads the windows and shows them at the size the tests use.
+void Zeigen(Hauptfenster &fenster)
+{
+    fenster.resize(1280, 900);
+    fenster.laden();
+    fenster.show();
+    (void)QTest::qWaitForWindowExposed(&fenster);
+}
 
 // Waits, taking the window's events, until the extended values are shown.
 void WarteAufWerte(Hauptfenster &fenster)
@@ -39,10 +51,7 @@ void Tastendruecke(benchmark::State &zustand, bool erweitert)
     Projektzustand p;
     SkriptDialog dialog;
     Hauptfenster fenster(p, dialog);
-    fenster.resize(1280, 900);
-    fenster.laden();
-    fenster.show();
-    (void)QTest::qWaitForWindowExposed(&fenster);
+    Zeigen(fenster);
     p.n = 200;
     for (std::size_t i = 1; i <= 200; ++i) {
         const double winkel = 2.0 * M_PI * static_cast<double>(i) / 200.0;
@@ -96,10 +105,7 @@ void ErweiterteWerteIPE300(benchmark::State &zustand)
         Projektzustand p;
         SkriptDialog dialog;
         auto fenster = std::make_unique<Hauptfenster>(p, dialog);
-        fenster->resize(1280, 900);
-        fenster->laden();
-        fenster->show();
-        (void)QTest::qWaitForWindowExposed(fenster.get());
+        Zeigen(*fenster);
         p.Typ = QStringLiteral("A");
         p.EinheitLaenge = QStringLiteral("cm");
         Vorgaben(p);
@@ -119,6 +125,36 @@ void ErweiterteWerteIPE300(benchmark::State &zustand)
     }
 }
 BENCHMARK(ErweiterteWerteIPE300)->Unit(benchmark::kMillisecond);
+
+// "Einfügen" of 200 rows of a spreadsheet into a polygon, then "Rückgängig": reading the block,
+// the grid's rebuild and the undo step's copies of the input.
+void EinfuegenUndRueckgaengig(benchmark::State &zustand)
+{
+    Projektzustand p;
+    SkriptDialog dialog;
+    Hauptfenster fenster(p, dialog);
+    Zeigen(fenster);
+    QString block;
+    for (int i = 1; i <= 200; ++i) {
+        const double winkel = 2.0 * M_PI * i / 200.0;
+        block += QString::number(100.0 * std::cos(winkel), 'g', 9).replace(u'.', u',') + u'\t'
+                 + QString::number(100.0 * std::sin(winkel), 'g', 9) + u'\n';
+    }
+    QApplication::clipboard()->setText(block);
+    fenster.eingabe().MSFlexGrid1->setFocus();
+    QAction *einfuegen = fenster.findChild<QAction *>(QStringLiteral("mEinfuegen"));
+    QAction *rueckgaengig = fenster.findChild<QAction *>(QStringLiteral("mRueckgaengig"));
+    for (auto _ : zustand) {
+        einfuegen->trigger();
+        QApplication::processEvents();
+        rueckgaengig->trigger();
+        QApplication::processEvents();
+    }
+    if (p.n != 3 || !dialog.meldungen.isEmpty()) {
+        zustand.SkipWithError("paste or undo went wrong");
+    }
+}
+BENCHMARK(EinfuegenUndRueckgaengig)->Unit(benchmark::kMillisecond);
 
 // From nothing to the shown main window with its input window (the program's own start).
 void Fensterstart(benchmark::State &zustand)
