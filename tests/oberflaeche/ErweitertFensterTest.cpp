@@ -4,6 +4,7 @@
 #include "ErweiterteBeispiele.h"
 #include "Fenster.h"
 
+#include <QClipboard>
 #include <QDockWidget>
 #include <QFile>
 #include <QMenu>
@@ -231,13 +232,13 @@ TEST_F(ErweitertTest, CopyGivesTheTableAsTabSeparatedText)
               QStringList({QStringLiteral("Plastisches Widerstandsmoment um y"),
                            QStringLiteral("Wpl,y"), wert(0), p.EinheitLaenge + u'3'}));
     EXPECT_EQ(zeilen[14], dock().genauigkeit()->text());
-    // The copy action finds the window from its focused table.
-    dock().tabelle()->setFocus();
-    const Kopierquelle *quelle = nullptr;
-    for (QWidget *w = dock().tabelle(); w != nullptr && quelle == nullptr; w = w->parentWidget()) {
-        quelle = dynamic_cast<const Kopierquelle *>(w);
-    }
-    EXPECT_EQ(quelle, static_cast<const Kopierquelle *>(&dock()));
+    // The main window's "Kopieren" finds the window from its focused table.
+    QApplication::clipboard()->clear();
+    dock().activateWindow();
+    dock().tabelle()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock().tabelle()->hasFocus(); }, 2000));
+    menue("mKopieren")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), dock().kopierText());
 }
 
 TEST_F(ErweitertTest, PrintingComputesValuesThatAreNotCurrentFirst)
