@@ -102,7 +102,8 @@ void BM_Ipe300Netzstufe(benchmark::State &state)
     const auto frist = std::chrono::steady_clock::now() + std::chrono::hours(1);
     size_t elemente = 0;
     for (auto _ : state) {
-        const Dreiecksnetz netz = Quadratisch(Vernetzen(u.punkte, u.kanten, {h, 10000000, frist}));
+        const Dreiecksnetz netz =
+            Quadratisch(Vernetzen(u.punkte, u.kanten, {h, 0.125, 10000000, frist}));
         const Verwoelbung v = VerwoelbungLoesen(netz);
         const Torsionswerte t = TorsionswerteBerechnen(netz, v, f, {});
         elemente = netz.dreiecke.size();

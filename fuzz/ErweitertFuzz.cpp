@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t gro
         }
     }
     ErweiterteOptionen optionen;
-    optionen.hoechstElemente = 5000;
+    optionen.zielFehler = 0.01; // robustness, not accuracy: fewer refinements, more inputs
+    optionen.hoechstElemente = 2000;
     optionen.hoechstSekunden = 1;
     const ErweiterteWerte w = ErweiterteWerteBerechnen(umriss, optionen);
     if (!w.gueltig) {

@@ -140,7 +140,7 @@ Dreiecke3 Vernetzen(const std::vector<Punkt2> &punkte, const std::vector<Umrissk
             }
         }
 
-        Mesher mesher(cdt, Kriterien(0.125, auftrag.groesse));
+        Mesher mesher(cdt, Kriterien(auftrag.formschranke, auftrag.groesse));
         mesher.init(true);
         // Refine step by step so that the caps hold whatever the outline.
         long schritte = 0;

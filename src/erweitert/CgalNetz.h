@@ -24,7 +24,10 @@ std::optional<std::pair<int, int>> KreuzendeKanten(const std::vector<Punkt2> &pu
                                                    const std::vector<Umrisskante> &kanten);
 
 struct Netzauftrag {
-    double groesse = 1;                          // longest edge of a triangle
+    double groesse = 1; // longest edge of a triangle
+    // Shape bound: the square of the sine of the smallest angle the refinement aims for (0.125:
+    // about 20.7 degrees). Smaller for outlines with sharper corners, which no triangle can beat.
+    double formschranke = 0.125;
     int hoechstDreiecke = 0;                     // stop refining beyond this many triangles
     std::chrono::steady_clock::time_point frist; // stop refining after this moment
 };

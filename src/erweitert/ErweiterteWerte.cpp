@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -135,14 +136,18 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
                            + std::chrono::duration_cast<Uhr::duration>(
                                std::chrono::duration<double>(optionen.hoechstSekunden));
         double h = dicke;
+        // A corner sharper than the mesher's aim would be refined without end: aim at half its
+        // angle there.
+        const double halb = u.kleinsterWinkel / 2 * std::numbers::pi / 180;
+        const double formschranke = std::min(0.125, std::sin(halb) * std::sin(halb));
         Rechnung letzte;
         double fehler = 1; // until two meshes can be compared
         bool geschaetzt = false;
         bool begrenzt = false;
         bool mehrfach = false;
         for (int stufe = 0; stufe < 30; ++stufe) {
-            const Dreiecke3 roh =
-                Vernetzen(kantenpunkte, u.kanten, {h, optionen.hoechstElemente, frist});
+            const Dreiecke3 roh = Vernetzen(kantenpunkte, u.kanten,
+                                            {h, formschranke, optionen.hoechstElemente, frist});
             if (roh.mehrfach) {
                 mehrfach = true;
                 break;

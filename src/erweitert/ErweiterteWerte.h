@@ -57,17 +57,17 @@ struct ErweiterteWerte {
 
     // St. Venant torsion.
     double It = 0;
-    double Wt = 0;           // tau_max = Mt / Wt
-    Punkt2 tauMaxOrt;        // where tau_max occurs
-    double eckenAbstand = 0; // stresses within this distance of a sharp re-entrant corner are
-                             // left out of tau_max
+    double Wt = 0;             // tau_max = Mt / Wt
+    Punkt2 tauMaxOrt;          // where tau_max occurs
+    double eckenAbstand = 0;   // stresses within this distance of a sharp re-entrant corner are
+                               // left out of tau_max
     // Warping; not defined for an outline of separate parts.
     std::optional<double> Iw;
     std::optional<double> yM; // shear centre
     std::optional<double> zM;
 
-    double fehler = 0;     // estimated relative error of It (0.0005 for 0.05 %)
-    int elemente = 0;      // triangles of the final mesh
+    double fehler = 0; // estimated relative error of It (0.0005 for 0.05 %)
+    int elemente = 0;  // triangles of the final mesh
     bool begrenzt = false; // the element or time cap stopped the refinement
 
     // For the picture: the loops of the cleaned outline (outer boundaries anticlockwise, holes

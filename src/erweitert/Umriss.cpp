@@ -191,6 +191,9 @@ BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double tol
             const double ly = c.y - b.y;
             const double lz = c.z - b.z;
             const double drehung = std::atan2(ky * lz - kz * ly, ky * ly + kz * lz);
+            // The angle between the two edges at the corner, on the narrower side.
+            u.kleinsterWinkel =
+                std::min(u.kleinsterWinkel, 180 - std::abs(drehung) * 180 / std::numbers::pi);
             scharf = drehung < -grenze;
             if (!scharf && drehung < 0) {
                 u.flacheEcken.emplace_back(b, std::min(std::hypot(ky, kz), std::hypot(ly, lz)) / 4);
