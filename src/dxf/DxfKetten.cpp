@@ -143,6 +143,28 @@ int DxfBogenschritte(double sweep, double gamma)
     return std::abs(std::abs(sweep) - 360.0) < 1e-9 ? std::max(m, 3) : m;
 }
 
+double DxfPunktschaetzung(const std::vector<DxfElement> &elemente, double gamma)
+{
+    double summe = 0;
+    for (const DxfElement &e : elemente) {
+        switch (e.art) {
+        case DxfElement::Art::Linie:
+            summe += 2;
+            break;
+        case DxfElement::Art::Bogen:
+        case DxfElement::Art::Kreis:
+            summe += 1 + DxfBogenschritte(360, gamma);
+            break;
+        case DxfElement::Art::Polylinie:
+            for (const DxfScheitel &s : e.scheitel) {
+                summe += s.bulge == 0 ? 1 : DxfBogenschritte(360, gamma);
+            }
+            break;
+        }
+    }
+    return summe;
+}
+
 DxfKettenErgebnis DxfKetten(const std::vector<DxfElement> &elemente, double gamma)
 {
     DxfKettenErgebnis ergebnis;

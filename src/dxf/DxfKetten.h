@@ -29,6 +29,10 @@ struct DxfKettenErgebnis {
 // one (and at least three for a full circle).
 int DxfBogenschritte(double sweep, double gamma);
 
+// An upper bound of the points DxfKetten makes of the entities at gamma, found without making
+// them (an arc at a tiny step would otherwise ask for millions).
+double DxfPunktschaetzung(const std::vector<DxfElement> &elemente, double gamma);
+
 // Chains the entities (in one coordinate system) into loops. Ends meet when they lie within 1e-6
 // of the drawing's extent; an arc keeps its end points exactly and gets points at steps of at most
 // gamma degrees.

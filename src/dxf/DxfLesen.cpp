@@ -18,7 +18,10 @@ namespace {
 
 class Sammler final : public DL_CreationAdapter {
   public:
+    // More outline entities than any section drawing holds; beyond it the reading stops.
+    static constexpr std::size_t HoechstElemente = 500000;
     DxfZeichnung zeichnung;
+    bool zuViele = false;
 
     void addBlock(const DL_BlockData & /*data*/) override
     {
@@ -130,6 +133,10 @@ class Sammler final : public DL_CreationAdapter {
     }
     void Aufnehmen(DxfElement e)
     {
+        if (zeichnung.elemente.size() >= HoechstElemente) {
+            zuViele = true;
+            return;
+        }
         if (!zeichnung.ebenen.contains(e.ebene)) {
             zeichnung.ebenen << e.ebene;
         }
@@ -174,6 +181,13 @@ DxfZeichnung DxfLesen(QByteArrayView daten, const QString &name, QString &fehler
         sammler.Abschliessen();
     } catch (...) {
         fehler = unlesbar;
+        return {};
+    }
+    if (sammler.zuViele) {
+        fehler = QStringLiteral("Die Zeichnung „%1“ hat mehr als %2 Linien, Bögen, Kreise und "
+                                "Polylinien.")
+                     .arg(name)
+                     .arg(Sammler::HoechstElemente);
         return {};
     }
     for (const DxfElement &e : sammler.zeichnung.elemente) {

@@ -44,6 +44,12 @@ std::vector<DxfElement> Auswahl(const DxfZeichnung &zeichnung, const QString &eb
     return elemente;
 }
 
+// Beyond this many points the loops are not made: the outline could never fit.
+constexpr double HoechstSchaetzung = 1e6;
+
+// The smallest angle step that fits, or a note that none does.
+QString Schrittvorschlag(const std::vector<DxfElement> &elemente, double gamma);
+
 int Punktzahl(const DxfKettenErgebnis &ketten)
 {
     std::size_t n = 0;
@@ -58,6 +64,9 @@ int Punktzahl(const DxfKettenErgebnis &ketten)
 std::optional<double> PassenderSchritt(const std::vector<DxfElement> &elemente, double gamma)
 {
     auto passt = [&](double g) {
+        if (DxfPunktschaetzung(elemente, g) > HoechstSchaetzung) {
+            return false;
+        }
         const DxfKettenErgebnis k = DxfKetten(elemente, g);
         return !k.schleifen.empty() && Punktzahl(k) <= DxfHoechstPunkte;
     };
@@ -72,6 +81,16 @@ std::optional<double> PassenderSchritt(const std::vector<DxfElement> &elemente, 
     }
     const double gerundet = std::ceil(hoch * 10.0 - 1e-6) / 10.0;
     return passt(gerundet) ? gerundet : hoch;
+}
+
+QString Schrittvorschlag(const std::vector<DxfElement> &elemente, double gamma)
+{
+    if (const std::optional<double> schritt = PassenderSchritt(elemente, gamma);
+        schritt && *schritt > gamma) {
+        return QStringLiteral(" Mit dem Winkelschritt %1° (--gamma) passt er.")
+            .arg(DxfZahl(*schritt));
+    }
+    return QStringLiteral(" Auch ein gröberer Winkelschritt genügt nicht.");
 }
 
 QString Offen(const DxfOffeneKette &k, const QString &einheit)
@@ -119,6 +138,13 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
                                      "Polylinien im Modellbereich."));
     }
     const QString zeichnungseinheit = Einheitenname(zeichnung.einheit, optionen.einheit);
+    if (DxfPunktschaetzung(elemente, optionen.gamma) > HoechstSchaetzung) {
+        return fehler(QStringLiteral("Der Umriss hätte mehr als %1 Punkte; höchstens %2 sind "
+                                     "möglich.")
+                          .arg(HoechstSchaetzung, 0, 'f', 0)
+                          .arg(DxfHoechstPunkte)
+                      + Schrittvorschlag(elemente, optionen.gamma));
+    }
     const DxfKettenErgebnis ketten = DxfKetten(elemente, optionen.gamma);
     if (!ketten.fehler.isEmpty()) {
         return fehler(ketten.fehler);
@@ -146,17 +172,10 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
 
     const int punktzahl = Punktzahl(ketten);
     if (punktzahl > DxfHoechstPunkte) {
-        QString text = QStringLiteral("Der Umriss hätte %1 Punkte; höchstens %2 sind möglich.")
-                           .arg(punktzahl)
-                           .arg(DxfHoechstPunkte);
-        if (const std::optional<double> schritt = PassenderSchritt(elemente, optionen.gamma);
-            schritt && *schritt > optionen.gamma) {
-            text += QStringLiteral(" Mit dem Winkelschritt %1° (--gamma) passt er.")
-                        .arg(DxfZahl(*schritt));
-        } else {
-            text += QStringLiteral(" Auch ein gröberer Winkelschritt genügt nicht.");
-        }
-        return fehler(text);
+        return fehler(QStringLiteral("Der Umriss hätte %1 Punkte; höchstens %2 sind möglich.")
+                          .arg(punktzahl)
+                          .arg(DxfHoechstPunkte)
+                      + Schrittvorschlag(elemente, optionen.gamma));
     }
 
     // Loops that cross or touch have no region of their own.
@@ -214,6 +233,11 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
     // Far from the origin single precision would lose the section's digits, and the row editor
     // holds coordinates within 10000.
     const double weite = std::max(xmax - xmin, ymax - ymin);
+    // The project holds single precision and the row editor coordinates within 10000.
+    if (!(weite <= 1e6)) {
+        return fehler(QStringLiteral("Der Umriss ist mit %1 %2 zu groß für einen Querschnitt.")
+                          .arg(DxfZahl(weite), optionen.einheit));
+    }
     const double fern = std::max({std::abs(xmin), std::abs(ymin), std::abs(xmax), std::abs(ymax)});
     if (fern > 10000.0 || fern > 10.0 * weite) {
         umriss.verschiebung = {-xmin, -ymin};
@@ -233,14 +257,15 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
     return umriss;
 }
 
-QStringList DxfEbenenMitUmriss(const DxfZeichnung &zeichnung, const DxfOptionen &optionen)
+std::vector<DxfEbene> DxfEbenenMitUmriss(const DxfZeichnung &zeichnung, const DxfOptionen &optionen)
 {
-    QStringList ebenen;
+    std::vector<DxfEbene> ebenen;
     for (const QString &ebene : zeichnung.ebenen) {
         DxfOptionen eine = optionen;
         eine.ebene = ebene;
-        if (DxfUmrissBilden(zeichnung, eine).ok) {
-            ebenen << ebene;
+        DxfUmriss umriss = DxfUmrissBilden(zeichnung, eine);
+        if (umriss.ok) {
+            ebenen.push_back({ebene, std::move(umriss.schleifen)});
         }
     }
     return ebenen;

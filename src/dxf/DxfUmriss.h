@@ -37,5 +37,12 @@ std::optional<double> DxfEinheitInMillimeter(int insunits);
 // exists, chains are ambiguous, loops cross or touch, or the outline needs more than 199 points.
 DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &optionen);
 
+// A layer with an outline of its own, and its loops (in the project's unit, moved), for a picture.
+struct DxfEbene {
+    QString name;
+    std::vector<DxfSchleife> schleifen;
+};
+
 // The layers of the drawing that give an outline on their own, in the drawing's order.
-QStringList DxfEbenenMitUmriss(const DxfZeichnung &zeichnung, const DxfOptionen &optionen);
+std::vector<DxfEbene> DxfEbenenMitUmriss(const DxfZeichnung &zeichnung,
+                                         const DxfOptionen &optionen);

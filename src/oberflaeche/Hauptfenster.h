@@ -1,6 +1,7 @@
 // The main window: the frame with the menus and the status bar around the two child windows.
 #pragma once
 
+#include "DxfUmriss.h"
 #include "Grafikfenster.h"
 #include "ProfilDialog.h"
 
@@ -45,6 +46,10 @@ class Hauptfenster final : public QMainWindow {
     void moeffnen();
     void mspeichern();
     void mOeffnen_alt();
+    // "DXF einlesen": a drawing's outline replaces the table as type "P" (header and length unit
+    // kept), then the project is calculated. "DXF ausgeben": the outline as a DXF drawing.
+    void mDxfEinlesen();
+    void mDxfAusgeben();
     void mEnde();
     void mBer();
     void mzoomQS();
@@ -61,6 +66,9 @@ class Hauptfenster final : public QMainWindow {
     // the user cancels. Runs the modal ProfilDialog; tests put a scripted answer in its place.
     std::function<std::optional<Profilwahl>(const QString &typ, const QString &einheit)>
         profilWaehlen;
+    // Asks which of the drawing's layers to read (an empty name: all); nullopt when the user
+    // cancels. Runs the modal DxfEbenenDialog; tests put a scripted answer in its place.
+    std::function<std::optional<QString>(const std::vector<DxfEbene> &ebenen)> ebeneWaehlen;
     // The input window's button "Grafik".
     void grafikKnopf();
 

@@ -182,7 +182,11 @@ TEST(DxfEinlesen, EbenenUndGetrennteTeile)
 
     QString fehler;
     const DxfZeichnung z = DxfLesen(datei, QStringLiteral("t.dxf"), fehler);
-    EXPECT_EQ(DxfEbenenMitUmriss(z, {}), (QStringList{u"Stahl"_qs, u"Beton"_qs}));
+    const std::vector<DxfEbene> ebenen = DxfEbenenMitUmriss(z, {});
+    ASSERT_EQ(ebenen.size(), 2U);
+    EXPECT_EQ(ebenen[0].name, u"Stahl");
+    EXPECT_EQ(ebenen[1].name, u"Beton");
+    EXPECT_EQ(ebenen[1].schleifen.size(), 1U);
 
     DxfOptionen fehlt;
     fehlt.ebene = QStringLiteral("Holz");
@@ -268,6 +272,22 @@ TEST(DxfEinlesen, Ablehnungen)
          "Der Umriss hätte 360 Punkte; höchstens 199 sind möglich. Mit dem Winkelschritt 1,9° "
          "(--gamma) passt er.",
          DxfOptionen{{}, 1, QStringLiteral("cm")}},
+        {"zu groß",
+         Zeichnung(6).Polylinie(Rechteck(0, 0, 1e5, 1)).Datei(),
+         "Der Umriss ist mit 1e+07 cm zu groß für einen Querschnitt.",
+         {}},
+        {"winziger Winkelschritt",
+         [] {
+             // Twelve gently bowed edges: each arc would need 100000 points.
+             std::vector<Ecke> ecken;
+             for (int k = 0; k < 12; ++k) {
+                 ecken.push_back({std::cos(k * Pi / 6), std::sin(k * Pi / 6), 0.1});
+             }
+             return Zeichnung().Polylinie(ecken).Datei();
+         }(),
+         "Der Umriss hätte mehr als 1000000 Punkte; höchstens 199 sind möglich. Mit dem "
+         "Winkelschritt",
+         DxfOptionen{{}, 0.001, QStringLiteral("cm")}},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
