@@ -50,6 +50,9 @@ TEST_F(FensterTest, DxfEinlesenErsetztDieTabelleUndBehaeltDenKopf)
     EXPECT_FALSE(p.DateiGeladen);
     EXPECT_EQ(e().Text5->text(), QStringLiteral(" 10"));
     EXPECT_EQ(e().Text3->text(), QStringLiteral("Halle Süd"));
+    if (qEnvironmentVariableIsSet("VILO_FOTOS")) {
+        fenster->grab().save(qEnvironmentVariable("VILO_FOTOS") + QStringLiteral("/dxfloch.png"));
+    }
 
     // A length unit that is no mm, cm or m gives cm; the drawing has no unit and says so.
     eingeben(e().Text1, QStringLiteral("ft"));
