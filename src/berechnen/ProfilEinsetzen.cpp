@@ -3,6 +3,7 @@
 
 #include "Ausrunden.h"
 #include "Dialog.h"
+#include "OhneAnzeige.h"
 #include "Projektzustand.h"
 #include "Walzprofile.h"
 #include "Zahltext.h"
@@ -98,20 +99,6 @@ void UmrissEintragen(Projektzustand &p, const Walzprofil &profil, double mm)
         p.l[k] = static_cast<float>(ecke.l * mm);
     }
 }
-
-// Takes the messages of a generation whose outline is known to close: nobody needs to see them.
-class OhneAnzeige final : public Dialog {
-  public:
-    void Meldung(const QString & /*text*/) override {}
-    std::optional<QString> Eingabe(const QString & /*frage*/, const QString &vorgabe) override
-    {
-        return vorgabe;
-    }
-    bool Frage(const QString & /*text*/) override { return false; }
-    QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
-    QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
-    bool Druckerauswahl(Druckauftrag & /*auftrag*/) override { return false; }
-};
 
 } // namespace
 
