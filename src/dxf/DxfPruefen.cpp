@@ -9,7 +9,7 @@
 
 namespace {
 
-QByteArrayView Ohne(QByteArrayView text)
+QByteArrayView Getrimmt(QByteArrayView text)
 {
     return text.trimmed();
 }
@@ -17,7 +17,7 @@ QByteArrayView Ohne(QByteArrayView text)
 // A whole number as dxflib expects it for the group code: an optional sign and digits.
 std::optional<long> Ganzzahl(QByteArrayView text)
 {
-    text = Ohne(text);
+    text = Getrimmt(text);
     if (text.isEmpty() || text.size() > 18) {
         return std::nullopt;
     }
@@ -39,7 +39,7 @@ std::optional<long> Ganzzahl(QByteArrayView text)
 // a point), an optional exponent. Neither "nan" nor "inf", which dxflib would leave unread.
 bool IstReal(QByteArrayView text)
 {
-    text = Ohne(text);
+    text = Getrimmt(text);
     qsizetype i = 0;
     const qsizetype n = text.size();
     if (i < n && (text[i] == '-' || text[i] == '+')) {
@@ -174,7 +174,7 @@ DxfVorpruefung DxfVorpruefen(QByteArrayView daten, const QString &name)
     std::size_t i = 0;
     for (; i + 1 < zeilen.size(); i += 2) {
         const std::optional<long> code = Ganzzahl(zeilen[i]);
-        const QByteArrayView wert = Ohne(zeilen[i + 1]);
+        const QByteArrayView wert = Getrimmt(zeilen[i + 1]);
         if (!code || *code < 0 || *code > 1071) {
             if (ersteGruppe) {
                 return fehler(keineDxf);

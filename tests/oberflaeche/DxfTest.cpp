@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QMenu>
 
 namespace {
 
@@ -121,18 +120,6 @@ TEST_F(FensterTest, DxfAusgebenSchreibtDenUmriss)
     menue("mDxfAusgeben")->trigger();
     EXPECT_EQ(static_cast<int>(dialog.auswahlen.size()), auswahlen); // no file dialog
     EXPECT_TRUE(dialog.meldungen.last().contains(u"Typ T hat keinen Umriss"));
-}
-
-TEST_F(FensterTest, DxfMenueeintraegeNachOeffnenAlt)
-{
-    QMenu *datei = fenster->findChild<QMenu *>(QStringLiteral("mDatei"));
-    QStringList texte;
-    for (QAction *a : datei->actions()) {
-        texte << a->text();
-    }
-    const qsizetype alt = texte.indexOf(u"Öffnen (V<5.0)"_qs);
-    ASSERT_GE(alt, 0);
-    EXPECT_EQ(texte.mid(alt + 1, 2), (QStringList{u"DXF e&inlesen …"_qs, u"DXF &ausgeben …"_qs}));
 }
 
 TEST_F(FensterTest, DxfEbenenDialogZeigtJedeEbeneMitBild)

@@ -54,16 +54,26 @@ TEST_F(FensterTest, MenuesInIhrerOrdnung)
             EXPECT_TRUE(eintrag->isEnabled());
         }
     }
-    EXPECT_EQ(gesehen,
-              (QStringList{
-                  QStringLiteral("&Datei"), QStringLiteral("&Neu"), QStringLiteral("&Öffnen"),
-                  QStringLiteral("&Speichern unter"), QStringLiteral("-"),
-                  QStringLiteral("Öffnen (V<5.0)"), QStringLiteral("-"), QStringLiteral("&Ende"),
-                  QStringLiteral("&Ergebnisse"), QStringLiteral("&Berechnung"),
-                  QStringLiteral("Querschnitt + &Spannungen"), QStringLiteral("nur &Querschnitt"),
-                  QStringLiteral("&Drucken"), QStringLiteral("&Ein-/Ausgabe"),
-                  QStringLiteral("... &mit Grafik"), QStringLiteral("&nur Grafik"),
-                  QStringLiteral("&Profile"), QStringLiteral("&Walzprofil einfügen …")}));
+    EXPECT_EQ(gesehen, (QStringList{QStringLiteral("&Datei"),
+                                    QStringLiteral("&Neu"),
+                                    QStringLiteral("&Öffnen"),
+                                    QStringLiteral("&Speichern unter"),
+                                    QStringLiteral("-"),
+                                    QStringLiteral("Öffnen (V<5.0)"),
+                                    QStringLiteral("DXF e&inlesen …"),
+                                    QStringLiteral("DXF &ausgeben …"),
+                                    QStringLiteral("-"),
+                                    QStringLiteral("&Ende"),
+                                    QStringLiteral("&Ergebnisse"),
+                                    QStringLiteral("&Berechnung"),
+                                    QStringLiteral("Querschnitt + &Spannungen"),
+                                    QStringLiteral("nur &Querschnitt"),
+                                    QStringLiteral("&Drucken"),
+                                    QStringLiteral("&Ein-/Ausgabe"),
+                                    QStringLiteral("... &mit Grafik"),
+                                    QStringLiteral("&nur Grafik"),
+                                    QStringLiteral("&Profile"),
+                                    QStringLiteral("&Walzprofil einfügen …")}));
 }
 
 TEST_F(FensterTest, StatusleisteZeigtDenLetztenGeladenenStand)
