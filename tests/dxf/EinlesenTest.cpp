@@ -6,6 +6,7 @@
 #include "Projektzustand.h"
 #include "Schlitze.h"
 #include "SkriptDialog.h"
+#include "Umrissgeometrie.h"
 #include "Zeichnung.h"
 
 #include <cmath>
@@ -209,6 +210,32 @@ TEST(DxfEinlesen, InselImLochUndAndereElemente)
     EXPECT_TRUE(u.hinweise.join(u'\n').contains(u"1 Element(e) anderer Art"));
     const std::vector<DxfSchleife> schleifen = SchlitzeLoesen(u.punkte);
     ASSERT_EQ(schleifen.size(), 3U);
+}
+
+// A plate with 16 holes: every slit runs through material, so no two edges of the joined outline
+// cross, and the area is the plate's less the holes'.
+TEST(DxfEinlesen, SchlitzeKreuzenKeinenUmriss)
+{
+    Zeichnung z;
+    z.Polylinie(Rechteck(0, 0, 400, 400));
+    for (int i = 0; i < 16; ++i) {
+        z.Kreis(50 + 100 * (i % 4), 50 + 100 * (i / 4), 20);
+    }
+    const DxfUmriss u = Einlesen(z.Datei(), DxfOptionen{{}, 36, QStringLiteral("cm")});
+    ASSERT_TRUE(u.ok) << u.fehler.toStdString();
+    ASSERT_EQ(u.punkte.size(), 4U + 16 * 10 + 2 * 16);
+    const std::size_t n = u.punkte.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 2; j < n; ++j) {
+            DxfPunkt ort;
+            EXPECT_NE(SegmenteTreffen(u.punkte[i], u.punkte[(i + 1) % n], u.punkte[j],
+                                      u.punkte[(j + 1) % n], 1e-9, ort),
+                      Treffen::Kreuzen)
+                << i << ' ' << j;
+        }
+    }
+    const double loch = 0.5 * 400 * 10 * std::sin(36 * Pi / 180);
+    EXPECT_NEAR(Projekt(u).A, 400 * 400 - 16 * loch, 0.05);
 }
 
 // Every refusal: what and where, and no outline.
