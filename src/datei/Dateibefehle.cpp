@@ -240,8 +240,8 @@ void OeffnenMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
     p.Berechnet = false;
 }
 
-void OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
+bool OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
 {
     Neu(p, anzeige);
-    OeffnenAlt(p, dialog, anzeige);
+    return OeffnenAlt(p, dialog, anzeige);
 }

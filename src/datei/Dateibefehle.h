@@ -51,8 +51,8 @@ bool OeffnenAlt(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 
 // The state part of the "Öffnen (V<5.0)" menu handler: Neu, then OeffnenAlt. Berechnet keeps its
 // value; after a cancelled dialog the project is empty, of the previous type, with the previous
-// Datei.
-void OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
+// Datei. true when a file was read whole.
+bool OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 
 // The state part of the "&Öffnen" menu handler: Oeffnen, then Berechnet = false, also when the
 // dialog was cancelled or the reading failed. The window re-lays itself out afterwards.

@@ -25,6 +25,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
 
 Eingabefenster::Eingabefenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
     : QWidget(eltern), bildordner(QCoreApplication::applicationDirPath()), p_(p), dialog_(dialog)
@@ -41,6 +43,16 @@ void Eingabefenster::feldPruefung(QLineEdit *feld, std::function<void()> handler
     pruefungen_.push_back(new Fokusverlust(feld, std::move(handler)));
 }
 
+void Eingabefenster::eingabetastenVerbinden()
+{
+    for (QLineEdit *feld : findChildren<QLineEdit *>()) {
+        const auto pruefung =
+            std::find_if(pruefungen_.begin(), pruefungen_.end(),
+                         [feld](const Fokusverlust *fokus) { return fokus->feld() == feld; });
+        new Eingabetaste(feld, pruefung == pruefungen_.end() ? nullptr : *pruefung);
+    }
+}
+
 void Eingabefenster::verbinden()
 {
     feldPruefung(Text1, [this] { text1Verlassen(); });
@@ -54,6 +66,8 @@ void Eingabefenster::verbinden()
     feldPruefung(Text14, [this] { text14Verlassen(); });
     feldPruefung(Text15, [this] { text15Verlassen(); });
     feldPruefung(Text16, [this] { text16Verlassen(); });
+
+    eingabetastenVerbinden();
 
     connect(Text8, &QLineEdit::textChanged, this, [this] { text8Geaendert(); });
     connect(Text9, &QLineEdit::textChanged, this, [this] { wertGeaendert(9); });
@@ -268,12 +282,24 @@ void Eingabefenster::optionKlick(const QString &typ)
     if (p_.DateiGeladen) {
         return;
     }
+    const bool wechsel = typ != p_.Typ;
+    if (wechsel && vorTypwechsel && !vorTypwechsel()) {
+        // The mark goes back to the project's type without a click of its own.
+        const QSignalBlocker t(Option1);
+        const QSignalBlocker p(Option2);
+        const QSignalBlocker a(Option3);
+        (p_.Typ == u"T" ? Option1 : p_.Typ == u"A" ? Option3 : Option2)->setChecked(true);
+        return;
+    }
     p_.Typ = typ;
     Vorgaben(p_);
     FormularAufbau();
     EingabeTabelleFuellen();
     ZeileAnzeigen();
     Picture1->loeschen();
+    if (wechsel && nachTypwechsel) {
+        nachTypwechsel();
+    }
 }
 
 void Eingabefenster::check1Klick(bool gesetzt)

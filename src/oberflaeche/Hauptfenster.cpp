@@ -7,6 +7,7 @@
 #include "Drucken.h"
 #include "DxfEbenenDialog.h"
 #include "Eingabefenster.h"
+#include "Fensterwache.h"
 #include "Grafikfenster.h"
 #include "Masse.h"
 #include "Projektzustand.h"
@@ -56,7 +57,10 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
     eingaberahmen_ = mdi_->addSubWindow(rollbereich_, OhneSchliessen);
     eingaberahmen_->setObjectName(QStringLiteral("frm_Vilo_Rahmen"));
     eingaberahmen_->installEventFilter(this);
-    eingabe_->titelSetzen = [this](const QString &titel) { eingaberahmen_->setWindowTitle(titel); };
+    eingabe_->titelSetzen = [this](const QString &titel) {
+        rahmentitel_ = titel;
+        aenderungAnzeigen();
+    };
     eingabe_->statusleiste = [this] { Statusleiste(); };
     eingabe_->grafikZeichnen = [this] {
         if (grafik_) {
@@ -64,6 +68,8 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
         }
     };
     eingabe_->grafikKnopf = [this] { grafikKnopf(); };
+    eingabe_->vorTypwechsel = [this] { return aenderungenKlaeren(); };
+    eingabe_->nachTypwechsel = [this] { alsNeuFesthalten(); };
 
     profilWaehlen = [this](const QString &typ,
                            const QString &einheit) -> std::optional<Profilwahl> {
@@ -77,9 +83,13 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
     ebeneWaehlen = [this](const std::vector<DxfEbene> &ebenen) {
         return DxfEbeneWaehlen(ebenen, this);
     };
+    beenden = [] { QApplication::exit(0); };
 
     menuesAufbauen();
     statusleisteAufbauen();
+    new Fensterwache(
+        this, [this] { aenderungAnzeigen(); },
+        [this](const QList<QUrl> &urls) { dateienAbgelegt(urls); });
 }
 
 Hauptfenster::~Hauptfenster() = default;
@@ -99,13 +109,16 @@ void Hauptfenster::menuesAufbauen()
     eintrag(datei, "mNeu", QStringLiteral("&Neu"), &Hauptfenster::mNeu, QKeySequence::New);
     eintrag(datei, "moeffnen", QStringLiteral("&Öffnen"), &Hauptfenster::moeffnen,
             QKeySequence::Open);
-    eintrag(datei, "mspeichern", QStringLiteral("&Speichern unter"), &Hauptfenster::mspeichern,
+    eintrag(datei, "mSpeichern", QStringLiteral("&Speichern"), &Hauptfenster::mSpeichern,
             QKeySequence(Qt::CTRL | Qt::Key_S));
+    eintrag(datei, "mspeichern", QStringLiteral("Speichern &unter"), &Hauptfenster::mspeichern,
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     datei->addSeparator()->setObjectName(QStringLiteral("NOP1"));
     eintrag(datei, "mOeffnen_alt", QStringLiteral("Öffnen (V<5.0)"), &Hauptfenster::mOeffnen_alt);
     eintrag(datei, "mDxfEinlesen", QStringLiteral("DXF e&inlesen …"), &Hauptfenster::mDxfEinlesen);
     eintrag(datei, "mDxfAusgeben", QStringLiteral("DXF &ausgeben …"), &Hauptfenster::mDxfAusgeben);
     datei->addSeparator()->setObjectName(QStringLiteral("NOP2"));
+    zuletztEintraegeAufbauen(datei);
     eintrag(datei, "mEnde", QStringLiteral("&Ende"), &Hauptfenster::mEnde,
             QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -184,6 +197,8 @@ void Hauptfenster::laden()
     Statusleiste();
     eingabe_->laden();
     eingaberahmen_->showMaximized();
+    stand_.festhalten(p_);
+    aenderungAnzeigen();
 }
 
 void Hauptfenster::vorBefehl()
@@ -196,7 +211,12 @@ void Hauptfenster::vorBefehl()
 void Hauptfenster::mNeu()
 {
     vorBefehl();
+    if (!aenderungenKlaeren()) {
+        return;
+    }
     Neu(p_, *eingabe_);
+    alsNeuFesthalten();
+    // Here, as after every open, the undo history starts afresh (verlaufNeu, with the history).
 }
 
 void Hauptfenster::nachOeffnen()
@@ -208,15 +228,22 @@ void Hauptfenster::nachOeffnen()
 void Hauptfenster::moeffnen()
 {
     vorBefehl();
+    if (!aenderungenKlaeren()) {
+        return;
+    }
     // A file that cannot be read whole leaves the project as it was, not half replaced.
     const Projektzustand vorher = p_;
-    if (!Oeffnen(p_, dialog_, *eingabe_)) {
+    const bool ok = Oeffnen(p_, dialog_, *eingabe_);
+    if (!ok) {
         const bool geladen = p_.DateiGeladen;
         p_ = vorher;
         p_.DateiGeladen = geladen;
     }
     p_.Berechnet = false;
     nachOeffnen();
+    if (ok) {
+        gelesen(false);
+    }
 }
 
 void Hauptfenster::dateiOeffnen(const QString &pfad)
@@ -224,31 +251,46 @@ void Hauptfenster::dateiOeffnen(const QString &pfad)
     const Projektzustand vorher = p_;
     p_.DateiGeladen = true;
     eingabe_->BildLoeschen();
-    if (!DateiOeffnen(p_, pfad, dialog_, *eingabe_, false)) {
+    const bool ok = DateiOeffnen(p_, pfad, dialog_, *eingabe_, false);
+    if (!ok) {
         p_ = vorher;
         p_.DateiGeladen = true;
     }
     p_.Berechnet = false;
     nachOeffnen();
+    if (ok) {
+        gelesen(false);
+    }
 }
 
 void Hauptfenster::mspeichern()
 {
     vorBefehl();
-    Speichern(p_, dialog_, *eingabe_);
+    speichernUnter();
 }
 
 void Hauptfenster::mOeffnen_alt()
 {
     vorBefehl();
-    OeffnenAltMenue(p_, dialog_, *eingabe_);
+    if (!aenderungenKlaeren()) {
+        return;
+    }
+    const bool ok = OeffnenAltMenue(p_, dialog_, *eingabe_);
     nachOeffnen();
+    if (ok) {
+        gelesen(true);
+    } else {
+        alsNeuFesthalten(); // emptied, and nothing read into it
+    }
 }
 
 void Hauptfenster::mEnde()
 {
-    // Ends at once: no question, nothing saved, no further events of the windows.
-    QApplication::exit(0);
+    // Ends without further events of the windows, once unsaved changes are settled.
+    if (!aenderungenKlaeren()) {
+        return;
+    }
+    beenden();
 }
 
 void Hauptfenster::mBer()

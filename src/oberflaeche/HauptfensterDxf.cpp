@@ -29,10 +29,7 @@ DateiAuswahl Zeichnungsauswahl(const Projektzustand &p, const QString &titel, bo
 void Hauptfenster::mDxfEinlesen()
 {
     vorBefehl();
-    // MERGE: stand-in for the shared hook aenderungenKlaeren() (asks about unsaved changes):
-    // until it is on main the import asks nothing, as "&Neu" does.
-    const bool weiter = true;
-    if (!weiter) {
+    if (!aenderungenKlaeren()) {
         return;
     }
     const QString pfad = dialog_.DateiOeffnen(
@@ -71,10 +68,12 @@ void Hauptfenster::mDxfEinlesen()
 
     // Type "P" with the header kept: no Vorgaben, which would reset it.
     DxfInsProjekt(p_, umriss, optionen.einheit);
-    // MERGE: stand-ins for the shared hooks dateiVergessen() (a later "Speichern" asks for a
-    // name) and verlaufNeu() (a fresh undo history); the first is done here as Vorgaben does it.
+    // The drawing is no project file: a later "&Speichern" asks for a name, and the project
+    // counts as changed until it is saved.
+    dateiVergessen();
     p_.Datei = QDir::toNativeSeparators(p_.Programmverzeichnis) + QDir::separator()
                + QStringLiteral("...");
+    // MERGE: here the undo history starts afresh (verlaufNeu, with the history).
     p_.DateiGeladen = true; // the type buttons follow the state without loading defaults
     if (!eingaberahmen_->isVisible()) {
         zurueck();
@@ -84,6 +83,7 @@ void Hauptfenster::mDxfEinlesen()
     eingabe_->KopffelderZeigen();
     eingabe_->ZeileAnzeigen();
     Statusleiste();
+    aenderungAnzeigen();
     if (!umriss.hinweise.isEmpty()) {
         dialog_.Meldung(umriss.hinweise.join(QLatin1Char('\n')));
     }

@@ -53,6 +53,17 @@ TEST_F(FensterTest, DxfEinlesenErsetztDieTabelleUndBehaeltDenKopf)
         fenster->grab().save(qEnvironmentVariable("VILO_FOTOS") + QStringLiteral("/dxfloch.png"));
     }
 
+    // The imported project has no file and counts as changed: the next import asks first, and
+    // "Abbrechen" leaves everything as it is.
+    dialog.speicherfragen.clear();
+    dialog.speicherwahlen.push_back(Speicherwahl::Abbrechen);
+    const int auswahlen = static_cast<int>(dialog.auswahlen.size());
+    menue("mDxfEinlesen")->trigger();
+    EXPECT_EQ(dialog.speicherfragen,
+              QStringList{u"Sollen die Änderungen an „Unbenannt“ gespeichert werden?"_qs});
+    EXPECT_EQ(static_cast<int>(dialog.auswahlen.size()), auswahlen);
+    EXPECT_EQ(p.n, 10);
+
     // A length unit that is no mm, cm or m gives cm; the drawing has no unit and says so.
     eingeben(e().Text1, QStringLiteral("ft"));
     dialog.dateien.push_back(Ablegen(ordner, "ohne.dxf", Zeichnung().Kreis(0, 0, 5).Datei()));

@@ -50,6 +50,9 @@ TEST_F(FensterTest, MenuesInIhrerOrdnung)
         gesehen << menue->text();
         const auto eintraege = menue->menu()->actions();
         for (QAction *eintrag : eintraege) {
+            if (!eintrag->isVisible()) {
+                continue; // the recent projects, none yet
+            }
             gesehen << (eintrag->isSeparator() ? QStringLiteral("-") : eintrag->text());
             EXPECT_TRUE(eintrag->isEnabled());
         }
@@ -57,7 +60,8 @@ TEST_F(FensterTest, MenuesInIhrerOrdnung)
     EXPECT_EQ(gesehen, (QStringList{QStringLiteral("&Datei"),
                                     QStringLiteral("&Neu"),
                                     QStringLiteral("&Öffnen"),
-                                    QStringLiteral("&Speichern unter"),
+                                    QStringLiteral("&Speichern"),
+                                    QStringLiteral("Speichern &unter"),
                                     QStringLiteral("-"),
                                     QStringLiteral("Öffnen (V<5.0)"),
                                     QStringLiteral("DXF e&inlesen …"),
