@@ -37,7 +37,8 @@ std::vector<DxfElement> Auswahl(const DxfZeichnung &zeichnung, const QString &eb
 {
     std::vector<DxfElement> elemente;
     for (const DxfElement &e : zeichnung.elemente) {
-        if (ebene.isEmpty() || e.ebene == ebene) {
+        // Layer names count without regard to case, as in CAD programs.
+        if (ebene.isEmpty() || e.ebene.compare(ebene, Qt::CaseInsensitive) == 0) {
             elemente.push_back(e);
         }
     }
@@ -127,7 +128,8 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
         umriss.fehler = text;
         return umriss;
     };
-    if (!optionen.ebene.isEmpty() && !zeichnung.ebenen.contains(optionen.ebene)) {
+    if (!optionen.ebene.isEmpty()
+        && !zeichnung.ebenen.contains(optionen.ebene, Qt::CaseInsensitive)) {
         return fehler(QStringLiteral("Die Zeichnung hat keine Linien, Bögen, Kreise oder "
                                      "Polylinien auf der Ebene „%1“.")
                           .arg(optionen.ebene));

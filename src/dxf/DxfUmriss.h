@@ -14,7 +14,7 @@
 inline constexpr int DxfHoechstPunkte = 199;
 
 struct DxfOptionen {
-    QString ebene;                          // empty: every layer
+    QString ebene;                          // empty: every layer; case does not matter
     double gamma = 5;                       // angle step on arcs, degrees
     QString einheit = QStringLiteral("cm"); // the project's length unit: mm, cm or m
 };

@@ -178,7 +178,7 @@ TEST(DxfEinlesen, EbenenUndGetrennteTeile)
         << alle.hinweise.join(u'\n').toStdString();
 
     DxfOptionen beton;
-    beton.ebene = QStringLiteral("Beton");
+    beton.ebene = QStringLiteral("BETON"); // layer names without regard to case
     EXPECT_FLOAT_EQ(Projekt(Einlesen(datei, beton)).A, 50);
 
     QString fehler;
