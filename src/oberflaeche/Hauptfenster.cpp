@@ -11,6 +11,7 @@
 #include "Grafikfenster.h"
 #include "Masse.h"
 #include "Projektzustand.h"
+#include "Verlauf.h"
 #include "Vorgaben.h"
 
 #include <QApplication>
@@ -88,7 +89,11 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
     menuesAufbauen();
     statusleisteAufbauen();
     new Fensterwache(
-        this, [this] { aenderungAnzeigen(); },
+        this,
+        [this] {
+            aenderungAnzeigen();
+            verlauf_->planen();
+        },
         [this](const QList<QUrl> &urls) { dateienAbgelegt(urls); });
 }
 
@@ -121,6 +126,7 @@ void Hauptfenster::menuesAufbauen()
     zuletztEintraegeAufbauen(datei);
     eintrag(datei, "mEnde", QStringLiteral("&Ende"), &Hauptfenster::mEnde,
             QKeySequence(Qt::CTRL | Qt::Key_Q));
+    bearbeitenAufbauen();
 
     QMenu *ergebnisse = menuBar()->addMenu(QStringLiteral("&Ergebnisse"));
     ergebnisse->setObjectName(QStringLiteral("mErg"));
@@ -199,6 +205,7 @@ void Hauptfenster::laden()
     eingaberahmen_->showMaximized();
     stand_.festhalten(p_);
     aenderungAnzeigen();
+    verlaufNeu();
 }
 
 void Hauptfenster::vorBefehl()
@@ -206,6 +213,7 @@ void Hauptfenster::vorBefehl()
     if (eingaberahmen_->isVisible()) {
         eingabe_->eingabeUebernehmen();
     }
+    verlauf().erfassen(); // the entry taken is a step of its own, before the command's
 }
 
 void Hauptfenster::mNeu()
@@ -216,13 +224,17 @@ void Hauptfenster::mNeu()
     }
     Neu(p_, *eingabe_);
     alsNeuFesthalten();
-    // Here, as after every open, the undo history starts afresh (verlaufNeu, with the history).
+    verlaufNeu();
 }
 
 void Hauptfenster::nachOeffnen()
 {
     eingabe_->FormularAufbau();
     eingabe_->KopffelderZeigen();
+    // A cancelled or failed open leaves the project, and so its history, as it was.
+    if (!verlauf().unveraendert()) {
+        verlaufNeu();
+    }
 }
 
 void Hauptfenster::moeffnen()

@@ -17,6 +17,8 @@
 
 class Dialog;
 class Eingabefenster;
+class Verlauf;
+struct Eingabestand;
 class Grafikfenster;
 class QLabel;
 class QMenu;
@@ -98,12 +100,28 @@ class Hauptfenster final : public QMainWindow {
     // The input window's button "Grafik".
     void grafikKnopf();
 
+    // The menu "Bearbeiten": undo and redo of the project's input, the clipboard (an entry field
+    // with the focus keeps its own undo, copy and paste), inserting and deleting table rows.
+    void mRueckgaengig();
+    void mWiederholen();
+    void mKopieren();
+    void mEinfuegen();
+    void mZeileEinfuegen();
+    void mZeileLoeschen();
+    // Starts a fresh undo history from the project as it is now (after "&Neu" or an open).
+    void verlaufNeu();
+    Verlauf &verlauf() { return *verlauf_; }
+
   protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     void closeEvent(QCloseEvent *ereignis) override;
 
   private:
     void menuesAufbauen();
+    void bearbeitenAufbauen();
+    void standZeigen(const Eingabestand &vorher);
+    void tabelleZeigen(int zeile);
+    int gezeigteZeile();
     void statusleisteAufbauen();
     void uhrStellen();
     // Before a menu command: the focused entry field takes what the user typed.
@@ -143,4 +161,5 @@ class Hauptfenster final : public QMainWindow {
     ZuletztBenutzt zuletzt_;
     std::array<QAction *, ZuletztBenutzt::Hoechstzahl> zuletztAktionen_ = {};
     QAction *zuletztTrenner_ = nullptr;
+    Verlauf *verlauf_ = nullptr;
 };

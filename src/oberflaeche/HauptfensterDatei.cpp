@@ -101,7 +101,7 @@ void Hauptfenster::gelesen(bool alt)
 {
     // A file of the old format is not saved over: "&Speichern" asks for a name.
     aktuelleDatei_ = alt ? QString() : p_.Datei;
-    // The undo history starts afresh here (verlaufNeu, with the history).
+    verlaufNeu();
     stand_.festhalten(p_);
     zuletzt_.vormerken(p_.Datei, alt);
     zuletztZeigen();

@@ -73,7 +73,6 @@ void Hauptfenster::mDxfEinlesen()
     dateiVergessen();
     p_.Datei = QDir::toNativeSeparators(p_.Programmverzeichnis) + QDir::separator()
                + QStringLiteral("...");
-    // MERGE: here the undo history starts afresh (verlaufNeu, with the history).
     p_.DateiGeladen = true; // the type buttons follow the state without loading defaults
     if (!eingaberahmen_->isVisible()) {
         zurueck();
@@ -84,6 +83,7 @@ void Hauptfenster::mDxfEinlesen()
     eingabe_->ZeileAnzeigen();
     Statusleiste();
     aenderungAnzeigen();
+    verlaufNeu(); // as after an open: the drawing's outline starts a fresh history
     if (!umriss.hinweise.isEmpty()) {
         dialog_.Meldung(umriss.hinweise.join(QLatin1Char('\n')));
     }

@@ -54,7 +54,10 @@ TEST_F(FensterTest, MenuesInIhrerOrdnung)
                 continue; // the recent projects, none yet
             }
             gesehen << (eintrag->isSeparator() ? QStringLiteral("-") : eintrag->text());
-            EXPECT_TRUE(eintrag->isEnabled());
+            // Undo and redo wait for a first step.
+            const bool verlauf = eintrag->objectName() == u"mRueckgaengig"
+                                 || eintrag->objectName() == u"mWiederholen";
+            EXPECT_EQ(eintrag->isEnabled(), !verlauf) << eintrag->text().toStdString();
         }
     }
     EXPECT_EQ(gesehen, (QStringList{QStringLiteral("&Datei"),
@@ -68,6 +71,15 @@ TEST_F(FensterTest, MenuesInIhrerOrdnung)
                                     QStringLiteral("DXF &ausgeben …"),
                                     QStringLiteral("-"),
                                     QStringLiteral("&Ende"),
+                                    QStringLiteral("&Bearbeiten"),
+                                    QStringLiteral("&Rückgängig"),
+                                    QStringLiteral("&Wiederholen"),
+                                    QStringLiteral("-"),
+                                    QStringLiteral("&Kopieren"),
+                                    QStringLiteral("&Einfügen"),
+                                    QStringLiteral("-"),
+                                    QStringLiteral("Zeile ein&fügen"),
+                                    QStringLiteral("Zeile &löschen"),
                                     QStringLiteral("&Ergebnisse"),
                                     QStringLiteral("&Berechnung"),
                                     QStringLiteral("Querschnitt + &Spannungen"),
