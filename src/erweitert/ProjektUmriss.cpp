@@ -19,6 +19,10 @@ class StillerDialog final : public Dialog {
         return std::nullopt;
     }
     bool Frage(const QString & /*text*/) override { return false; }
+    Speicherwahl Speicherfrage(const QString & /*text*/) override
+    {
+        return Speicherwahl::Abbrechen;
+    }
     QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
     QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
     bool Druckerauswahl(Druckauftrag & /*auftrag*/) override { return false; }
