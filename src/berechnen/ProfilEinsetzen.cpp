@@ -3,6 +3,7 @@
 
 #include "Ausrunden.h"
 #include "Dialog.h"
+#include "Meldungssammler.h"
 #include "Projektzustand.h"
 #include "Walzprofile.h"
 #include "Zahltext.h"
@@ -99,20 +100,6 @@ void UmrissEintragen(Projektzustand &p, const Walzprofil &profil, double mm)
     }
 }
 
-// Takes the messages of a generation whose outline is known to close: nobody needs to see them.
-class OhneAnzeige final : public Dialog {
-  public:
-    void Meldung(const QString & /*text*/) override {}
-    std::optional<QString> Eingabe(const QString & /*frage*/, const QString &vorgabe) override
-    {
-        return vorgabe;
-    }
-    bool Frage(const QString & /*text*/) override { return false; }
-    QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
-    QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
-    bool Druckerauswahl(Druckauftrag & /*auftrag*/) override { return false; }
-};
-
 } // namespace
 
 std::optional<double> MillimeterIn(const QString &einheit)
@@ -127,6 +114,11 @@ std::optional<double> MillimeterIn(const QString &einheit)
         return 0.001;
     }
     return std::nullopt;
+}
+
+QString Einheitspruefung(const QString &einheit)
+{
+    return MillimeterIn(einheit) ? QString() : Einheitsmeldung(einheit);
 }
 
 int Umrisspunkte(float gamma)
@@ -205,7 +197,7 @@ QString ProfilAlsPolygon(Projektzustand &p, const Walzprofil &profil, float gamm
     umriss.gamma = gamma;
     umriss.Toleranz = p.Toleranz;
     UmrissEintragen(umriss, profil, *mm);
-    OhneAnzeige stumm;
+    Meldungssammler stumm;
     if (!Ausrundungspunkte(umriss, stumm)) {
         return QStringLiteral("Der Umriss des Profils ließ sich nicht erzeugen.");
     }

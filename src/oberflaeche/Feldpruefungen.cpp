@@ -23,11 +23,17 @@ void Eingabefenster::text2Verlassen()
 void Eingabefenster::text3Verlassen()
 {
     p_.Projekt = Text3->text();
+    if (statusleiste) {
+        statusleiste();
+    }
 }
 
 void Eingabefenster::text4Verlassen()
 {
     p_.Position = Text4->text();
+    if (statusleiste) {
+        statusleiste();
+    }
 }
 
 void Eingabefenster::text5Verlassen()

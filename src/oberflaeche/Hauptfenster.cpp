@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTime>
@@ -52,6 +53,7 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
     rollbereich_->setWidgetResizable(true);
     rollbereich_->setFrameShape(QFrame::NoFrame);
     rollbereich_->setWidget(eingabe_);
+    rollbereich_->viewport()->installEventFilter(this); // its height keeps the buttons in view
     eingaberahmen_ = mdi_->addSubWindow(rollbereich_, OhneSchliessen);
     eingaberahmen_->setObjectName(QStringLiteral("frm_Vilo_Rahmen"));
     eingaberahmen_->installEventFilter(this);
@@ -228,7 +230,9 @@ void Hauptfenster::dateiOeffnen(const QString &pfad)
 void Hauptfenster::mspeichern()
 {
     vorBefehl();
-    Speichern(p_, dialog_, *eingabe_);
+    if (Speichern(p_, dialog_, *eingabe_)) {
+        Statusleiste(); // the "Datei" panel names the file just written
+    }
 }
 
 void Hauptfenster::mOeffnen_alt()
@@ -280,6 +284,11 @@ void Hauptfenster::grafikOeffnen(bool mitSpannungen)
         return;
     }
     p_.Ausgabeziel = 0;
+    if (eingaberahmen_->isVisible()) {
+        // "Zurück" gives the focus back to where the user was.
+        QWidget *fokus = QApplication::focusWidget();
+        fokusVorGrafik_ = (fokus != nullptr && eingabe_->isAncestorOf(fokus)) ? fokus : nullptr;
+    }
     eingaberahmen_->hide();
     if (!grafikrahmen_) {
         grafik_ = new Grafikfenster(p_, dialog_);
@@ -305,10 +314,18 @@ void Hauptfenster::zurueck()
         grafikrahmen_->hide();
     }
     eingaberahmen_->showMaximized();
+    QWidget *fokus = fokusVorGrafik_ ? fokusVorGrafik_.data() : eingabe_->Command1;
+    if (!fokus->isVisible()) {
+        fokus = eingabe_->Command1;
+    }
+    fokus->setFocus(Qt::OtherFocusReason);
 }
 
 bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    if (ereignis->type() == QEvent::Resize && objekt == rollbereich_->viewport()) {
+        eingabe_->sichtbareHoeheSetzen(rollbereich_->viewport()->height());
+    }
     if (ereignis->type() == QEvent::Close) {
         if (objekt == eingaberahmen_) {
             ereignis->ignore(); // the input window stays: its load would reset the project

@@ -86,6 +86,7 @@ class Hauptfenster final : public QMainWindow {
     QMdiSubWindow *eingaberahmen_ = nullptr;
     QPointer<Grafikfenster> grafik_;
     QPointer<QMdiSubWindow> grafikrahmen_;
+    QPointer<QWidget> fokusVorGrafik_; // the input window's control that had the focus
     QLabel *panel_[6] = {};
     QTimer *uhr_ = nullptr;
 };
