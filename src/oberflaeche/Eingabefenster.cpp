@@ -163,6 +163,7 @@ void Eingabefenster::FormularAufbau()
     Label11->setText(kraft);
     QString bilddatei;
     const QString typ = p_.Typ;
+    const qint16 zeilen = typ == u"A" ? p_.nE : p_.n;
     if (typ == u"T" || typ == u"P" || typ == u"A") {
         if (typ == u"T") {
             p_.n = std::max<qint16>(p_.n, 1);
@@ -228,6 +229,9 @@ void Eingabefenster::FormularAufbau()
     }
     Label11->setText(kraft);
     lastbeschriftungEinpassen();
+    if ((typ == u"A" ? p_.nE : p_.n) != zeilen) {
+        EingabeTabelleFuellen(); // the least count of the type added rows: the grid shows them
+    }
     // A missing or unreadable picture leaves the view empty; the window stays usable.
     const QString pfad = bilddatei.isEmpty() ? QString() : Bildpfad(bilddatei, bildordner);
     // The picture is read only when the type changes it, not at every re-layout.

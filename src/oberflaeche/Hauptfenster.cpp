@@ -192,6 +192,7 @@ void Hauptfenster::mNeu()
 {
     vorBefehl();
     Neu(p_, *eingabe_);
+    eingabe_->EingabeTabelleFuellen(); // the grid shows the emptied rows, not the ones before
 }
 
 void Hauptfenster::nachOeffnen()

@@ -32,7 +32,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -98,6 +100,9 @@ class Lauf {
                 return false;
             }
         }
+        std::printf("Saat %u: %d Ereignisse, %d Rundreisen, %d Feldprüfungen, %lld Meldungen\n",
+                    saat_, ereignisse_, rundreisen_, feldpruefungen_,
+                    static_cast<long long>(dialog_->meldungen.size()));
         return true;
     }
 
@@ -220,7 +225,7 @@ class Lauf {
     // "Speichern unter" and "Öffnen" of the same file give back the same project.
     void rundreise()
     {
-        menue("mspeichern", QStringLiteral("rund"));
+        menue("mspeichern", ordner_.filePath(QStringLiteral("rund")));
         const Schreibergebnis vorher = ProjektSchreiben(p_);
         const QString datei = ordner_.filePath(QStringLiteral("rund.VX") + p_.Typ);
         const bool kommata = p_.Projekt.contains(u',') || p_.Position.contains(u',')
@@ -229,6 +234,7 @@ class Lauf {
             return; // refused, not written, or the header does not survive the file
         }
         menue("moeffnen", datei);
+        ++rundreisen_;
         const Schreibergebnis nachher = ProjektSchreiben(p_);
         if (nachher.daten != vorher.daten) {
             rundreiseFehler_ =
@@ -308,10 +314,14 @@ class Lauf {
         if (!marke->isChecked()) {
             return QStringLiteral("Typ %1, markiert ist eine andere Option").arg(p_.Typ);
         }
+        // The caption of the layout names no other type. (At the start it names the program;
+        // "Speichern" of type "A" names the polygon format the file is written in.)
         const QString titel = fenster_->eingaberahmen()->windowTitle();
-        if (!titel.endsWith(QStringLiteral("Vilo") + p_.Typ)
-            && !titel.contains(QStringLiteral("VILO_") + p_.Typ)) {
-            return QStringLiteral("Typ %1, Fenstertitel „%2“").arg(p_.Typ, titel);
+        for (const QString &anderer :
+             {QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("A")}) {
+            if (anderer != p_.Typ && titel.endsWith(QStringLiteral("Vilo") + anderer)) {
+                return QStringLiteral("Typ %1, Fenstertitel „%2“").arg(p_.Typ, titel);
+            }
         }
         const auto panel = [this](int nummer) {
             return fenster_->findChild<QLabel *>(QStringLiteral("Panel") + QString::number(nummer))
@@ -347,6 +357,8 @@ class Lauf {
             const auto anzahl = [&](qint16 ziel, float unten) {
                 qint16 gelesen = 0;
                 Grenzwert(text, gelesen, QString(), unten, 200, still);
+                // The grid's least count: a count of 0 shows one row (three corners for "A").
+                gelesen = std::max<qint16>(gelesen, p_.Typ == u"A" ? 3 : 1);
                 erwartet = QString::number(gelesen);
                 gehalten = QString::number(ziel);
             };
@@ -371,6 +383,7 @@ class Lauf {
             } else {
                 continue;
             }
+            ++feldpruefungen_;
             if (erwartet != gehalten) {
                 return QStringLiteral("%1 zeigt „%2“ (gelesen %3), das Projekt hält %4")
                     .arg(name, text, erwartet, gehalten);
@@ -390,6 +403,8 @@ class Lauf {
     QList<QLineEdit *> verlassen_; // typed in by the user and not since set by the program
     QLineEdit *tippt_ = nullptr;   // the field being typed into
     QString rundreiseFehler_;
+    int rundreisen_ = 0;     // save and open compared
+    int feldpruefungen_ = 0; // left fields compared with the project
 };
 
 } // namespace
