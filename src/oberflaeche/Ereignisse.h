@@ -14,7 +14,9 @@ class QLineEdit;
 //   two apart with Programmtext (below): a text the program puts into a field only shows a value,
 //   it is never read back into the project.
 // - Click of an option button: toggled(true). A mark moved by the program raises it as a user's
-//   click does; marking an option that is already marked raises nothing.
+//   click does; marking an option that is already marked raises nothing. The user's own click
+//   (clicked) on the option of another type than the project's always changes the type, also
+//   while the program's marks are silenced after an open.
 // - Click of a check box: toggled. Setting the state from the program raises it when it changes.
 // - Focus loss: the user leaves the field for another control of the program. A FocusOut whose
 //   reason is PopupFocusReason (a menu opened) or ActiveWindowFocusReason (another application,
