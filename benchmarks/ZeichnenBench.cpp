@@ -1,4 +1,4 @@
-// Speed of the section drawing into the input window's picture.
+// Speed of the section drawing into the input window's picture and, zoomed, the graph window's.
 #include "MalerFlaeche.h"
 #include "Projektzustand.h"
 #include "SkriptDialog.h"
@@ -45,5 +45,24 @@ void ZeichnenInsBild(benchmark::State &state)
     }
 }
 BENCHMARK(ZeichnenInsBild)->Unit(benchmark::kMillisecond);
+
+// One step of zooming or panning in a full-screen graph window: the whole drawing anew through
+// the view, at the fitted scale (1) and zoomed far in about its middle (the axes then run far
+// beyond the picture).
+void ZeichnenGezoomt(benchmark::State &state)
+{
+    Projektzustand p = umriss199();
+    p.Ausgabeziel = 0;
+    MalerFlaeche bild(QSize(1920, 1000), 96, Qt::white, Qt::lightGray);
+    const double massstab = static_cast<double>(state.range(0));
+    bild.Ansicht(QTransform::fromTranslate(-960, -500) * QTransform::fromScale(massstab, massstab)
+                 * QTransform::fromTranslate(960, 500));
+    SkriptDialog dialog;
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
+        Zeichnen(p, bild, dialog);
+        benchmark::DoNotOptimize(bild.bild().constBits());
+    }
+}
+BENCHMARK(ZeichnenGezoomt)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace

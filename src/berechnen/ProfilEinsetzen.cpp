@@ -3,7 +3,7 @@
 
 #include "Ausrunden.h"
 #include "Dialog.h"
-#include "Meldungssammler.h"
+#include "OhneAnzeige.h"
 #include "Projektzustand.h"
 #include "Walzprofile.h"
 #include "Zahltext.h"
@@ -197,7 +197,7 @@ QString ProfilAlsPolygon(Projektzustand &p, const Walzprofil &profil, float gamm
     umriss.gamma = gamma;
     umriss.Toleranz = p.Toleranz;
     UmrissEintragen(umriss, profil, *mm);
-    Meldungssammler stumm;
+    OhneAnzeige stumm;
     if (!Ausrundungspunkte(umriss, stumm)) {
         return QStringLiteral("Der Umriss des Profils ließ sich nicht erzeugen.");
     }

@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPen>
 #include <QVector>
+#include <cmath>
 
 namespace {
 
@@ -134,6 +135,11 @@ double MalerFlaeche::pixelY(double twips) const
     return twips * geraet_->logicalDpiY() / TwipsJeZoll;
 }
 
+QPointF MalerFlaeche::punkt(double xTwips, double yTwips) const
+{
+    return ansicht_.map(QPointF(pixelX(xTwips), pixelY(yTwips)));
+}
+
 double MalerFlaeche::breiteTwips() const
 {
     return geraet_->width() * TwipsJeZoll / geraet_->logicalDpiX();
@@ -178,7 +184,7 @@ void MalerFlaeche::textZeichnen(const QString &gezeichnet, const QString & /*tex
     }
     maler_.setPen(vordergrund_);
     // The position is the text's top left; QPainter wants the baseline.
-    maler_.drawText(QPointF(pixelX(x), pixelY(y) + metrik().ascent()), gezeichnet);
+    maler_.drawText(punkt(x, y) + QPointF(0, metrik().ascent()), gezeichnet);
 }
 
 bool MalerFlaeche::neueSeite()
@@ -204,16 +210,16 @@ void MalerFlaeche::Line(double x1, double y1, double x2, double y2, const QColor
 {
     bereit();
     maler_.setPen(stift(farbe));
-    maler_.drawLine(
-        QLineF(pixelX(twipsX(x1)), pixelY(twipsY(y1)), pixelX(twipsX(x2)), pixelY(twipsY(y2))));
+    maler_.drawLine(QLineF(punkt(twipsX(x1), twipsY(y1)), punkt(twipsX(x2), twipsY(y2))));
 }
 
 void MalerFlaeche::Circle(double x, double y, double radius)
 {
     bereit();
     maler_.setPen(stift(vordergrund_));
-    const double r = pixelX(twipsX(radius));
-    maler_.drawEllipse(QPointF(pixelX(twipsX(x)), pixelY(twipsY(y))), r, r);
+    // The view keeps the aspect ratio: its horizontal scale serves for the radius.
+    const double r = pixelX(twipsX(radius)) * std::hypot(ansicht_.m11(), ansicht_.m12());
+    maler_.drawEllipse(punkt(twipsX(x), twipsY(y)), r, r);
 }
 
 void MalerFlaeche::EndDoc()

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <QTransform>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,11 @@ class MalerFlaeche final : public FlaechenBasis {
     const QImage &bild();
     // A new size or resolution of the picture; it is cleared.
     void Bildgroesse(QSize pixel, double dpi);
+    // A view of the drawing: later lines, circles and text positions go through this transform
+    // of device pixels (a zoom scales positions and radii, never the pen or the font, so lines
+    // stay one pixel wide and sharp). The identity, the default, draws exactly as without it.
+    void Ansicht(const QTransform &ansicht) { ansicht_ = ansicht; }
+    const QTransform &Ansicht() const { return ansicht_; }
     void Vordergrund(const QColor &farbe) { vordergrund_ = farbe; }
     void Hintergrund(const QColor &farbe) { hintergrund_ = farbe; }
 
@@ -69,6 +75,8 @@ class MalerFlaeche final : public FlaechenBasis {
     QPen stift(const QColor &farbe) const;
     double pixelX(double twips) const;
     double pixelY(double twips) const;
+    // A point in twips on the device, through the view.
+    QPointF punkt(double xTwips, double yTwips) const;
     const QFontMetricsF &metrik() const;
 
     std::unique_ptr<QImage> bild_;        // the picture target
@@ -77,6 +85,7 @@ class MalerFlaeche final : public FlaechenBasis {
     Seitenfolge folge_ = Seitenfolge::JedeSeiteEinDokument;
     QColor vordergrund_;
     QColor hintergrund_;
+    QTransform ansicht_;
     QPainter maler_;
     bool seiteBegonnen_ = false; // something is drawn on the current page
     bool seiteFaellig_ = false;  // PDF: the next drawing begins a new page

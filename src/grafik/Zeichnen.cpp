@@ -69,27 +69,22 @@ struct Abbildung {
     }
 };
 
-void zeichnen(Projektzustand &p, Zeichenflaeche &flaeche)
+// The number of corners, checked against the arrays.
+int eckenzahl(const Projektzustand &p)
 {
-    const bool papier = p.Ausgabeziel == 1;
-    if (!papier) {
-        flaeche.Cls();
-    }
-    if (p.Typ == u"T") {
-        return;
-    }
-    flaeche.ScaleMode(Zeichenflaeche::Einheit::Twips);
-
     const int n = p.n < 0 ? 0 : p.n;
     if (n > MaxZeilen) {
         throw Grafikfehler("Index außerhalb des gültigen Bereichs");
     }
+    return n;
+}
+
+// The scale and place of the figure of corners 1..n on a surface W by H twips; dy is the figure's
+// y extent (1 when it has none), which sets the length of the axes.
+Abbildung abbilden(const Projektzustand &p, int n, int W, int H, bool papier, float &dy)
+{
     const Reihe &Y = p.y;
     const Reihe &Z = p.z;
-
-    const int H = ganz(flaeche.ScaleHeight());
-    const int W = ganz(flaeche.ScaleWidth());
-
     Abbildung a;
     a.R = (papier ? 20 : 10) * ganz(W / 100.0);
     const int Bw = W - 2 * a.R;
@@ -113,7 +108,7 @@ void zeichnen(Projektzustand &p, Zeichenflaeche &flaeche)
             zmax = Z[i];
         }
     }
-    float dy = einfach(std::fabs(static_cast<double>(ymax) - a.ymin));
+    dy = einfach(std::fabs(static_cast<double>(ymax) - a.ymin));
     float dz = einfach(std::fabs(static_cast<double>(zmax) - a.zmin));
     if (dy == 0) {
         dy = 1;
@@ -131,6 +126,28 @@ void zeichnen(Projektzustand &p, Zeichenflaeche &flaeche)
     if (papier) {
         a.oz = einfach(a.oz - a.R / 2.0); // the figure sits lower, below the page header
     }
+    return a;
+}
+
+void zeichnen(Projektzustand &p, Zeichenflaeche &flaeche)
+{
+    const bool papier = p.Ausgabeziel == 1;
+    if (!papier) {
+        flaeche.Cls();
+    }
+    if (p.Typ == u"T") {
+        return;
+    }
+    flaeche.ScaleMode(Zeichenflaeche::Einheit::Twips);
+
+    const int n = eckenzahl(p);
+    const Reihe &Y = p.y;
+    const Reihe &Z = p.z;
+
+    const int H = ganz(flaeche.ScaleHeight());
+    const int W = ganz(flaeche.ScaleWidth());
+    float dy = 1;
+    const Abbildung a = abbilden(p, n, W, H, papier, dy);
 
     if (p.sigMax == 0) {
         p.sigMax = 1;
@@ -182,6 +199,28 @@ void zeichnen(Projektzustand &p, Zeichenflaeche &flaeche)
 }
 
 } // namespace
+
+std::vector<QPoint> Eckenlage(const Projektzustand &p, double breite, double hoehe)
+{
+    std::vector<QPoint> ecken;
+    if (p.Typ == u"T") {
+        return ecken;
+    }
+    try {
+        const int n = eckenzahl(p);
+        const int H = ganz(hoehe);
+        const int W = ganz(breite);
+        float dy = 1;
+        const Abbildung a = abbilden(p, n, W, H, false, dy);
+        ecken.reserve(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i) {
+            ecken.emplace_back(a.X(p.y[i]), ganz(H - a.V(p.z[i])));
+        }
+    } catch (const Grafikfehler &) {
+        ecken.clear(); // what cannot be drawn has no corners to point at
+    }
+    return ecken;
+}
 
 void Zeichnen(Projektzustand &p, Zeichenflaeche &flaeche, Dialog &dialog)
 {

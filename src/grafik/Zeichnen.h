@@ -1,6 +1,9 @@
 // The section drawing: outline, centroidal axes and stress diagram of a polygon section.
 #pragma once
 
+#include <QPoint>
+#include <vector>
+
 class Dialog;
 class Zeichenflaeche;
 struct Projektzustand;
@@ -14,3 +17,8 @@ struct Projektzustand;
 // arithmetic ends the drawing with "Fehler ... bei der Grafikausgabe" through the dialog; what
 // was drawn stays. The surface is left in twips with DrawStyle 0.
 void Zeichnen(Projektzustand &p, Zeichenflaeche &flaeche, Dialog &dialog);
+
+// Where Zeichnen puts the corners 1..n of the outline on a screen surface of the given width and
+// height in twips: the twips of corner i at index i - 1, exactly as drawn. Empty for type "T" and
+// where the drawing would fail.
+std::vector<QPoint> Eckenlage(const Projektzustand &p, double breite, double hoehe);

@@ -31,6 +31,8 @@ class Bildflaeche final : public QWidget {
     ~Bildflaeche() override;
 
     MalerFlaeche &flaeche() { return flaeche_; }
+    // Device pixels of the current picture per logical pixel of the widget.
+    double pixelverhaeltnis() const { return pixelverhaeltnis_; }
     // A new, cleared picture for a logical size, at this widget's pixel ratio.
     void anlegen(QSize logischeGroesse);
     // Clears the picture and shows it.

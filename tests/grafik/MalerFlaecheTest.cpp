@@ -53,6 +53,25 @@ TEST(MalerFlaeche, PictureSizeLinesCirclesAndClear)
     EXPECT_EQ(f->bild().pixel(10, 100), qRgb(255, 255, 255));
 }
 
+TEST(MalerFlaeche, AViewMovesAndScalesPlacesButNotThePen)
+{
+    auto f = bild();
+    // Twice as large about the origin, then 10 pixels to the right.
+    f->Ansicht(QTransform::fromScale(2, 2) * QTransform::fromTranslate(10, 0));
+    f->Line(0, 753.75, 3000, 753.75, QColor(255, 0, 0)); // scaled: the middle of pixel row 100
+    f->Circle(1507.5, 1507.5, 150); // radius 10 pixels around the middle of pixel (100, 100)
+    const QImage &b = f->bild();
+    EXPECT_EQ(QColor(b.pixel(200, 100)), QColor(255, 0, 0));
+    EXPECT_EQ(b.pixel(200, 99), qRgb(255, 255, 255)); // still one pixel wide
+    EXPECT_EQ(b.pixel(200, 101), qRgb(255, 255, 255));
+    EXPECT_EQ(b.pixel(9, 100), qRgb(255, 255, 255)); // begins at 10
+    EXPECT_EQ(QColor(b.pixel(10, 100)), QColor(255, 0, 0));
+    // Radius 20 around (211, 201): the ring crosses x = 231, a circle of radius 10 would cross 221.
+    EXPECT_NE(b.pixel(231, 201), qRgb(255, 255, 255));
+    EXPECT_EQ(b.pixel(233, 201), qRgb(255, 255, 255));
+    EXPECT_EQ(b.pixel(221, 201), qRgb(255, 255, 255));
+}
+
 TEST(MalerFlaeche, DashDotLeavesGaps)
 {
     auto f = bild();

@@ -320,3 +320,38 @@ TEST(Zeichnen, ArithmeticFailuresAreOverflows)
 }
 
 } // namespace
+
+TEST(Zeichnen, CornerPlacesAreTheStartsOfTheOutlineLines)
+{
+    Projektzustand schmal = polygon({{0, 0}, {2, 0}, {2, 20}, {0, 20}});
+    Projektzustand gedreht = dreieck();
+    gedreht.phi = 30; // the axes do not move the corners
+    for (Projektzustand *p : {&schmal, &gedreht}) {
+        for (const QSizeF groesse : {QSizeF(6975, 3735), QSizeF(30000, 14000)}) {
+            const QStringList linien = umriss(zeichne(*p, groesse.width(), groesse.height()));
+            QStringList starts;
+            for (const QPoint &ecke : Eckenlage(*p, groesse.width(), groesse.height())) {
+                starts << QStringLiteral("Line %1,%2").arg(ecke.x()).arg(ecke.y());
+            }
+            ASSERT_EQ(starts.size(), linien.size());
+            for (int i = 0; i < starts.size(); ++i) {
+                EXPECT_TRUE(linien[i].startsWith(starts[i] + QStringLiteral(" ->")))
+                    << linien[i].toStdString();
+            }
+        }
+    }
+}
+
+TEST(Zeichnen, NoCornerPlacesWhereNothingCanBeDrawn)
+{
+    Projektzustand t = dreieck();
+    t.Typ = QStringLiteral("T");
+    Projektzustand zuViele = dreieck();
+    zuViele.n = MaxZeilen + 1;
+    Projektzustand nan = dreieck();
+    nan.y[2] = std::nanf("");
+    EXPECT_TRUE(Eckenlage(t, 6975, 3735).empty());
+    EXPECT_TRUE(Eckenlage(zuViele, 6975, 3735).empty());
+    EXPECT_TRUE(Eckenlage(nan, 6975, 3735).empty());
+    EXPECT_TRUE(Eckenlage(dreieck(), 40000, 3735).empty());
+}

@@ -1,8 +1,12 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
-//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken|profil]
-// (L: an angle section with loads; the last word opens that window or dialog over the windows)
+//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken|profil] [MASSSTAB]
+// (L: an angle section with loads; the next word opens that window or dialog over the windows;
+// with graph, MASSSTAB zooms the drawing about its second corner and points at that corner)
+#include "Bildflaeche.h"
 #include "Eingabefenster.h"
+#include "GrafikAnsicht.h"
+#include "Grafikfenster.h"
 #include "Hauptfenster.h"
 #include "Projektzustand.h"
 #include "QtDialog.h"
@@ -10,6 +14,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,6 +69,16 @@ int main(int argc, char **argv)
         fenster.eingabe().Command1->click();
         if (dazu == u"graph") {
             fenster.mzoomQS();
+            const double massstab = argumente.value(4, QStringLiteral("1")).toDouble();
+            Grafikfenster *grafik = fenster.grafik();
+            if (massstab != 1.0 && grafik != nullptr) {
+                const QPointF ecke = grafik->ansicht().ecke(2).value_or(QPointF());
+                grafik->ansicht().zoomen(massstab, ecke);
+                QWidget *bild = &grafik->bild();
+                QMouseEvent zeiger(QEvent::MouseMove, ecke, bild->mapToGlobal(ecke), Qt::NoButton,
+                                   Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(bild, &zeiger);
+            }
         } else if (dazu == u"meldung") {
             dialog.Meldung(QStringLiteral("Der obere Grenzwert Normalkraft= 10000 wird "
                                           "überschritten, Eingabe überprüfen!"));

@@ -13,7 +13,7 @@
 #include "Grafikfenster.h"
 #include "Grenzwert.h"
 #include "Hauptfenster.h"
-#include "Meldungssammler.h"
+#include "OhneAnzeige.h"
 #include "ProjektSchreiben.h"
 #include "Projektzustand.h"
 #include "Walzprofile.h"
@@ -339,7 +339,7 @@ class Lauf {
     // A field the user typed in and left holds an entry that reads as the project's value.
     QString felderPruefen()
     {
-        Meldungssammler still;
+        OhneAnzeige still;
         for (QLineEdit *feld : std::as_const(verlassen_)) {
             if (feld->hasFocus() || !feld->isVisible()) {
                 continue;
