@@ -192,7 +192,10 @@ void Hauptfenster::mNeu()
 {
     vorBefehl();
     Neu(p_, *eingabe_);
-    eingabe_->EingabeTabelleFuellen(); // the grid shows the emptied rows, not the ones before
+    // The type's least count applies at once (a polygon has three corners), so the grid, the
+    // count field and a file saved now all show the same rows.
+    eingabe_->FormularAufbau();
+    eingabe_->EingabeTabelleFuellen();
 }
 
 void Hauptfenster::nachOeffnen()

@@ -278,3 +278,18 @@ TEST_F(FensterTest, AufKleinemBildschirmIstJedesBedienelementErreichbar)
         }
     }
 }
+
+TEST_F(FensterTest, DasGitterZeigtDieZeilenDesProjektsNachNeuUndKleinsterAnzahl)
+{
+    // "Neu" and the count "0," (which passes the limits) leave a polygon its three corners,
+    // and the grid, the count field and a saved file agree on them.
+    eingeben(e().Text5, QStringLiteral("5"));
+    menue("mNeu")->trigger();
+    EXPECT_EQ(p.n, 3);
+    EXPECT_EQ(e().MSFlexGrid1->model()->rowCount(), 3);
+    EXPECT_EQ(e().Text5->text(), QStringLiteral(" 3"));
+    eingeben(e().Text5, QStringLiteral("0,"));
+    EXPECT_EQ(p.n, 3);
+    EXPECT_EQ(e().MSFlexGrid1->model()->rowCount(), 3);
+    EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
+}

@@ -3,7 +3,7 @@
 //
 //   VILO_ZUFALL_SAAT=123 VILO_ZUFALL_EREIGNISSE=500 test_zufallsbedienung
 // replays one run (the seed and the number of events a failure names); without them a few fixed
-// seeds run, VILO_ZUFALL_EREIGNISSE events in all (3000 unless set).
+// seeds run, VILO_ZUFALL_EREIGNISSE events in all (3000 unless set; CTest sets it).
 #include "Zufallsdialog.h"
 
 #include "Dateibefehle.h"
@@ -357,8 +357,8 @@ class Lauf {
             const auto anzahl = [&](qint16 ziel, float unten) {
                 qint16 gelesen = 0;
                 Grenzwert(text, gelesen, QString(), unten, 200, still);
-                // The grid's least count: a count of 0 shows one row (three corners for "A").
-                gelesen = std::max<qint16>(gelesen, p_.Typ == u"A" ? 3 : 1);
+                // The type's least count: one part, or three corners ("0." passes the limits).
+                gelesen = std::max<qint16>(gelesen, p_.Typ == u"T" ? 1 : 3);
                 erwartet = QString::number(gelesen);
                 gehalten = QString::number(ziel);
             };
