@@ -32,6 +32,9 @@ struct Druckauftrag {
     QPrinter *drucker = nullptr;
 };
 
+// The answers to the question whether unsaved changes are to be saved first.
+enum class Speicherwahl { Speichern, Verwerfen, Abbrechen };
+
 // Implemented by the windows (modal Qt dialogs), by the command line (standard error and its
 // options) and by tests (scripted answers). None of the calls may throw.
 class Dialog {
@@ -47,6 +50,9 @@ class Dialog {
     virtual std::optional<QString> Eingabe(const QString &frage, const QString &vorgabe) = 0;
     // A modal yes/no question; true for yes.
     virtual bool Frage(const QString &text) = 0;
+    // A modal question with the buttons "Speichern", "Verwerfen" and "Abbrechen"; "Abbrechen" is
+    // the default and the answer to Escape and to closing the box.
+    virtual Speicherwahl Speicherfrage(const QString &text) = 0;
     // The chosen full file name; empty on cancel.
     virtual QString DateiOeffnen(const DateiAuswahl &wahl) = 0;
     virtual QString DateiSpeichern(const DateiAuswahl &wahl) = 0;

@@ -3,8 +3,8 @@
 
 #include "Dialog.h"
 
-// Takes every message silently, answers a prompt with its default, a question with no, and
-// cancels every file and printer choice.
+// Takes every message silently, answers a prompt with its default, a question with no, the
+// question about unsaved changes with "Abbrechen", and cancels every file and printer choice.
 class OhneAnzeige final : public Dialog {
   public:
     void Meldung(const QString & /*text*/) override {}
@@ -13,6 +13,10 @@ class OhneAnzeige final : public Dialog {
         return vorgabe;
     }
     bool Frage(const QString & /*text*/) override { return false; }
+    Speicherwahl Speicherfrage(const QString & /*text*/) override
+    {
+        return Speicherwahl::Abbrechen;
+    }
     QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
     QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
     bool Druckerauswahl(Druckauftrag & /*auftrag*/) override { return false; }

@@ -141,6 +141,10 @@ class Befehlsdialog final : public Dialog {
         return vorgabe;
     }
     bool Frage(const QString & /*text*/) override { return false; }
+    Speicherwahl Speicherfrage(const QString & /*text*/) override
+    {
+        return Speicherwahl::Abbrechen;
+    }
     QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
     QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
     bool Druckerauswahl(Druckauftrag &auftrag) override

@@ -24,6 +24,12 @@ bool KonsolenDialog::Frage(const QString &text)
     return false;
 }
 
+Speicherwahl KonsolenDialog::Speicherfrage(const QString &text)
+{
+    (void)text;
+    return Speicherwahl::Abbrechen;
+}
+
 QString KonsolenDialog::DateiOeffnen(const DateiAuswahl &wahl)
 {
     (void)wahl;

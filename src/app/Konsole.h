@@ -19,6 +19,8 @@ class KonsolenDialog final : public Dialog {
     std::optional<QString> Eingabe(const QString &frage, const QString &vorgabe) override;
     // Nobody can answer: no, so nothing is replaced without the user's word.
     bool Frage(const QString &text) override;
+    // Nobody can answer: cancel, so nothing is lost.
+    Speicherwahl Speicherfrage(const QString &text) override;
     QString DateiOeffnen(const DateiAuswahl &wahl) override;
     QString DateiSpeichern(const DateiAuswahl &wahl) override;
     bool Druckerauswahl(Druckauftrag &auftrag) override;

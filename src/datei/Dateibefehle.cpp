@@ -266,17 +266,17 @@ void OeffnenMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
     p.Berechnet = false;
 }
 
-void OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
+bool OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
 {
     // The new project replaces the current one only when its file was read whole: a cancel, a
     // refused name or a damaged file leave the project and the window as they were.
     const QString name = dialog.DateiOeffnen(Oeffnenauswahl(p));
     if (name.isEmpty()) {
-        return;
+        return false;
     }
     if (TypAusDateiname(name).isNull()) {
         dialog.Meldung(TypAbgelehnt(name));
-        return;
+        return false;
     }
     Projektzustand neu = p;
     Anzeige ohneFenster;
@@ -284,11 +284,12 @@ void OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
     const Leseergebnis ergebnis = DateiLesen(neu, name, true);
     if (!ergebnis.ok) {
         dialog.Meldung(ergebnis.fehler);
-        return;
+        return false;
     }
     p = neu;
     p.DateiGeladen = true;
     anzeige.BildLoeschen();
     anzeige.EingabeLeeren();
     anzeige.NachLaden();
+    return true;
 }

@@ -53,8 +53,8 @@ bool OeffnenAlt(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 // The "Öffnen (V<5.0)" menu handler: the open dialog, then Neu and the file, applied only when the
 // file was read whole (then DateiGeladen, the emptied window and NachLaden). A cancel changes
 // nothing; a refused name or a damaged file is told, as by "&Öffnen", and changes nothing either.
-// Berechnet keeps its value.
-void OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
+// Berechnet keeps its value. true when a file was read whole.
+bool OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 
 // The state part of the "&Öffnen" menu handler: Oeffnen, then Berechnet = false, also when the
 // dialog was cancelled or the reading failed. The window re-lays itself out afterwards.

@@ -5,10 +5,13 @@
 #include "Masse.h"
 #include "Projektzustand.h"
 #include "Runden.h"
+#include "Tabellenbearbeitung.h"
 
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLocale>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <algorithm>
@@ -194,15 +197,22 @@ QVariant EingabeTabelleModell::headerData(int abschnitt, Qt::Orientation richtun
 
 Qt::ItemFlags EingabeTabelleModell::flags(const QModelIndex &index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
 EingabeGitter::EingabeGitter(Projektzustand &p, QWidget *eltern)
-    : QTableView(eltern), modell_(new EingabeTabelleModell(p, this))
+    : QTableView(eltern), modell_(new EingabeTabelleModell(p, this)), p_(p)
 {
     setModel(modell_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &neu) {
+                if (folgen_ == 0 && neu.isValid()) {
+                    Q_EMIT zeileGewaehlt(neu.row() + 1);
+                }
+            });
     setTabKeyNavigation(false); // Tab leaves the grid for the next control
     setWordWrap(false);
     setCornerButtonEnabled(false);
@@ -221,7 +231,10 @@ EingabeGitter::EingabeGitter(Projektzustand &p, QWidget *eltern)
 
 void EingabeGitter::neuAufbauen()
 {
+    // The rebuild resets the model, which forgets the current row: it is marked again.
+    const int zeile = currentIndex().row() + 1;
     modell_->neuAufbauen();
+    zeileFolgen(zeile);
     const std::vector<int> breiten =
         EingabeSpaltenbreiten(modell_->angezeigterTyp(), Entwurfsbreite);
     for (std::size_t spalte = 1; spalte < breiten.size(); ++spalte) {
@@ -231,6 +244,27 @@ void EingabeGitter::neuAufbauen()
         setColumnHidden(0, true);
         verticalHeader()->setFixedWidth(Pixel(breiten.front()));
     }
+}
+
+void EingabeGitter::zeileFolgen(int zeile)
+{
+    if (zeile < 1 || zeile > modell_->rowCount() || modell_->columnCount() < 2) {
+        return;
+    }
+    ++folgen_;
+    selectionModel()->setCurrentIndex(modell_->index(zeile - 1, 1), QItemSelectionModel::NoUpdate);
+    --folgen_;
+}
+
+QString EingabeGitter::kopierText() const
+{
+    std::vector<int> zeilen;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes()) {
+        zeilen.push_back(index.row() + 1);
+    }
+    std::sort(zeilen.begin(), zeilen.end());
+    zeilen.erase(std::unique(zeilen.begin(), zeilen.end()), zeilen.end());
+    return ZeilenText(p_, zeilen, QLocale());
 }
 
 bool EingabeGitter::eventFilter(QObject *objekt, QEvent *ereignis)

@@ -1,6 +1,8 @@
 // The input grid: the table rows of the project (sub-sections, corner points, corners) as a view.
 #pragma once
 
+#include "Kopierquelle.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QTableView>
@@ -54,9 +56,11 @@ class EingabeTabelleModell final : public QAbstractTableModel {
 
 // The view of the input grid. Column 0 (row numbers, "Nr." in the corner) is the vertical header,
 // so it stays in view when the grid scrolls sideways; the model's own column 0 is hidden. The
-// grid displays only: no editing, no selection. The widths are those of the laid-out grid (5295
-// twips) whatever size the caller gives the view; scroll bars appear as needed.
-class EingabeGitter final : public QTableView {
+// grid is never edited in place: a click on a row or the arrow keys choose the row the row
+// editor shows, and selected rows are what "Kopieren" copies. The widths are those of the
+// laid-out grid (5295 twips) whatever size the caller gives the view; scroll bars appear as
+// needed.
+class EingabeGitter final : public QTableView, public Kopierquelle {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EingabeGitter)
 
@@ -71,6 +75,17 @@ class EingabeGitter final : public QTableView {
 
     EingabeTabelleModell &modell() { return *modell_; }
 
+    // Marks row zeile (1-based) as the current one without selecting it or raising
+    // zeileGewaehlt; a row the grid does not hold leaves the mark as it is.
+    void zeileFolgen(int zeile);
+
+    // The selected rows, or all rows, as the table's values (see ZeilenText).
+    QString kopierText() const override;
+
+  Q_SIGNALS:
+    // The user moved to another row (1-based) with a click or the arrow keys.
+    void zeileGewaehlt(int zeile);
+
   protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
     void changeEvent(QEvent *ereignis) override;
@@ -79,4 +94,6 @@ class EingabeGitter final : public QTableView {
     void zeilenhoeheSetzen();
 
     EingabeTabelleModell *modell_; // a child of the view
+    Projektzustand &p_;
+    int folgen_ = 0; // > 0 while the program moves the current row
 };

@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <utility>
 
@@ -43,6 +44,16 @@ void Eingabefenster::feldPruefung(QLineEdit *feld, std::function<void()> handler
     pruefungen_.push_back(new Fokusverlust(feld, std::move(handler)));
 }
 
+void Eingabefenster::eingabetastenVerbinden()
+{
+    for (QLineEdit *feld : findChildren<QLineEdit *>()) {
+        const auto pruefung =
+            std::find_if(pruefungen_.begin(), pruefungen_.end(),
+                         [feld](const Fokusverlust *fokus) { return fokus->feld() == feld; });
+        new Eingabetaste(feld, pruefung == pruefungen_.end() ? nullptr : *pruefung);
+    }
+}
+
 void Eingabefenster::verbinden()
 {
     feldPruefung(Text1, [this] { text1Verlassen(); });
@@ -56,6 +67,8 @@ void Eingabefenster::verbinden()
     feldPruefung(Text14, [this] { text14Verlassen(); });
     feldPruefung(Text15, [this] { text15Verlassen(); });
     feldPruefung(Text16, [this] { text16Verlassen(); });
+
+    eingabetastenVerbinden();
 
     connect(Text8, &QLineEdit::textChanged, this, [this] { text8Geaendert(); });
     connect(Text9, &QLineEdit::textChanged, this, [this] { wertGeaendert(9); });
@@ -84,7 +97,8 @@ void Eingabefenster::verbinden()
                                                            {Option2, QStringLiteral("P")},
                                                            {Option3, QStringLiteral("A")}};
     for (const auto &[option, typ] : optionen) {
-        connect(option, &QRadioButton::clicked, this, [this, typ = typ] { typWaehlen(typ); });
+        connect(option, &QRadioButton::clicked, this,
+                [this, option = option, typ = typ] { typWaehlen(option, typ); });
     }
     connect(Check1, &QCheckBox::toggled, this, [this](bool an) { check1Klick(an); });
     connect(Check2, &QCheckBox::toggled, this, [this](bool an) { check2Klick(an); });
@@ -282,6 +296,15 @@ void Eingabefenster::optionKlick(const QString &typ)
     if (p_.DateiGeladen) {
         return;
     }
+    const bool wechsel = typ != p_.Typ;
+    if (wechsel && vorTypwechsel && !vorTypwechsel()) {
+        // The mark goes back to the project's type without a click of its own.
+        const QSignalBlocker t(Option1);
+        const QSignalBlocker p(Option2);
+        const QSignalBlocker a(Option3);
+        (p_.Typ == u"T" ? Option1 : p_.Typ == u"A" ? Option3 : Option2)->setChecked(true);
+        return;
+    }
     // The header the user typed stays with the project; the type brings only its section.
     const QString projekt = p_.Projekt;
     const QString position = p_.Position;
@@ -298,14 +321,19 @@ void Eingabefenster::optionKlick(const QString &typ)
     ZeileAnzeigen();
     Picture1->loeschen();
     KopffelderZeigen();
+    if (wechsel && nachTypwechsel) {
+        nachTypwechsel();
+    }
     if (statusleiste) {
         statusleiste();
     }
 }
 
-void Eingabefenster::typWaehlen(const QString &typ)
+void Eingabefenster::typWaehlen(QRadioButton *option, const QString &typ)
 {
-    if (p_.Typ == typ) {
+    // Nothing to do when the mark went back (the user kept the project) or the type changed
+    // already through the mark's own click.
+    if (!option->isChecked() || p_.Typ == typ) {
         return;
     }
     p_.DateiGeladen = false;

@@ -37,6 +37,10 @@ class Eingabefenster final : public QWidget, public Anzeige {
     std::function<void()> grafikZeichnen;             // draws on the graph window
     std::function<void(const QString &)> titelSetzen; // caption of the window's frame
     std::function<void()> grafikKnopf;                // the button "Grafik"
+    // Around a type change that replaces the input: before it, false keeps the type (unsaved
+    // changes were not settled); after it, the project is a new one.
+    std::function<bool()> vorTypwechsel;
+    std::function<void()> nachTypwechsel;
     QString bildordner; // where the section pictures are looked for: the program's folder
 
     // The load: empties, sets the defaults, lays out, captions, flags, fills the grid.
@@ -79,12 +83,13 @@ class Eingabefenster final : public QWidget, public Anzeige {
     QLineEdit *feld(QWidget *eltern, const char *name, int x, int y, int b, int h);
     QLabel *beschriftung(QWidget *eltern, const char *name, int x, int y, int b, int h);
     void feldPruefung(QLineEdit *feld, std::function<void()> handler);
+    void eingabetastenVerbinden();
     void knoepfePlatzieren();
     void lastbeschriftungEinpassen();
 
     // Type options, check boxes and buttons.
     void optionKlick(const QString &typ);
-    void typWaehlen(const QString &typ); // the user's click on a type option
+    void typWaehlen(QRadioButton *option, const QString &typ); // the user's click on an option
     void check1Klick(bool gesetzt);
     void check2Klick(bool gesetzt);
     void command1Klick();

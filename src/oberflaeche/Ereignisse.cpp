@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -106,4 +107,31 @@ bool Fokusverlust::eventFilter(QObject *objekt, QEvent *ereignis)
         }
     }
     return QObject::eventFilter(objekt, ereignis);
+}
+
+Eingabetaste::Eingabetaste(QLineEdit *feld, Fokusverlust *pruefung)
+    : QObject(feld), feld_(feld), pruefung_(pruefung)
+{
+    feld_->installEventFilter(this);
+}
+
+bool Eingabetaste::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt != feld_ || ereignis->type() != QEvent::KeyPress) {
+        return QObject::eventFilter(objekt, ereignis);
+    }
+    const auto *taste = static_cast<QKeyEvent *>(ereignis);
+    const bool eingabe = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    if (!eingabe || (taste->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return QObject::eventFilter(objekt, ereignis);
+    }
+    if (pruefung_ != nullptr) {
+        pruefung_->vorwegnehmen();
+    }
+    // The tab key itself, so the focus goes exactly where the user's tab would take it.
+    if (feld_->hasFocus()) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(feld_, &tab);
+    }
+    return true;
 }

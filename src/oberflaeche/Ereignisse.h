@@ -27,6 +27,9 @@ class QLineEdit;
 // - A menu command takes the entry of the focused field first, as if the user had left it
 //   (Fokusverlust::vorwegnehmen); leaving the field later with the same text does not take it a
 //   second time, so a limit message is not shown twice.
+// - Return (or Enter) in an entry field: the entry is taken as on leaving the field, then the
+//   focus moves on as with the tab key; the field's check does not run again as it loses the
+//   focus (Eingabetaste).
 bool IstFokusverlust(Qt::FocusReason grund);
 
 class QAbstractButton;
@@ -55,6 +58,24 @@ class Fokusverlust final : public QObject {
     QLineEdit *feld_;
     std::function<void()> handler_;
     bool uebernommen_ = false; // taken by a menu command and not edited since
+};
+
+// Return or Enter in one entry field: runs the field's check (if it has one) as a menu command
+// does, then moves the focus to the next control in the tab order.
+class Eingabetaste final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Eingabetaste)
+
+  public:
+    Eingabetaste(QLineEdit *feld, Fokusverlust *pruefung);
+    ~Eingabetaste() override = default;
+
+  protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+  private:
+    QLineEdit *feld_;
+    Fokusverlust *pruefung_; // nullptr: a field without a check
 };
 
 // Marks the texts that the program puts into the row editor's fields while it lives, so that the

@@ -75,6 +75,25 @@ QString ErgebnisGitter::text(int zeile, int spalte) const
     return zelle != nullptr ? zelle->text() : QString();
 }
 
+QString ErgebnisGitter::kopierText() const
+{
+    QString tabelle;
+    bool leer = true;
+    for (int zeile = 0; zeile < Ergebnisraster::Zeilen; ++zeile) {
+        QStringList zellen;
+        for (int spalte = 0; spalte < Ergebnisraster::Spalten; ++spalte) {
+            zellen << text(zeile, spalte).trimmed();
+            leer = leer && zellen.back().isEmpty();
+        }
+        tabelle += zellen.join(u'\t') + u'\n';
+    }
+    if (leer) {
+        return {};
+    }
+    const QString zusatz = erlaeuterung ? erlaeuterung().trimmed() : QString();
+    return zusatz.isEmpty() ? tabelle : tabelle + u'\n' + zusatz + u'\n';
+}
+
 void ErgebnisGitter::resizeEvent(QResizeEvent *ereignis)
 {
     QTableView::resizeEvent(ereignis);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "Ergebnisraster.h"
+#include "Kopierquelle.h"
 
 #include <QTableView>
+#include <functional>
 
 class QStandardItemModel;
 
@@ -11,7 +13,7 @@ class QStandardItemModel;
 // fixed cells, in the palette's button colour; column 0 is aligned left and at the bottom, the
 // values right. The column widths are fractions of the grid's own width, kept on resizing. The
 // cell texts are the model's display texts, so a screen reader reads them.
-class ErgebnisGitter final : public QTableView {
+class ErgebnisGitter final : public QTableView, public Kopierquelle {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ErgebnisGitter)
 
@@ -24,6 +26,12 @@ class ErgebnisGitter final : public QTableView {
 
     // The text of a cell as shown.
     QString text(int zeile, int spalte) const;
+
+    // The explanation text that belongs to the results, copied below them.
+    std::function<QString()> erlaeuterung;
+    // The rows as shown, cells separated by tabs, then a blank line and the explanation; empty
+    // while the grid shows no results.
+    QString kopierText() const override;
 
   protected:
     void resizeEvent(QResizeEvent *ereignis) override;

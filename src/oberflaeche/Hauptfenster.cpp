@@ -6,9 +6,11 @@
 #include "Dialog.h"
 #include "Drucken.h"
 #include "Eingabefenster.h"
+#include "Fensterwache.h"
 #include "Grafikfenster.h"
 #include "Masse.h"
 #include "Projektzustand.h"
+#include "Verlauf.h"
 #include "Vorgaben.h"
 
 #include <QApplication>
@@ -57,7 +59,10 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
     eingaberahmen_ = mdi_->addSubWindow(rollbereich_, OhneSchliessen);
     eingaberahmen_->setObjectName(QStringLiteral("frm_Vilo_Rahmen"));
     eingaberahmen_->installEventFilter(this);
-    eingabe_->titelSetzen = [this](const QString &titel) { eingaberahmen_->setWindowTitle(titel); };
+    eingabe_->titelSetzen = [this](const QString &titel) {
+        rahmentitel_ = titel;
+        aenderungAnzeigen();
+    };
     eingabe_->statusleiste = [this] { Statusleiste(); };
     eingabe_->grafikZeichnen = [this] {
         if (grafik_) {
@@ -65,6 +70,8 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
         }
     };
     eingabe_->grafikKnopf = [this] { grafikKnopf(); };
+    eingabe_->vorTypwechsel = [this] { return aenderungenKlaeren(); };
+    eingabe_->nachTypwechsel = [this] { alsNeuFesthalten(); };
 
     profilWaehlen = [this](const QString &typ,
                            const QString &einheit) -> std::optional<Profilwahl> {
@@ -75,8 +82,17 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
         return auswahl.wahl();
     };
 
+    beenden = [] { QApplication::exit(0); };
+
     menuesAufbauen();
     statusleisteAufbauen();
+    new Fensterwache(
+        this,
+        [this] {
+            aenderungAnzeigen();
+            verlauf_->planen();
+        },
+        [this](const QList<QUrl> &urls) { dateienAbgelegt(urls); });
 }
 
 Hauptfenster::~Hauptfenster() = default;
@@ -96,13 +112,17 @@ void Hauptfenster::menuesAufbauen()
     eintrag(datei, "mNeu", QStringLiteral("&Neu"), &Hauptfenster::mNeu, QKeySequence::New);
     eintrag(datei, "moeffnen", QStringLiteral("&Öffnen"), &Hauptfenster::moeffnen,
             QKeySequence::Open);
-    eintrag(datei, "mspeichern", QStringLiteral("&Speichern unter"), &Hauptfenster::mspeichern,
+    eintrag(datei, "mSpeichern", QStringLiteral("&Speichern"), &Hauptfenster::mSpeichern,
             QKeySequence(Qt::CTRL | Qt::Key_S));
+    eintrag(datei, "mspeichern", QStringLiteral("Speichern &unter"), &Hauptfenster::mspeichern,
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     datei->addSeparator()->setObjectName(QStringLiteral("NOP1"));
     eintrag(datei, "mOeffnen_alt", QStringLiteral("Öffnen (V<5.0)"), &Hauptfenster::mOeffnen_alt);
     datei->addSeparator()->setObjectName(QStringLiteral("NOP2"));
+    zuletztEintraegeAufbauen(datei);
     eintrag(datei, "mEnde", QStringLiteral("&Ende"), &Hauptfenster::mEnde,
             QKeySequence(Qt::CTRL | Qt::Key_Q));
+    bearbeitenAufbauen();
 
     QMenu *ergebnisse = menuBar()->addMenu(QStringLiteral("&Ergebnisse"));
     ergebnisse->setObjectName(QStringLiteral("mErg"));
@@ -179,6 +199,9 @@ void Hauptfenster::laden()
     Statusleiste();
     eingabe_->laden();
     eingaberahmen_->showMaximized();
+    stand_.festhalten(p_);
+    aenderungAnzeigen();
+    verlaufNeu();
 }
 
 void Hauptfenster::vorBefehl()
@@ -186,36 +209,53 @@ void Hauptfenster::vorBefehl()
     if (eingaberahmen_->isVisible()) {
         eingabe_->eingabeUebernehmen();
     }
+    verlauf().erfassen(); // the entry taken is a step of its own, before the command's
 }
 
 void Hauptfenster::mNeu()
 {
     vorBefehl();
+    if (!aenderungenKlaeren()) {
+        return;
+    }
     Neu(p_, *eingabe_);
     // The type's least count applies at once (a polygon has three corners), so the grid, the
     // count field and a file saved now all show the same rows.
     eingabe_->FormularAufbau();
     eingabe_->EingabeTabelleFuellen();
+    alsNeuFesthalten();
+    verlaufNeu();
 }
 
 void Hauptfenster::nachOeffnen()
 {
     eingabe_->FormularAufbau();
     eingabe_->KopffelderZeigen();
+    // A cancelled or failed open leaves the project, and so its history, as it was.
+    if (!verlauf().unveraendert()) {
+        verlaufNeu();
+    }
 }
 
 void Hauptfenster::moeffnen()
 {
     vorBefehl();
+    if (!aenderungenKlaeren()) {
+        return;
+    }
     // A file that cannot be read whole leaves the project as it was, not half replaced.
     const Projektzustand vorher = p_;
-    if (!Oeffnen(p_, dialog_, *eingabe_)) {
+    const bool ok = Oeffnen(p_, dialog_, *eingabe_);
+    if (!ok) {
         const bool geladen = p_.DateiGeladen;
         p_ = vorher;
         p_.DateiGeladen = geladen;
     }
     p_.Berechnet = false;
     nachOeffnen();
+    if (ok) {
+        gelesen(false);
+    }
 }
 
 void Hauptfenster::dateiOeffnen(const QString &pfad)
@@ -223,33 +263,45 @@ void Hauptfenster::dateiOeffnen(const QString &pfad)
     const Projektzustand vorher = p_;
     p_.DateiGeladen = true;
     eingabe_->BildLoeschen();
-    if (!DateiOeffnen(p_, pfad, dialog_, *eingabe_, false)) {
+    const bool ok = DateiOeffnen(p_, pfad, dialog_, *eingabe_, false);
+    if (!ok) {
         p_ = vorher;
         p_.DateiGeladen = true;
     }
     p_.Berechnet = false;
     nachOeffnen();
+    if (ok) {
+        gelesen(false);
+    }
 }
 
 void Hauptfenster::mspeichern()
 {
     vorBefehl();
-    if (Speichern(p_, dialog_, *eingabe_)) {
-        Statusleiste(); // the "Datei" panel names the file just written
-    }
+    speichernUnter();
 }
 
 void Hauptfenster::mOeffnen_alt()
 {
     vorBefehl();
-    OeffnenAltMenue(p_, dialog_, *eingabe_);
+    if (!aenderungenKlaeren()) {
+        return;
+    }
+    // A cancelled or failed open leaves the project, its file and its history as they were.
+    const bool ok = OeffnenAltMenue(p_, dialog_, *eingabe_);
     nachOeffnen();
+    if (ok) {
+        gelesen(true);
+    }
 }
 
 void Hauptfenster::mEnde()
 {
-    // Ends at once: no question, nothing saved, no further events of the windows.
-    QApplication::exit(0);
+    // Ends without further events of the windows, once unsaved changes are settled.
+    if (!aenderungenKlaeren()) {
+        return;
+    }
+    beenden();
 }
 
 void Hauptfenster::mBer()

@@ -1,19 +1,26 @@
 // The main window: the frame with the menus and the status bar around the two child windows.
 #pragma once
 
+#include "Aenderungsstand.h"
 #include "Grafikfenster.h"
 #include "ProfilDialog.h"
+#include "ZuletztBenutzt.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QUrl>
+#include <array>
 #include <functional>
 #include <optional>
 
 class Dialog;
 class Eingabefenster;
+class Verlauf;
+struct Eingabestand;
 class Grafikfenster;
 class QLabel;
+class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 class QScrollArea;
@@ -35,6 +42,23 @@ class Hauptfenster final : public QMainWindow {
     // shows its message and leaves the project as it was.
     void dateiOeffnen(const QString &pfad);
 
+    // Unsaved changes. When the project differs from what was last read or saved, asks whether
+    // to save it first ("Speichern" saves as the menu's "&Speichern" does). true when the caller
+    // may go on: unchanged, saved, or the changes discarded.
+    bool aenderungenKlaeren();
+    // Forgets the file the project was read from or saved to, so that a later "&Speichern" asks
+    // for a name instead of overwriting another project.
+    void dateiVergessen();
+    bool geaendert() const;
+    // Marks the caption of the input window (and so the main window's title) with " *" while
+    // the project has unsaved changes. Runs by itself after user input.
+    void aenderungAnzeigen();
+    // The recent projects as the menu shows them.
+    const ZuletztBenutzt &zuletzt() const { return zuletzt_; }
+    // Opens a recent project, or a file dropped on the window, after the question above.
+    void zuletztOeffnen(int nummer);
+    void dateienAbgelegt(const QList<QUrl> &urls);
+
     Eingabefenster &eingabe() { return *eingabe_; }
     QMdiSubWindow *eingaberahmen() { return eingaberahmen_; }
     Grafikfenster *grafik() { return grafik_; }
@@ -43,6 +67,7 @@ class Hauptfenster final : public QMainWindow {
     // The menu commands.
     void mNeu();
     void moeffnen();
+    void mSpeichern();
     void mspeichern();
     void mOeffnen_alt();
     void mEnde();
@@ -61,14 +86,34 @@ class Hauptfenster final : public QMainWindow {
     // the user cancels. Runs the modal ProfilDialog; tests put a scripted answer in its place.
     std::function<std::optional<Profilwahl>(const QString &typ, const QString &einheit)>
         profilWaehlen;
+    // Ends the program ("&Ende" once unsaved changes are settled); tests put a probe in its place,
+    // since leaving the event loop would end every later loop of the test program.
+    std::function<void()> beenden;
     // The input window's button "Grafik".
     void grafikKnopf();
 
+    // The menu "Bearbeiten": undo and redo of the project's input, the clipboard (an entry field
+    // with the focus keeps its own undo, copy and paste), inserting and deleting table rows.
+    void mRueckgaengig();
+    void mWiederholen();
+    void mKopieren();
+    void mEinfuegen();
+    void mZeileEinfuegen();
+    void mZeileLoeschen();
+    // Starts a fresh undo history from the project as it is now (after "&Neu" or an open).
+    void verlaufNeu();
+    Verlauf &verlauf() { return *verlauf_; }
+
   protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+    void closeEvent(QCloseEvent *ereignis) override;
 
   private:
     void menuesAufbauen();
+    void bearbeitenAufbauen();
+    void standZeigen(const Eingabestand &vorher);
+    void tabelleZeigen(int zeile);
+    int gezeigteZeile();
     void statusleisteAufbauen();
     void uhrStellen();
     // Before a menu command: the focused entry field takes what the user typed.
@@ -77,6 +122,20 @@ class Hauptfenster final : public QMainWindow {
     void zurueck();
     void drucken(int seitenzahl, int variante);
     void nachOeffnen();
+    // "&Speichern" and "Speichern &unter" without the entry step; true when the file was written.
+    bool speichern();
+    bool speichernUnter();
+    // The project now stands as in the file (alt: read in the format before 5.0, which is not
+    // saved over).
+    void gelesen(bool alt);
+    void gespeichert();
+    // A new project (new, or a type change or an old-format open that replaced the input): no
+    // file, and it is compared with itself as it is now.
+    void alsNeuFesthalten();
+    // Opens a file of the format before 5.0 as "Öffnen (V<5.0)" does, without the dialog.
+    void altDateiOeffnen(const QString &pfad);
+    void zuletztEintraegeAufbauen(QMenu *datei);
+    void zuletztZeigen();
 
     Projektzustand &p_;
     Dialog &dialog_;
@@ -89,4 +148,11 @@ class Hauptfenster final : public QMainWindow {
     QPointer<QWidget> fokusVorGrafik_; // the input window's control that had the focus
     QLabel *panel_[6] = {};
     QTimer *uhr_ = nullptr;
+    Aenderungsstand stand_;
+    QString aktuelleDatei_; // what "&Speichern" writes to; empty: it asks for a name
+    QString rahmentitel_;   // the input window's caption without the mark of changes
+    ZuletztBenutzt zuletzt_;
+    std::array<QAction *, ZuletztBenutzt::Hoechstzahl> zuletztAktionen_ = {};
+    QAction *zuletztTrenner_ = nullptr;
+    Verlauf *verlauf_ = nullptr;
 };

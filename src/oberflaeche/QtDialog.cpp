@@ -78,6 +78,26 @@ bool QtDialog::Frage(const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
+Speicherwahl QtDialog::Speicherfrage(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, Titel, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, eltern_);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Speichern"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Verwerfen"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
+    box.exec();
+    const QAbstractButton *geklickt = box.clickedButton();
+    if (geklickt == box.button(QMessageBox::Save)) {
+        return Speicherwahl::Speichern;
+    }
+    if (geklickt == box.button(QMessageBox::Discard)) {
+        return Speicherwahl::Verwerfen;
+    }
+    return Speicherwahl::Abbrechen;
+}
+
 QString QtDialog::DateiOeffnen(const DateiAuswahl &wahl)
 {
     return datei(wahl, false);

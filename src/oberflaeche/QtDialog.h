@@ -20,6 +20,8 @@ class QtDialog final : public Dialog {
     std::optional<QString> Eingabe(const QString &frage, const QString &vorgabe) override;
     // "Ja" and "Nein", "Nein" the default: Return does not replace anything by accident.
     bool Frage(const QString &text) override;
+    // "Speichern", "Verwerfen", "Abbrechen"; "Abbrechen" the default, so Return loses nothing.
+    Speicherwahl Speicherfrage(const QString &text) override;
     QString DateiOeffnen(const DateiAuswahl &wahl) override;
     QString DateiSpeichern(const DateiAuswahl &wahl) override;
     // The printer keeps the chosen printer, copies and file output (a PDF file takes every page

@@ -7,6 +7,7 @@
 #include "Grenzwert.h"
 #include "Projektzustand.h"
 #include "Runden.h"
+#include "Tabellenspalten.h"
 #include "ZahlLesen.h"
 #include "Zahltext.h"
 
@@ -30,41 +31,22 @@ struct Wertziel {
 
 Wertziel ZielVon(Projektzustand &p, int feld)
 {
+    // Field 9 holds the kind code, stored whatever the type; its field is shown for "T" only.
+    const std::vector<Spalte> &spalten = Tabellenspalten(p.Typ);
+    const Spalte *spalte = nullptr;
     if (feld == 9) {
-        // The kind code is stored whatever the type; its field is shown for type "T" only.
-        return {&p.Profil, QStringLiteral("Querschnittsform"), 1, 2};
-    }
-    if (p.Typ == u"T") {
-        switch (feld) {
-        case 10:
-            return {&p.b, QStringLiteral("Breite"), -10000, 10000};
-        case 11:
-            return {&p.h, QStringLiteral("Höhe"), -1000000, 1000000};
-        default:
-            return {&p.zS, QStringLiteral("Schwerachsabstand"), -10000, 10000};
+        spalte = &Profilspalte();
+    } else {
+        // Text10 to Text12 edit the value columns after the kind code ("T") or from the first.
+        const auto index = static_cast<std::size_t>(feld - (p.Typ == u"T" ? 9 : 10));
+        if (index < spalten.size()) {
+            spalte = &spalten[index];
         }
     }
-    if (p.Typ == u"P") {
-        switch (feld) {
-        case 10:
-            return {&p.y, QStringLiteral("y-Wert"), -10000, 10000};
-        case 11:
-            return {&p.z, QStringLiteral("z-Wert"), -10000, 10000};
-        default:
-            return {}; // hidden for polygons; stores nothing
-        }
+    if (spalte == nullptr) {
+        return {}; // Text12 is hidden for polygons; stores nothing
     }
-    if (p.Typ == u"A") {
-        switch (feld) {
-        case 10:
-            return {&p.r, QStringLiteral("Ausrundungsradius"), 0, 10000};
-        case 11:
-            return {&p.alfa, QStringLiteral("Winkel"), -360, 360};
-        default:
-            return {&p.l, QStringLiteral("Seitenlänge"), 0, 10000};
-        }
-    }
-    return {};
+    return {&Werte(p, spalte->feld), spalte->name, spalte->unten, spalte->oben};
 }
 
 } // namespace

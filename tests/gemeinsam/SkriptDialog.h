@@ -14,9 +14,11 @@ class SkriptDialog final : public Dialog {
     QStringList meldungen;
     std::deque<std::optional<QString>> eingaben; // nullopt: the user cancels
     std::deque<bool> antworten;                  // answers to yes/no questions; none: no
-    std::deque<QString> dateien;                 // answers to open and save dialogs; "" cancels
-    std::vector<DateiAuswahl> auswahlen;         // how each file dialog was set up
-    std::vector<Druckauftrag> druckauftraege;    // how each printer dialog was set up
+    // Answers to the save-changes question; none: "Verwerfen", as before the question existed.
+    std::deque<Speicherwahl> speicherwahlen;
+    std::deque<QString> dateien;              // answers to open and save dialogs; "" cancels
+    std::vector<DateiAuswahl> auswahlen;      // how each file dialog was set up
+    std::vector<Druckauftrag> druckauftraege; // how each printer dialog was set up
     // Answers the printer dialog; without it the dialog is cancelled.
     std::function<bool(Druckauftrag &)> drucker;
 
@@ -41,6 +43,16 @@ class SkriptDialog final : public Dialog {
         antworten.pop_front();
         return ja;
     }
+    Speicherwahl Speicherfrage(const QString &text) override
+    {
+        speicherfragen << text;
+        if (speicherwahlen.empty()) {
+            return Speicherwahl::Verwerfen;
+        }
+        const Speicherwahl wahl = speicherwahlen.front();
+        speicherwahlen.pop_front();
+        return wahl;
+    }
     QString DateiOeffnen(const DateiAuswahl &wahl) override { return Datei(wahl); }
     QString DateiSpeichern(const DateiAuswahl &wahl) override { return Datei(wahl); }
     bool Druckerauswahl(Druckauftrag &auftrag) override
@@ -49,8 +61,9 @@ class SkriptDialog final : public Dialog {
         return drucker ? drucker(auftrag) : false;
     }
 
-    QStringList fragen;  // every prompt as "frage [vorgabe]"
-    QStringList gefragt; // every yes/no question
+    QStringList fragen;         // every prompt as "frage [vorgabe]"
+    QStringList gefragt;        // every yes/no question
+    QStringList speicherfragen; // every save-changes question
 
   private:
     QString Datei(const DateiAuswahl &wahl)

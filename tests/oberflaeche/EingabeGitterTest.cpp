@@ -85,7 +85,7 @@ TEST(EingabeTabelleModell, TypTKopfUndZellen)
     EXPECT_EQ(m.headerData(1, Qt::Vertical).toString(), QStringLiteral("2"));
     EXPECT_EQ(m.data(m.index(0, 0), Qt::TextAlignmentRole).value<Qt::Alignment>(),
               Qt::AlignLeft | Qt::AlignBottom);
-    EXPECT_EQ(m.flags(m.index(0, 2)), Qt::ItemIsEnabled); // never editable
+    EXPECT_EQ(m.flags(m.index(0, 2)), Qt::ItemIsEnabled | Qt::ItemIsSelectable); // never editable
 }
 
 TEST(EingabeTabelleModell, TypenPUndA)

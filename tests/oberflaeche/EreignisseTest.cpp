@@ -85,3 +85,24 @@ TEST_F(FensterTest, ZeileneditorRuhtWennDasFensterVerborgenIst)
     EXPECT_TRUE(dialog.meldungen.isEmpty());
     EXPECT_EQ(p.y[1], 0.0F);
 }
+
+TEST_F(FensterTest, EingabetasteUebernimmtEinmalUndGehtZumNaechstenFeld)
+{
+    tippen(e().Text14, QStringLiteral("20000"));
+    QTest::keyClick(e().Text14, Qt::Key_Return);
+    EXPECT_EQ(p.N, 10000.0F);
+    EXPECT_EQ(dialog.meldungen.size(), 1);
+    EXPECT_TRUE(e().Text15->hasFocus());
+    // Leaving the next field, or coming back and leaving unchanged, runs each check as usual.
+    QTest::keyClick(e().Text15, Qt::Key_Tab);
+    EXPECT_EQ(dialog.meldungen.size(), 1);
+
+    // A field of the row editor, without a check of its own: the value is already taken.
+    tippen(e().Text10, QStringLiteral("7"));
+    QTest::keyClick(e().Text10, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(p.y[1], 7.0F);
+    EXPECT_TRUE(e().Text11->hasFocus());
+    // With a modifier Return is left to the field.
+    QTest::keyClick(e().Text11, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(e().Text11->hasFocus());
+}

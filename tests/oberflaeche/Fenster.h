@@ -15,11 +15,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,6 +38,14 @@ class FensterTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
+        // The recent list starts as the test wants it, not as earlier tests left it.
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vilo"),
+                  QStringLiteral("vilo"))
+            .clear();
+        ZuletztBenutzt liste;
+        for (const QString &pfad : zuletztVorher) {
+            liste.vormerken(QDir::toNativeSeparators(pfad), false);
+        }
         p.Programmverzeichnis = ordner.path();
         fenster = std::make_unique<Hauptfenster>(p, dialog);
         fenster->resize(1280, 900);
@@ -69,6 +80,19 @@ class FensterTest : public ::testing::Test {
         tippen(feld, text);
         QTest::keyClick(feld, Qt::Key_Tab);
     }
+    // Drags files onto a control and drops them there, as from a file manager.
+    static void ablegen(QWidget *ziel, const QList<QUrl> &urls)
+    {
+        QMimeData daten;
+        daten.setUrls(urls);
+        QDragEnterEvent hinein(QPoint(5, 5), Qt::CopyAction, &daten, Qt::LeftButton,
+                               Qt::NoModifier);
+        QApplication::sendEvent(ziel, &hinein);
+        EXPECT_TRUE(hinein.isAccepted());
+        QDropEvent ablage(QPointF(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &ablage);
+        QApplication::processEvents();
+    }
     QAction *menue(const char *name)
     {
         return fenster->findChild<QAction *>(QString::fromLatin1(name));
@@ -80,6 +104,7 @@ class FensterTest : public ::testing::Test {
     }
 
     QTemporaryDir ordner;
+    QStringList zuletztVorher; // the recent projects the window starts with, oldest first
     Projektzustand p;
     SkriptDialog dialog;
     std::unique_ptr<Hauptfenster> fenster;

@@ -1,6 +1,7 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
-//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken|profil] [MASSSTAB]
+//   fensterfoto AUSGABE.png [T|P|A|L] [graph|meldung|oeffnen|drucken|profil|frage|datei]
+//               [MASSSTAB]
 // (L: an angle section with loads; the next word opens that window or dialog over the windows;
 // with graph, MASSSTAB zooms the drawing about its second corner and points at that corner)
 #include "Bildflaeche.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -84,6 +87,12 @@ int main(int argc, char **argv)
                                           "überschritten, Eingabe überprüfen!"));
         } else if (dazu == u"oeffnen") {
             fenster.moeffnen();
+        } else if (dazu == u"datei") {
+            // The file menu, with the recent projects of the user's settings.
+            auto *menue = fenster.findChild<QMenu *>(QStringLiteral("mDatei"));
+            menue->popup(fenster.menuBar()->mapToGlobal(QPoint(0, fenster.menuBar()->height())));
+        } else if (dazu == u"frage") {
+            fenster.mNeu(); // the values above are unsaved changes
         } else if (dazu == u"drucken") {
             fenster.mEAmG();
         } else if (dazu == u"profil") {

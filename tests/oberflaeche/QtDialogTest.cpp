@@ -153,6 +153,53 @@ TEST(QtDialog, FrageMitJaUndNeinWobeiReturnNeinHeisst)
     EXPECT_FALSE(ja.abgelaufen || eingabetaste.abgelaufen);
 }
 
+TEST(QtDialog, SpeicherfrageMitDreiKnoepfenWobeiReturnUndEscapeAbbrechen)
+{
+    QtDialog dialog(nullptr);
+    QStringList gesehen;
+    Antwort verwerfen([&](QWidget *offen) {
+        auto *box = qobject_cast<QMessageBox *>(offen);
+        if (box == nullptr) {
+            return false;
+        }
+        gesehen << box->text();
+        for (QAbstractButton *knopf : box->buttons()) {
+            gesehen << knopf->text();
+        }
+        box->button(QMessageBox::Discard)->click();
+        return true;
+    });
+    const QString frage = QStringLiteral("Sollen die Änderungen an „A.VXP“ gespeichert werden?");
+    EXPECT_EQ(dialog.Speicherfrage(frage), Speicherwahl::Verwerfen);
+    gesehen.sort();
+    EXPECT_EQ(gesehen, (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Speichern"),
+                                    QStringLiteral("&Verwerfen"), frage}));
+
+    const auto taste = [](Qt::Key welche) {
+        return [welche](QWidget *offen) {
+            if (qobject_cast<QMessageBox *>(offen) == nullptr) {
+                return false;
+            }
+            QTest::keyClick(offen, welche);
+            return true;
+        };
+    };
+    Antwort eingabetaste(taste(Qt::Key_Return));
+    EXPECT_EQ(dialog.Speicherfrage(frage), Speicherwahl::Abbrechen);
+    Antwort escape(taste(Qt::Key_Escape));
+    EXPECT_EQ(dialog.Speicherfrage(frage), Speicherwahl::Abbrechen);
+    Antwort speichern([](QWidget *offen) {
+        auto *box = qobject_cast<QMessageBox *>(offen);
+        if (box != nullptr) {
+            box->button(QMessageBox::Save)->click();
+        }
+        return box != nullptr;
+    });
+    EXPECT_EQ(dialog.Speicherfrage(frage), Speicherwahl::Speichern);
+    EXPECT_FALSE(verwerfen.abgelaufen || eingabetaste.abgelaufen || escape.abgelaufen
+                 || speichern.abgelaufen);
+}
+
 TEST(Namensfilter, BeschreibungBleibtMusterInBeidenSchreibweisen)
 {
     DateiAuswahl wahl;

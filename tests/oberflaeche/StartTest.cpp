@@ -50,20 +50,44 @@ TEST_F(FensterTest, MenuesInIhrerOrdnung)
         gesehen << menue->text();
         const auto eintraege = menue->menu()->actions();
         for (QAction *eintrag : eintraege) {
+            if (!eintrag->isVisible()) {
+                continue; // the recent projects, none yet
+            }
             gesehen << (eintrag->isSeparator() ? QStringLiteral("-") : eintrag->text());
-            EXPECT_TRUE(eintrag->isEnabled());
+            // Undo and redo wait for a first step.
+            const bool verlauf = eintrag->objectName() == u"mRueckgaengig"
+                                 || eintrag->objectName() == u"mWiederholen";
+            EXPECT_EQ(eintrag->isEnabled(), !verlauf) << eintrag->text().toStdString();
         }
     }
-    EXPECT_EQ(gesehen,
-              (QStringList{
-                  QStringLiteral("&Datei"), QStringLiteral("&Neu"), QStringLiteral("&Öffnen"),
-                  QStringLiteral("&Speichern unter"), QStringLiteral("-"),
-                  QStringLiteral("Öffnen (V<5.0)"), QStringLiteral("-"), QStringLiteral("&Ende"),
-                  QStringLiteral("&Ergebnisse"), QStringLiteral("&Berechnung"),
-                  QStringLiteral("Querschnitt + &Spannungen"), QStringLiteral("nur &Querschnitt"),
-                  QStringLiteral("&Drucken"), QStringLiteral("&Ein-/Ausgabe"),
-                  QStringLiteral("... &mit Grafik"), QStringLiteral("&nur Grafik"),
-                  QStringLiteral("&Profile"), QStringLiteral("&Walzprofil einfügen …")}));
+    EXPECT_EQ(gesehen, (QStringList{QStringLiteral("&Datei"),
+                                    QStringLiteral("&Neu"),
+                                    QStringLiteral("&Öffnen"),
+                                    QStringLiteral("&Speichern"),
+                                    QStringLiteral("Speichern &unter"),
+                                    QStringLiteral("-"),
+                                    QStringLiteral("Öffnen (V<5.0)"),
+                                    QStringLiteral("-"),
+                                    QStringLiteral("&Ende"),
+                                    QStringLiteral("&Bearbeiten"),
+                                    QStringLiteral("&Rückgängig"),
+                                    QStringLiteral("&Wiederholen"),
+                                    QStringLiteral("-"),
+                                    QStringLiteral("&Kopieren"),
+                                    QStringLiteral("&Einfügen"),
+                                    QStringLiteral("-"),
+                                    QStringLiteral("Zeile ein&fügen"),
+                                    QStringLiteral("Zeile &löschen"),
+                                    QStringLiteral("&Ergebnisse"),
+                                    QStringLiteral("&Berechnung"),
+                                    QStringLiteral("Querschnitt + &Spannungen"),
+                                    QStringLiteral("nur &Querschnitt"),
+                                    QStringLiteral("&Drucken"),
+                                    QStringLiteral("&Ein-/Ausgabe"),
+                                    QStringLiteral("... &mit Grafik"),
+                                    QStringLiteral("&nur Grafik"),
+                                    QStringLiteral("&Profile"),
+                                    QStringLiteral("&Walzprofil einfügen …")}));
 }
 
 TEST_F(FensterTest, StatusleisteZeigtDenLetztenGeladenenStand)

@@ -1,0 +1,118 @@
+// The main window's save commands and the question that guards unsaved changes.
+#include "Hauptfenster.h"
+
+#include "Dateibefehle.h"
+#include "Dialog.h"
+#include "Eingabefenster.h"
+#include "Projektzustand.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+
+bool Hauptfenster::geaendert() const
+{
+    return stand_.geaendert(p_);
+}
+
+void Hauptfenster::aenderungAnzeigen()
+{
+    const QString titel = geaendert() ? rahmentitel_ + QStringLiteral(" *") : rahmentitel_;
+    if (eingaberahmen_->windowTitle() != titel) {
+        eingaberahmen_->setWindowTitle(titel);
+    }
+}
+
+bool Hauptfenster::aenderungenKlaeren()
+{
+    vorBefehl();
+    aenderungAnzeigen();
+    if (!geaendert()) {
+        return true;
+    }
+    const QString name = aktuelleDatei_.isEmpty()
+                             ? QStringLiteral("Unbenannt")
+                             : QFileInfo(QDir::fromNativeSeparators(aktuelleDatei_)).fileName();
+    switch (dialog_.Speicherfrage(
+        QStringLiteral("Sollen die Änderungen an „%1“ gespeichert werden?").arg(name))) {
+    case Speicherwahl::Speichern:
+        return speichern();
+    case Speicherwahl::Verwerfen:
+        return true;
+    case Speicherwahl::Abbrechen:
+        break;
+    }
+    return false;
+}
+
+void Hauptfenster::dateiVergessen()
+{
+    aktuelleDatei_.clear();
+}
+
+void Hauptfenster::alsNeuFesthalten()
+{
+    dateiVergessen();
+    stand_.festhalten(p_);
+    aenderungAnzeigen();
+}
+
+void Hauptfenster::mSpeichern()
+{
+    vorBefehl();
+    speichern();
+}
+
+bool Hauptfenster::speichern()
+{
+    // A file of another type (the polygon saved from a type "A" project) is not saved over.
+    if (aktuelleDatei_.isEmpty() || QString(TypAusDateiname(aktuelleDatei_)) != p_.Typ) {
+        return speichernUnter();
+    }
+    const QString fehler = DateiSchreiben(p_, QDir::fromNativeSeparators(aktuelleDatei_));
+    if (!fehler.isEmpty()) {
+        dialog_.Meldung(fehler);
+        return false;
+    }
+    gespeichert();
+    return true;
+}
+
+bool Hauptfenster::speichernUnter()
+{
+    if (!Speichern(p_, dialog_, *eingabe_)) {
+        return false;
+    }
+    gespeichert();
+    return true;
+}
+
+void Hauptfenster::gespeichert()
+{
+    aktuelleDatei_ = p_.Datei;
+    stand_.festhalten(p_);
+    zuletzt_.vormerken(p_.Datei, false);
+    zuletztZeigen();
+    Statusleiste();
+    aenderungAnzeigen();
+}
+
+void Hauptfenster::gelesen(bool alt)
+{
+    // A file of the old format is not saved over: "&Speichern" asks for a name.
+    aktuelleDatei_ = alt ? QString() : p_.Datei;
+    verlaufNeu();
+    stand_.festhalten(p_);
+    zuletzt_.vormerken(p_.Datei, alt);
+    zuletztZeigen();
+    aenderungAnzeigen();
+}
+
+void Hauptfenster::closeEvent(QCloseEvent *ereignis)
+{
+    if (aenderungenKlaeren()) {
+        ereignis->accept();
+    } else {
+        ereignis->ignore();
+    }
+}
