@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // For a step whose messages are told later, or not at all, depending on how the step ends. It
-// never blocks: prompts return their default, questions "no", file and printer choices cancel.
+// never blocks: prompts return their default, questions "no" or "Abbrechen", file and printer
+// choices cancel.
 class Meldungssammler final : public Dialog {
   public:
     QStringList meldungen;
@@ -17,6 +18,10 @@ class Meldungssammler final : public Dialog {
         return vorgabe;
     }
     bool Frage(const QString & /*text*/) override { return false; }
+    Speicherwahl Speicherfrage(const QString & /*text*/) override
+    {
+        return Speicherwahl::Abbrechen;
+    }
     QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
     QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
     bool Druckerauswahl(Druckauftrag & /*auftrag*/) override { return false; }

@@ -271,9 +271,11 @@ bool OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
     // The new project replaces the current one only when its file was read whole: a cancel, a
     // refused name or a damaged file leave the project and the window as they were.
     const QString name = dialog.DateiOeffnen(Oeffnenauswahl(p));
-    if (name.isEmpty()) {
-        return false;
-    }
+    return !name.isEmpty() && AltDateiOeffnen(p, name, dialog, anzeige);
+}
+
+bool AltDateiOeffnen(Projektzustand &p, const QString &name, Dialog &dialog, Anzeige &anzeige)
+{
     if (TypAusDateiname(name).isNull()) {
         dialog.Meldung(TypAbgelehnt(name));
         return false;

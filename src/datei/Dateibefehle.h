@@ -56,6 +56,9 @@ bool OeffnenAlt(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 // Berechnet keeps its value. true when a file was read whole.
 bool OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 
+// The part of OeffnenAltMenue after the dialog, for a chosen name (a recent file).
+bool AltDateiOeffnen(Projektzustand &p, const QString &name, Dialog &dialog, Anzeige &anzeige);
+
 // The state part of the "&Öffnen" menu handler: Oeffnen, then Berechnet = false, also when the
 // dialog was cancelled or the reading failed. The window re-lays itself out afterwards.
 void OeffnenMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);

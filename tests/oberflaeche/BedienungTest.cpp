@@ -31,6 +31,7 @@ class ModalerDialog final : public Dialog {
         return skript.Eingabe(frage, vorgabe);
     }
     bool Frage(const QString &text) override { return skript.Frage(text); }
+    Speicherwahl Speicherfrage(const QString &text) override { return skript.Speicherfrage(text); }
     QString DateiOeffnen(const DateiAuswahl &wahl) override { return skript.DateiOeffnen(wahl); }
     QString DateiSpeichern(const DateiAuswahl &wahl) override
     {

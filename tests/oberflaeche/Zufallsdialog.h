@@ -68,6 +68,14 @@ class Zufallsdialog final : public Dialog {
         }
         return wuerfeln(2) == 0;
     }
+    // Save first, discard or cancel, as a user weighs it; a save asks for a name at random.
+    Speicherwahl Speicherfrage(const QString & /*text*/) override
+    {
+        const int wahl = wuerfeln(3);
+        return wahl == 0   ? Speicherwahl::Speichern
+               : wahl == 1 ? Speicherwahl::Verwerfen
+                           : Speicherwahl::Abbrechen;
+    }
     QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override
     {
         if (!naechsteDatei.isEmpty()) {
