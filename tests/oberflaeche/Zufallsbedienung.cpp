@@ -214,12 +214,17 @@ class Lauf {
 
     void menue()
     {
-        static const char *const Befehle[] = {"mNeu",  "moeffnen", "mspeichern", "mOeffnen_alt",
-                                              "mBer",  "mzoomQS",  "mzoomQ",     "mEA",
-                                              "mEAmG", "mGr",      "mWalzprofil"};
+        static const char *const Befehle[] = {
+            "mNeu",       "moeffnen",        "mSpeichern",    "mspeichern",   "mOeffnen_alt",
+            "mBer",       "mzoomQS",         "mzoomQ",        "mEA",          "mEAmG",
+            "mGr",        "mWalzprofil",     "mRueckgaengig", "mWiederholen", "mKopieren",
+            "mEinfuegen", "mZeileEinfuegen", "mZeileLoeschen"};
         const char *name = Befehle[wuerfeln(static_cast<int>(std::size(Befehle)))];
         protokoll_ << QStringLiteral("Menü %1").arg(QString::fromLatin1(name));
-        fenster_->findChild<QAction *>(QString::fromLatin1(name))->trigger();
+        if (QAction *aktion = fenster_->findChild<QAction *>(QString::fromLatin1(name));
+            aktion != nullptr && aktion->isEnabled()) {
+            aktion->trigger();
+        }
     }
 
     // "Speichern unter" and "Öffnen" of the same file give back the same project.
