@@ -5,6 +5,7 @@
 #include "Dateibefehle.h"
 #include "Dialog.h"
 #include "Drucken.h"
+#include "DxfEbenenDialog.h"
 #include "Eingabefenster.h"
 #include "Fensterwache.h"
 #include "Grafikfenster.h"
@@ -82,6 +83,9 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
         return auswahl.wahl();
     };
 
+    ebeneWaehlen = [this](const std::vector<DxfEbene> &ebenen) {
+        return DxfEbeneWaehlen(ebenen, this);
+    };
     beenden = [] { QApplication::exit(0); };
 
     menuesAufbauen();
@@ -118,6 +122,8 @@ void Hauptfenster::menuesAufbauen()
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     datei->addSeparator()->setObjectName(QStringLiteral("NOP1"));
     eintrag(datei, "mOeffnen_alt", QStringLiteral("Öffnen (V<5.0)"), &Hauptfenster::mOeffnen_alt);
+    eintrag(datei, "mDxfEinlesen", QStringLiteral("DXF e&inlesen …"), &Hauptfenster::mDxfEinlesen);
+    eintrag(datei, "mDxfAusgeben", QStringLiteral("DXF &ausgeben …"), &Hauptfenster::mDxfAusgeben);
     datei->addSeparator()->setObjectName(QStringLiteral("NOP2"));
     zuletztEintraegeAufbauen(datei);
     eintrag(datei, "mEnde", QStringLiteral("&Ende"), &Hauptfenster::mEnde,

@@ -139,11 +139,12 @@ TEST_F(FensterTest, DateimenueMitKuerzelnUndEindeutigenBuchstaben)
             buchstaben += buchstabe;
         }
     }
-    EXPECT_EQ(
-        texte.mid(0, 7),
-        (QStringList{QStringLiteral("&Neu"), QStringLiteral("&Öffnen"),
-                     QStringLiteral("&Speichern"), QStringLiteral("Speichern &unter"),
-                     QStringLiteral("-"), QStringLiteral("Öffnen (V<5.0)"), QStringLiteral("-")}));
+    EXPECT_EQ(texte.mid(0, 9),
+              (QStringList{QStringLiteral("&Neu"), QStringLiteral("&Öffnen"),
+                           QStringLiteral("&Speichern"), QStringLiteral("Speichern &unter"),
+                           QStringLiteral("-"), QStringLiteral("Öffnen (V<5.0)"),
+                           QStringLiteral("DXF e&inlesen …"), QStringLiteral("DXF &ausgeben …"),
+                           QStringLiteral("-")}));
     EXPECT_EQ(texte.back(), QStringLiteral("&Ende"));
     EXPECT_EQ(menue("mSpeichern")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(menue("mspeichern")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));

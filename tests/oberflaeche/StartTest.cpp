@@ -67,6 +67,8 @@ TEST_F(FensterTest, MenuesInIhrerOrdnung)
                                     QStringLiteral("Speichern &unter"),
                                     QStringLiteral("-"),
                                     QStringLiteral("Öffnen (V<5.0)"),
+                                    QStringLiteral("DXF e&inlesen …"),
+                                    QStringLiteral("DXF &ausgeben …"),
                                     QStringLiteral("-"),
                                     QStringLiteral("&Ende"),
                                     QStringLiteral("&Bearbeiten"),
