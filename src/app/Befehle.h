@@ -16,6 +16,11 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente);
 int BefehlProfile(const QStringList &argumente);
 // vilo profil NAME --typ T|P|A [--einheit mm|cm|m] [--gamma G] [--zs Z] [--ueberschreiben] DATEI
 int BefehlProfil(const QStringList &argumente);
+// vilo dxf-einlesen ZEICHNUNG.dxf ZIEL.VXP [--layer NAME] [--gamma G] [--einheit mm|cm|m]
+//                   [--ueberschreiben]
+int BefehlDxfEinlesen(const QStringList &argumente);
+// vilo dxf-ausgeben PROJEKT ZEICHNUNG.dxf [--alt] [--ueberschreiben]
+int BefehlDxfAusgeben(const QStringList &argumente);
 
 // The German usage text of vilo --help.
 QString Hilfetext();

@@ -61,6 +61,15 @@ QString Hilfetext()
         "      Eckpunkte. --gamma ist der Winkelschritt der Ausrundungen (Vorgabe 5°),\n"
         "      --einheit die Längeneinheit (Vorgabe cm); eine vorhandene DATEI wird nur\n"
         "      mit --ueberschreiben ersetzt.\n"
+        "  vilo dxf-einlesen ZEICHNUNG.dxf ZIEL.VXP [--layer NAME] [--gamma G]\n"
+        "              [--einheit mm|cm|m] [--ueberschreiben]\n"
+        "      liest den Umriss einer DXF-Zeichnung (geschlossene Polylinien, Kreise, Ketten\n"
+        "      aus Linien und Bögen; Löcher werden mit Schlitzen angeschlossen) als neues\n"
+        "      Projekt vom Typ P. --layer nur diese Ebene, --gamma Winkelschritt der Bögen\n"
+        "      (Vorgabe 5°), --einheit Längeneinheit des Projekts (Vorgabe cm).\n"
+        "  vilo dxf-ausgeben PROJEKT ZEICHNUNG.dxf [--alt] [--ueberschreiben]\n"
+        "      schreibt den Umriss eines Projekts vom Typ P oder A als DXF-Zeichnung (R2000)\n"
+        "      mit Schwerpunkt, Hauptachsen und Projekttext.\n"
         "  vilo --help      diese Hilfe\n"
         "  vilo --version   Programmversion\n"
         "\n"
@@ -79,9 +88,10 @@ int main(int argc, char **argv)
     if (argumente.isEmpty()) {
         return FensterStarten(argc, argv, QString());
     }
-    const QStringList befehle{QStringLiteral("berechnen"), QStringLiteral("umwandeln"),
-                              QStringLiteral("drucken"), QStringLiteral("profile"),
-                              QStringLiteral("profil")};
+    const QStringList befehle{QStringLiteral("berechnen"),   QStringLiteral("umwandeln"),
+                              QStringLiteral("drucken"),     QStringLiteral("profile"),
+                              QStringLiteral("profil"),      QStringLiteral("dxf-einlesen"),
+                              QStringLiteral("dxf-ausgeben")};
     if (argumente.size() == 1 && !befehle.contains(argumente.first())
         && IstProjektdatei(argumente.first())) {
         return FensterStarten(argc, argv, argumente.first());
@@ -116,6 +126,12 @@ int main(int argc, char **argv)
     }
     if (befehl == QStringLiteral("profil")) {
         return BefehlProfil(argumente);
+    }
+    if (befehl == QStringLiteral("dxf-einlesen")) {
+        return BefehlDxfEinlesen(argumente);
+    }
+    if (befehl == QStringLiteral("dxf-ausgeben")) {
+        return BefehlDxfAusgeben(argumente);
     }
     Ausgeben(stderr, QStringLiteral("vilo: unbekannter Befehl \"") + befehl
                          + QStringLiteral("\"\n\n") + Hilfetext());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Aenderungsstand.h"
+#include "DxfUmriss.h"
 #include "Grafikfenster.h"
 #include "ProfilDialog.h"
 #include "ZuletztBenutzt.h"
@@ -70,6 +71,10 @@ class Hauptfenster final : public QMainWindow {
     void mSpeichern();
     void mspeichern();
     void mOeffnen_alt();
+    // "DXF einlesen": a drawing's outline replaces the table as type "P" (header and length unit
+    // kept), then the project is calculated. "DXF ausgeben": the outline as a DXF drawing.
+    void mDxfEinlesen();
+    void mDxfAusgeben();
     void mEnde();
     void mBer();
     void mzoomQS();
@@ -86,6 +91,9 @@ class Hauptfenster final : public QMainWindow {
     // the user cancels. Runs the modal ProfilDialog; tests put a scripted answer in its place.
     std::function<std::optional<Profilwahl>(const QString &typ, const QString &einheit)>
         profilWaehlen;
+    // Asks which of the drawing's layers to read (an empty name: all); nullopt when the user
+    // cancels. Runs the modal DxfEbenenDialog; tests put a scripted answer in its place.
+    std::function<std::optional<QString>(const std::vector<DxfEbene> &ebenen)> ebeneWaehlen;
     // Ends the program ("&Ende" once unsaved changes are settled); tests put a probe in its place,
     // since leaving the event loop would end every later loop of the test program.
     std::function<void()> beenden;
@@ -145,6 +153,7 @@ class Hauptfenster final : public QMainWindow {
     QMdiSubWindow *eingaberahmen_ = nullptr;
     QPointer<Grafikfenster> grafik_;
     QPointer<QMdiSubWindow> grafikrahmen_;
+    QPointer<QWidget> fokusVorGrafik_; // the input window's control that had the focus
     QLabel *panel_[6] = {};
     QTimer *uhr_ = nullptr;
     Aenderungsstand stand_;

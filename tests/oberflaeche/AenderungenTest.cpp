@@ -139,11 +139,12 @@ TEST_F(FensterTest, DateimenueMitKuerzelnUndEindeutigenBuchstaben)
             buchstaben += buchstabe;
         }
     }
-    EXPECT_EQ(
-        texte.mid(0, 7),
-        (QStringList{QStringLiteral("&Neu"), QStringLiteral("&Öffnen"),
-                     QStringLiteral("&Speichern"), QStringLiteral("Speichern &unter"),
-                     QStringLiteral("-"), QStringLiteral("Öffnen (V<5.0)"), QStringLiteral("-")}));
+    EXPECT_EQ(texte.mid(0, 9),
+              (QStringList{QStringLiteral("&Neu"), QStringLiteral("&Öffnen"),
+                           QStringLiteral("&Speichern"), QStringLiteral("Speichern &unter"),
+                           QStringLiteral("-"), QStringLiteral("Öffnen (V<5.0)"),
+                           QStringLiteral("DXF e&inlesen …"), QStringLiteral("DXF &ausgeben …"),
+                           QStringLiteral("-")}));
     EXPECT_EQ(texte.back(), QStringLiteral("&Ende"));
     EXPECT_EQ(menue("mSpeichern")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(menue("mspeichern")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
@@ -169,15 +170,18 @@ class Aenderungsfrage : public FensterTest,
         switch (befehl) {
         case Befehl::Neu:
             menue("mNeu")->trigger();
-            return p.n == 1; // the default polygon has three corners
+            return p.y[2] == 0.0F; // the default polygon's second corner lies at y = 20
         case Befehl::Oeffnen:
             dialog.dateien.push_back(ziel);
             menue("moeffnen")->trigger();
             return p.Projekt == u"Ziel";
         case Befehl::OeffnenAlt:
             menue("mOeffnen_alt")->trigger(); // its dialog is cancelled
-            return std::any_of(dialog.auswahlen.begin(), dialog.auswahlen.end(),
-                               [](const DateiAuswahl &wahl) { return !wahl.ueberschreibenFragen; });
+            return std::any_of(
+                dialog.auswahlen.begin(), dialog.auswahlen.end(), [](const DateiAuswahl &wahl) {
+                    // the open dialog: projects of every type
+                    return wahl.filter.size() > 1 && wahl.filter[1].second == u"*.VX*";
+                });
         case Befehl::Typwechsel:
             e().Option1->click();
             EXPECT_EQ(e().Option1->isChecked(), p.Typ == u"T");

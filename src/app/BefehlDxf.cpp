@@ -1,0 +1,141 @@
+// vilo dxf-einlesen and vilo dxf-ausgeben: a DXF drawing's outline as a new type "P" project,
+// and a project's outline as a DXF drawing.
+#include "Befehle.h"
+
+#include "Dateiart.h"
+#include "Dateibefehle.h"
+#include "DxfEinlesen.h"
+#include "DxfSchreiben.h"
+#include "Konsole.h"
+#include "Optionen.h"
+#include "Programmordner.h"
+#include "Projektzustand.h"
+#include "Vorgaben.h"
+
+#include <QFileInfo>
+
+namespace {
+
+void Melden(const QString &befehl, const QString &text)
+{
+    TextAusgeben(stderr, QStringLiteral("vilo %1: %2\n").arg(befehl, text));
+}
+
+} // namespace
+
+int BefehlDxfEinlesen(const QStringList &argumente)
+{
+    const QString befehl = QStringLiteral("dxf-einlesen");
+    const auto anwendung = Anwendung();
+    QCommandLineParser parser;
+    const QCommandLineOption ebeneOption(QStringLiteral("layer"), QString(),
+                                         QStringLiteral("NAME"));
+    const QCommandLineOption gammaOption(QStringLiteral("gamma"), QString(), QStringLiteral("G"));
+    const QCommandLineOption einheitOption(QStringLiteral("einheit"), QString(),
+                                           QStringLiteral("mm|cm|m"), QStringLiteral("cm"));
+    const QCommandLineOption ueberschreiben(QStringLiteral("ueberschreiben"));
+    parser.addOptions({ebeneOption, gammaOption, einheitOption, ueberschreiben});
+    if (const std::optional<int> ende = OptionenLesen(parser, befehl, argumente)) {
+        return *ende;
+    }
+    const QStringList dateien = parser.positionalArguments();
+    if (dateien.size() != 2) {
+        return FalscherAufruf(befehl, QStringLiteral("ZEICHNUNG.dxf und ZIEL angeben"));
+    }
+    DxfOptionen optionen;
+    optionen.ebene = parser.value(ebeneOption);
+    if (parser.isSet(ebeneOption) && optionen.ebene.isEmpty()) {
+        return FalscherAufruf(befehl, QStringLiteral("--layer braucht einen Namen"));
+    }
+    optionen.einheit = parser.value(einheitOption);
+    if (optionen.einheit != u"mm" && optionen.einheit != u"cm" && optionen.einheit != u"m") {
+        return FalscherAufruf(befehl, QStringLiteral("--einheit muss mm, cm oder m sein"));
+    }
+    if (parser.isSet(gammaOption)) {
+        const std::optional<float> gamma = Optionszahl(parser.value(gammaOption));
+        if (!gamma || *gamma < 0.001F || *gamma > 360) {
+            return FalscherAufruf(befehl,
+                                  QStringLiteral("--gamma muss eine Zahl von 0.001 bis 360 sein"));
+        }
+        optionen.gamma = *gamma;
+    }
+    const QString zeichnung = dateien[0];
+    const QString ziel = DateinameErgaenzen(dateien[1], QStringLiteral("P"));
+    if (TypAusDateiname(ziel) != u'P') {
+        return FalscherAufruf(
+            befehl, QStringLiteral("ZIEL \"%1\" muss auf den Typbuchstaben P enden").arg(ziel));
+    }
+    if (DieselbeDatei(zeichnung, ziel)) {
+        return FalscherAufruf(befehl, QStringLiteral("ZIEL ist die Zeichnung selbst"));
+    }
+    if (ArtDerDatei(ziel) != Dateiart::Fehlt && !parser.isSet(ueberschreiben)) {
+        return FalscherAufruf(
+            befehl,
+            QStringLiteral("ZIEL \"%1\" gibt es schon; --ueberschreiben ersetzt sie").arg(ziel));
+    }
+
+    const DxfUmriss umriss = DxfDateiEinlesen(zeichnung, optionen);
+    if (!umriss.ok) {
+        Melden(befehl, umriss.fehler);
+        return 1;
+    }
+    for (const QString &hinweis : umriss.hinweise) {
+        Melden(befehl, hinweis);
+    }
+    Projektzustand p;
+    Programmstart(p, Startverzeichnis(QCoreApplication::applicationDirPath()));
+    p.Typ = QStringLiteral("P");
+    Vorgaben(p);
+    p.Projekt = QFileInfo(zeichnung).completeBaseName();
+    DxfInsProjekt(p, umriss, optionen.einheit);
+    const QString fehler = DateiSchreiben(p, ziel);
+    if (!fehler.isEmpty()) {
+        Melden(befehl, fehler);
+        return 1;
+    }
+    return 0;
+}
+
+int BefehlDxfAusgeben(const QStringList &argumente)
+{
+    const QString befehl = QStringLiteral("dxf-ausgeben");
+    const auto anwendung = Anwendung();
+    QCommandLineParser parser;
+    const QCommandLineOption alt(QStringLiteral("alt"));
+    const QCommandLineOption ueberschreiben(QStringLiteral("ueberschreiben"));
+    parser.addOptions({alt, ueberschreiben});
+    if (const std::optional<int> ende = OptionenLesen(parser, befehl, argumente)) {
+        return *ende;
+    }
+    const QStringList dateien = parser.positionalArguments();
+    if (dateien.size() != 2) {
+        return FalscherAufruf(befehl, QStringLiteral("PROJEKT und ZEICHNUNG.dxf angeben"));
+    }
+    const QString &projekt = dateien[0];
+    const QString &zeichnung = dateien[1];
+    if (DieselbeDatei(projekt, zeichnung)) {
+        return FalscherAufruf(befehl, QStringLiteral("ZEICHNUNG ist die Projektdatei selbst"));
+    }
+    if (ArtDerDatei(zeichnung) != Dateiart::Fehlt && !parser.isSet(ueberschreiben)) {
+        return FalscherAufruf(
+            befehl, QStringLiteral("ZEICHNUNG \"%1\" gibt es schon; --ueberschreiben ersetzt sie")
+                        .arg(zeichnung));
+    }
+    Projektzustand p;
+    Programmstart(p, Startverzeichnis(QCoreApplication::applicationDirPath()));
+    const Leseergebnis gelesen = DateiLesen(p, projekt, parser.isSet(alt));
+    if (!gelesen.ok) {
+        Melden(befehl, Lesemeldung(gelesen));
+        return 1;
+    }
+    QStringList hinweise;
+    const QString fehler = DxfDateiSchreiben(p, zeichnung, hinweise);
+    for (const QString &hinweis : hinweise) {
+        Melden(befehl, hinweis);
+    }
+    if (!fehler.isEmpty()) {
+        Melden(befehl, fehler);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,47 @@
+// Turns the outline entities of a drawing into closed loops of points: arcs into points at an
+// angle step, lines, arcs and open polylines whose ends meet into chains.
+#pragma once
+
+#include "DxfZeichnung.h"
+
+#include <QString>
+#include <vector>
+
+using DxfSchleife = std::vector<DxfPunkt>; // closed; the last point joins the first
+
+// A chain whose ends do not meet: how many entities of which kinds, where it ends, its gap.
+struct DxfOffeneKette {
+    int linien = 0;
+    int boegen = 0;
+    int polylinien = 0;
+    DxfPunkt ende;     // the last point of the chain
+    double luecke = 0; // distance from its last point back to its first
+};
+
+struct DxfKettenErgebnis {
+    std::vector<DxfSchleife> schleifen;
+    std::vector<DxfOffeneKette> offen;
+    int flachen = 0; // closed chains without area, left out
+    QString fehler;  // German message: more than two ends meet (with the place)
+};
+
+// The points of an arc of sweep degrees: the fewest equal steps not larger than gamma, at least
+// one (and at least three for a full circle).
+int DxfBogenschritte(double sweep, double gamma);
+
+// An upper bound of the points DxfKetten makes of the entities at gamma, found without making
+// them (an arc at a tiny step would otherwise ask for millions).
+double DxfPunktschaetzung(const std::vector<DxfElement> &elemente, double gamma);
+
+// Chains the entities (in one coordinate system) into loops. Ends meet when they lie within 1e-6
+// of the drawing's extent; an arc keeps its end points exactly and gets points at steps of at most
+// gamma degrees.
+DxfKettenErgebnis DxfKetten(const std::vector<DxfElement> &elemente, double gamma);
+
+// "Die Kette aus 5 Linien", "Die Kette aus 2 Linien und 1 Bogen", ...
+QString DxfKettenName(const DxfOffeneKette &kette);
+
+// A number for a message: at most 6 significant digits with a decimal comma ("0,8", "30").
+QString DxfZahl(double wert);
+// A place for a message: "(30; 5)".
+QString DxfOrt(const DxfPunkt &p);

@@ -1,0 +1,15 @@
+// Reads a DXF drawing through dxflib into the outline entities of its model space.
+#pragma once
+
+#include "DxfZeichnung.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+// The drawing in the bytes, after the checks of DxfVorpruefen. On failure fehler holds the German
+// message (naming name) and the drawing is empty. Never throws.
+DxfZeichnung DxfLesen(QByteArrayView daten, const QString &name, QString &fehler);
+
+// The bytes of a drawing file: only a regular file no larger than DxfHoechstGroesse. On failure
+// fehler holds the German message.
+QByteArray DxfDateiLesen(const QString &pfad, QString &fehler);

@@ -1,0 +1,48 @@
+// The import's decisions between the drawing and the project: which entities, in which unit,
+// moved where, which loops are boundaries and which holes, and one outline joined by slits.
+#pragma once
+
+#include "DxfKetten.h"
+#include "DxfZeichnung.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// The largest number of points of a type "P" outline (the arrays hold 200, one for the copy).
+inline constexpr int DxfHoechstPunkte = 199;
+
+struct DxfOptionen {
+    QString ebene;                          // empty: every layer; case does not matter
+    double gamma = 5;                       // angle step on arcs, degrees
+    QString einheit = QStringLiteral("cm"); // the project's length unit: mm, cm or m
+};
+
+struct DxfUmriss {
+    bool ok = false;
+    QString fehler;               // German message when not ok
+    QStringList hinweise;         // what the user should know: ignored entities and chains, units
+    std::vector<DxfPunkt> punkte; // the outline in the project's unit, moved, at most 199 points
+    DxfPunkt verschiebung;        // what was added to every point
+    std::vector<DxfSchleife> schleifen; // the loops before joining (moved), for pictures
+};
+
+// The factor from the drawing's $INSUNITS to mm; nullopt for none or a unit it cannot convert.
+std::optional<double> DxfEinheitInMillimeter(int insunits);
+
+// The outline of the drawing (or of the layer optionen.ebene) as a type "P" outline: outer
+// boundaries anticlockwise, holes clockwise, each loop joined to its neighbour by a slit along
+// the shortest bridge that crosses no loop. Refuses (ok false, fehler) when no closed loop
+// exists, chains are ambiguous, loops cross or touch, or the outline needs more than 199 points.
+DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &optionen);
+
+// A layer with an outline of its own, and its loops (in the project's unit, moved), for a picture.
+struct DxfEbene {
+    QString name;
+    std::vector<DxfSchleife> schleifen;
+};
+
+// The layers of the drawing that give an outline on their own, in the drawing's order.
+std::vector<DxfEbene> DxfEbenenMitUmriss(const DxfZeichnung &zeichnung,
+                                         const DxfOptionen &optionen);

@@ -1,0 +1,25 @@
+// Small plane geometry of closed loops: area, containment, how two segments meet.
+#pragma once
+
+#include "DxfKetten.h"
+
+#include <optional>
+
+// The signed area: positive for an anticlockwise loop.
+double Schleifenflaeche(const DxfSchleife &s);
+
+// true when p lies inside the loop (ray casting; a point on the boundary counts either way).
+bool Innerhalb(const DxfSchleife &s, const DxfPunkt &p);
+
+enum class Treffen { Keins, Kreuzen, Beruehren };
+
+// How the segments a-b and c-d meet: not at all, crossing in their interiors, or touching (an end
+// on the other segment, or overlapping along a line). eps is the area below which three points
+// count as on one line. ort receives a place of the meeting.
+Treffen SegmenteTreffen(const DxfPunkt &a, const DxfPunkt &b, const DxfPunkt &c, const DxfPunkt &d,
+                        double eps, DxfPunkt &ort);
+
+// The first place where two loops (or, with beide the same, a loop itself) cross or touch;
+// adjacent edges of one loop meet at their common point and do not count.
+std::optional<std::pair<Treffen, DxfPunkt>>
+SchleifenTreffen(const DxfSchleife &s, const DxfSchleife &t, bool dieselbe, double eps);

@@ -1,0 +1,116 @@
+// The main window's commands "DXF einlesen" and "DXF ausgeben".
+#include "Hauptfenster.h"
+
+#include "Berechnen.h"
+#include "Dialog.h"
+#include "DxfEinlesen.h"
+#include "DxfLesen.h"
+#include "DxfSchreiben.h"
+#include "Eingabefenster.h"
+#include "Projektzustand.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+DateiAuswahl Zeichnungsauswahl(const Projektzustand &p, const QString &titel, bool speichern)
+{
+    DateiAuswahl wahl;
+    wahl.titel = titel;
+    wahl.filter = {{QStringLiteral("DXF-Zeichnungen (*.dxf)"), QStringLiteral("*.dxf")}};
+    wahl.startverzeichnis = p.Pfad;
+    wahl.ueberschreibenFragen = speichern;
+    return wahl;
+}
+
+} // namespace
+
+void Hauptfenster::mDxfEinlesen()
+{
+    vorBefehl();
+    if (!aenderungenKlaeren()) {
+        return;
+    }
+    const QString pfad = dialog_.DateiOeffnen(
+        Zeichnungsauswahl(p_, QStringLiteral("DXF-Zeichnung einlesen"), false));
+    if (pfad.isEmpty()) {
+        return;
+    }
+    QString fehler;
+    const QByteArray daten = DxfDateiLesen(pfad, fehler);
+    const DxfZeichnung zeichnung =
+        fehler.isEmpty() ? DxfLesen(daten, QFileInfo(pfad).fileName(), fehler) : DxfZeichnung{};
+    if (!fehler.isEmpty()) {
+        dialog_.Meldung(fehler);
+        return;
+    }
+    DxfOptionen optionen;
+    optionen.einheit = DxfProjekteinheit(p_.EinheitLaenge);
+    // Several layers with outlines: the user picks one, or all of them.
+    std::vector<DxfEbene> ebenen = DxfEbenenMitUmriss(zeichnung, optionen);
+    if (ebenen.size() > 1) {
+        DxfUmriss alle = DxfUmrissBilden(zeichnung, optionen);
+        if (alle.ok) {
+            ebenen.insert(ebenen.begin(), DxfEbene{QString(), std::move(alle.schleifen)});
+        }
+        const std::optional<QString> ebene = ebeneWaehlen(ebenen);
+        if (!ebene) {
+            return;
+        }
+        optionen.ebene = *ebene;
+    }
+    const DxfUmriss umriss = DxfUmrissBilden(zeichnung, optionen);
+    if (!umriss.ok) {
+        dialog_.Meldung(umriss.fehler);
+        return;
+    }
+
+    // Type "P" with the header kept: no Vorgaben, which would reset it.
+    DxfInsProjekt(p_, umriss, optionen.einheit);
+    // The drawing is no project file: a later "&Speichern" asks for a name, and the project
+    // counts as changed until it is saved.
+    dateiVergessen();
+    p_.Datei = QDir::toNativeSeparators(p_.Programmverzeichnis) + QDir::separator()
+               + QStringLiteral("...");
+    p_.DateiGeladen = true; // the type buttons follow the state without loading defaults
+    if (!eingaberahmen_->isVisible()) {
+        zurueck();
+    }
+    eingabe_->NachLaden();
+    eingabe_->FormularAufbau();
+    eingabe_->KopffelderZeigen();
+    eingabe_->ZeileAnzeigen();
+    Statusleiste();
+    aenderungAnzeigen();
+    verlaufNeu(); // as after an open: the drawing's outline starts a fresh history
+    if (!umriss.hinweise.isEmpty()) {
+        dialog_.Meldung(umriss.hinweise.join(QLatin1Char('\n')));
+    }
+    BerechnenKnopf(p_, dialog_, *eingabe_);
+}
+
+void Hauptfenster::mDxfAusgeben()
+{
+    vorBefehl();
+    if (p_.Typ != u"P" && p_.Typ != u"A") {
+        dialog_.Meldung(DxfZeichnen(p_).fehler);
+        return;
+    }
+    QString pfad = dialog_.DateiSpeichern(
+        Zeichnungsauswahl(p_, QStringLiteral("DXF-Zeichnung ausgeben"), true));
+    if (pfad.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(pfad).suffix().isEmpty()) {
+        pfad += QStringLiteral(".dxf");
+    }
+    QStringList hinweise;
+    const QString fehler = DxfDateiSchreiben(p_, pfad, hinweise);
+    if (!fehler.isEmpty()) {
+        hinweise << fehler;
+    }
+    if (!hinweise.isEmpty()) {
+        dialog_.Meldung(hinweise.join(QLatin1Char('\n')));
+    }
+}

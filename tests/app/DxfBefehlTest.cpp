@@ -1,0 +1,150 @@
+// vilo dxf-einlesen and vilo dxf-ausgeben as processes: files written, read back and computed,
+// and the exit status of every refusal.
+#include "Zeichnung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Lauf {
+    int status = -1;
+    QByteArray aus;
+    QString fehler;
+};
+
+Lauf Vilo(const QStringList &argumente, const QString &ordner)
+{
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    prozess.setProcessEnvironment(umgebung);
+    prozess.setWorkingDirectory(ordner);
+    prozess.start(QStringLiteral(VILO_PROGRAMM), argumente);
+    prozess.waitForFinished(60000);
+    return {prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1,
+            prozess.readAllStandardOutput(), QString::fromUtf8(prozess.readAllStandardError())};
+}
+
+void Schreiben(const QString &pfad, const QByteArray &daten)
+{
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(daten);
+}
+
+QJsonObject Berechnet(const QString &datei, const QString &ordner)
+{
+    const Lauf lauf = Vilo({QStringLiteral("berechnen"), QStringLiteral("--json"), datei}, ordner);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    return QJsonDocument::fromJson(lauf.aus).object();
+}
+
+TEST(DxfBefehl, EinlesenUndAusgebenHinUndZurueck)
+{
+    QTemporaryDir tmp;
+    const QString ordner = tmp.path();
+    Schreiben(tmp.filePath(QStringLiteral("loch.dxf")),
+              Zeichnung(4)
+                  .Polylinie({{0, 0}, {200, 0}, {200, 200}, {0, 200}}, true, "Beton")
+                  .Polylinie({{10, 10}, {190, 10}, {190, 190}, {10, 190}}, true, "Beton")
+                  .Kreis(500, 100, 50, "Stahl")
+                  .Text(0, -20, "Schnitt")
+                  .Datei());
+
+    // mm to cm, one layer; ".VXP" is added.
+    Lauf lauf = Vilo({QStringLiteral("dxf-einlesen"), QStringLiteral("loch.dxf"),
+                      QStringLiteral("loch"), QStringLiteral("--layer"), QStringLiteral("Beton")},
+                     ordner);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(lauf.fehler,
+              u"vilo dxf-einlesen: Nicht eingelesen: 1 Element(e) anderer Art (Texte, Bemaßungen, "
+              u"Schraffuren, Blöcke …).\n");
+    QJsonObject werte = Berechnet(QStringLiteral("loch.VXP"), ordner);
+    EXPECT_EQ(werte[u"A"].toDouble(), 76);
+    EXPECT_EQ(werte[u"n"].toInt(), 10);
+
+    // Written out and read in again: the same values, here in mm.
+    lauf = Vilo(
+        {QStringLiteral("dxf-ausgeben"), QStringLiteral("loch.VXP"), QStringLiteral("zurueck.dxf")},
+        ordner);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    lauf = Vilo({QStringLiteral("dxf-einlesen"), QStringLiteral("zurueck.dxf"),
+                 QStringLiteral("zurueck.VXP"), QStringLiteral("--einheit"), QStringLiteral("mm"),
+                 QStringLiteral("--layer=UMRISS")},
+                ordner);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    werte = Berechnet(QStringLiteral("zurueck.VXP"), ordner);
+    EXPECT_EQ(werte[u"A"].toDouble(), 7600);
+}
+
+TEST(DxfBefehl, AblehnungenUndIhrStatus)
+{
+    QTemporaryDir tmp;
+    const QString ordner = tmp.path();
+    Schreiben(tmp.filePath(QStringLiteral("offen.dxf")), Zeichnung().Linie(0, 0, 1, 0).Datei());
+    Schreiben(tmp.filePath(QStringLiteral("kreis.dxf")), Zeichnung().Kreis(0, 0, 1).Datei());
+    Schreiben(tmp.filePath(QStringLiteral("da.VXP")), "5.11\n");
+    Schreiben(tmp.filePath(QStringLiteral("t.VXT")), QByteArray());
+    ASSERT_EQ(Vilo({QStringLiteral("profil"), QStringLiteral("IPE 200"), QStringLiteral("--typ"),
+                    QStringLiteral("T"), QStringLiteral("ipe.VXT")},
+                   ordner)
+                  .status,
+              0);
+    const QString e = QStringLiteral("dxf-einlesen");
+    const QString a = QStringLiteral("dxf-ausgeben");
+    const struct {
+        QStringList aufruf;
+        int status;
+        const char *meldung;
+    } faelle[] = {
+        {{e, QStringLiteral("kreis.dxf")}, 2, "ZEICHNUNG.dxf und ZIEL angeben"},
+        {{e, QStringLiteral("kreis.dxf"), QStringLiteral("da.VXP")}, 2, "gibt es schon"},
+        {{e, QStringLiteral("kreis.dxf"), QStringLiteral("k.VXA")}, 2, "Typbuchstaben P"},
+        {{e, QStringLiteral("kreis.dxf"), QStringLiteral("k"), QStringLiteral("--gamma"),
+          QStringLiteral("0")},
+         2,
+         "--gamma"},
+        {{e, QStringLiteral("kreis.dxf"), QStringLiteral("k"), QStringLiteral("--einheit"),
+          QStringLiteral("ft")},
+         2,
+         "--einheit"},
+        {{e, QStringLiteral("fehlt.dxf"), QStringLiteral("k")}, 1, "gibt es nicht"},
+        {{e, QStringLiteral("offen.dxf"), QStringLiteral("k")}, 1, "keinen geschlossenen Umriss"},
+        {{e, QStringLiteral("kreis.dxf"), QStringLiteral("k"), QStringLiteral("--gamma"),
+          QStringLiteral("1")},
+         1,
+         "Der Umriss hätte 360 Punkte"},
+        {{e, QStringLiteral("kreis.dxf"), QStringLiteral("k"), QStringLiteral("--layer"),
+          QStringLiteral("Holz")},
+         1,
+         "auf der Ebene „Holz“"},
+        {{a, QStringLiteral("ipe.VXT")}, 2, "PROJEKT und ZEICHNUNG.dxf angeben"},
+        {{a, QStringLiteral("ipe.VXT"), QStringLiteral("kreis.dxf")}, 2, "gibt es schon"},
+        {{a, QStringLiteral("ipe.VXT"), QStringLiteral("ipe.VXT"),
+          QStringLiteral("--ueberschreiben")},
+         2,
+         "Projektdatei selbst"},
+        {{a, QStringLiteral("ipe.VXT"), QStringLiteral("t.dxf")}, 1, "Typ T hat keinen Umriss"},
+        {{a, QStringLiteral("fehlt.VXP"), QStringLiteral("f.dxf")}, 1, "fehlt.VXP"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.aufruf.join(u' ').toStdString());
+        const Lauf lauf = Vilo(f.aufruf, ordner);
+        EXPECT_EQ(lauf.status, f.status);
+        EXPECT_TRUE(lauf.fehler.contains(QString::fromUtf8(f.meldung)))
+            << lauf.fehler.toStdString();
+    }
+    // Nothing was written by a refusal.
+    EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral("k.VXP"))));
+    EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral("t.dxf"))));
+    EXPECT_EQ(QFile(tmp.filePath(QStringLiteral("da.VXP"))).size(), 5);
+}
+
+} // namespace

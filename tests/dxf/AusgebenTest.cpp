@@ -1,0 +1,194 @@
+// The export: every outline as an R2000 drawing that the import reads back to the same values,
+// with its layers, units and texts; an independent reader audits it.
+#include "Ausrunden.h"
+#include "DxfEinlesen.h"
+#include "DxfLesen.h"
+#include "DxfSchreiben.h"
+#include "PolygonWerte.h"
+#include "Projektzustand.h"
+#include "SkriptDialog.h"
+#include "Vorgaben.h"
+#include "Zeichnung.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+Projektzustand Typ(const char *typ)
+{
+    Projektzustand p;
+    p.Typ = QString::fromLatin1(typ);
+    Vorgaben(p);
+    p.Projekt = QStringLiteral("Brücke über die Aue");
+    p.Position = QStringLiteral("Träger 3");
+    p.Hauptachsen = true;
+    return p;
+}
+
+// The drawing's outline read back into a type "P" project and calculated.
+Projektzustand ZurueckGelesen(const QByteArray &daten, const QString &einheit)
+{
+    QString fehler;
+    const DxfZeichnung z = DxfLesen(daten, QStringLiteral("aus.dxf"), fehler);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    DxfOptionen optionen;
+    optionen.einheit = einheit;
+    optionen.ebene = QStringLiteral("UMRISS");
+    const DxfUmriss u = DxfUmrissBilden(z, optionen);
+    EXPECT_TRUE(u.ok) << u.fehler.toStdString();
+    Projektzustand p;
+    p.Hauptachsen = true;
+    DxfInsProjekt(p, u, einheit);
+    SkriptDialog dialog;
+    EXPECT_TRUE(PolygonWerte(p, dialog));
+    return p;
+}
+
+void GleicheWerte(const Projektzustand &a, const Projektzustand &b)
+{
+    EXPECT_NEAR(a.A, b.A, 1e-5 * std::abs(b.A));
+    EXPECT_NEAR(a.ys, b.ys, 1e-4);
+    EXPECT_NEAR(a.zs, b.zs, 1e-4);
+    EXPECT_NEAR(a.Iy, b.Iy, 1e-5 * std::abs(b.Iy));
+    EXPECT_NEAR(a.Iz, b.Iz, 1e-5 * std::abs(b.Iz));
+    EXPECT_NEAR(a.I1, b.I1, 1e-5 * std::abs(b.I1));
+    EXPECT_NEAR(a.phi, b.phi, 1e-3);
+}
+
+int Anzahl(const QByteArray &daten, const QByteArray &gruppe)
+{
+    return static_cast<int>(daten.count(gruppe));
+}
+
+TEST(DxfAusgeben, TypPUndTypAKommenMitDenselbenWertenZurueck)
+{
+    // Type "A": the default rounded triangle, its generated outline of 25 points.
+    Projektzustand a = Typ("A");
+    const DxfAusgabe ausA = DxfZeichnen(a);
+    ASSERT_TRUE(ausA.fehler.isEmpty()) << ausA.fehler.toStdString();
+    SkriptDialog dialog;
+    ASSERT_TRUE(Ausrunden(a, dialog));
+    GleicheWerte(ZurueckGelesen(ausA.daten, QStringLiteral("cm")), a);
+
+    // Type "P" with a hole joined by a slit: written as two loops, read back as 76.
+    Projektzustand p = Typ("P");
+    p.EinheitLaenge = QStringLiteral("mm");
+    const DxfUmriss loch = DxfUmrissBilden(
+        [] {
+            QString fehler;
+            return DxfLesen(Zeichnung(4)
+                                .Polylinie({{0, 0}, {20, 0}, {20, 20}, {0, 20}})
+                                .Polylinie({{1, 1}, {19, 1}, {19, 19}, {1, 19}})
+                                .Datei(),
+                            QStringLiteral("t.dxf"), fehler);
+        }(),
+        DxfOptionen{{}, 5, QStringLiteral("mm")});
+    DxfInsProjekt(p, loch, QStringLiteral("mm"));
+    ASSERT_TRUE(PolygonWerte(p, dialog));
+    const DxfAusgabe ausP = DxfZeichnen(p);
+    ASSERT_TRUE(ausP.fehler.isEmpty()) << ausP.fehler.toStdString();
+    EXPECT_EQ(Anzahl(ausP.daten, "\nLWPOLYLINE\n"), 2); // the loops, not the slit
+    const Projektzustand zurueck = ZurueckGelesen(ausP.daten, QStringLiteral("mm"));
+    EXPECT_FLOAT_EQ(zurueck.A, 76);
+    GleicheWerte(zurueck, p);
+}
+
+TEST(DxfAusgeben, EbenenEinheitUndTexte)
+{
+    Projektzustand p = Typ("P");
+    p.A = 12345; // a stale result: the axes are computed afresh
+    const DxfAusgabe aus = DxfZeichnen(p);
+    ASSERT_TRUE(aus.fehler.isEmpty()) << aus.fehler.toStdString();
+    const QByteArray &d = aus.daten;
+    EXPECT_TRUE(d.contains("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n"));
+    EXPECT_TRUE(d.contains("$INSUNITS\n 70\n5\n"));
+    EXPECT_TRUE(d.contains("$DWGCODEPAGE\n  3\nANSI_1252\n"));
+    EXPECT_TRUE(d.endsWith("EOF\n"));
+    for (const char *ebene : {"UMRISS", "ACHSEN", "TEXT"}) {
+        EXPECT_TRUE(d.contains(QByteArray("LAYER\n  5\n")) && d.contains(ebene)) << ebene;
+    }
+    // The umlauts in the code page's bytes.
+    EXPECT_TRUE(d.contains("Projekt: Br\xfc"
+                           "cke \xfc"
+                           "ber die Aue"));
+    EXPECT_TRUE(d.contains("Position: Tr\xe4ger 3"));
+
+    QString fehler;
+    const DxfZeichnung z = DxfLesen(d, QStringLiteral("aus.dxf"), fehler);
+    ASSERT_TRUE(fehler.isEmpty());
+    EXPECT_EQ(z.einheit, 5);
+    EXPECT_EQ(z.ebenen, (QStringList{u"UMRISS"_qs, u"ACHSEN"_qs}));
+    EXPECT_EQ(z.ignoriert, 3); // the centroid's point and the two texts
+
+    p.EinheitLaenge = QStringLiteral("ft");
+    const DxfAusgabe fuss = DxfZeichnen(p);
+    EXPECT_TRUE(fuss.daten.contains("$INSUNITS\n 70\n0\n"));
+    EXPECT_EQ(fuss.hinweise,
+              QStringList{
+                  u"Die Längeneinheit „ft“ kennt DXF nicht; die Zeichnung hat keine Einheit."_qs});
+
+    const DxfAusgabe t = DxfZeichnen(Typ("T"));
+    EXPECT_TRUE(t.daten.isEmpty());
+    EXPECT_EQ(t.fehler,
+              u"Ein Querschnitt vom Typ T hat keinen Umriss; nur die Typen P und A lassen "
+              u"sich als DXF-Zeichnung ausgeben.");
+}
+
+TEST(DxfAusgeben, DateiWirdSicherErsetzt)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("umriss.dxf"));
+    QFile alt(pfad);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alt");
+    alt.close();
+    QStringList hinweise;
+    EXPECT_EQ(DxfDateiSchreiben(Typ("T"), pfad, hinweise), DxfZeichnen(Typ("T")).fehler);
+    EXPECT_EQ(QFileInfo(pfad).size(), 3); // untouched
+    EXPECT_EQ(DxfDateiSchreiben(Typ("P"), pfad, hinweise), QString());
+    EXPECT_GT(QFileInfo(pfad).size(), 1000);
+    EXPECT_TRUE(DxfDateiSchreiben(Typ("P"), ordner.path(), hinweise).endsWith(u" aufgetreten!"));
+}
+
+// An independent reader: Debian's python3-ezdxf audits the drawing without an error and reads the
+// texts with their umlauts.
+TEST(DxfAusgeben, UnabhaengigerLeserPrueftOhneFehler)
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    QProcess probe;
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0) {
+        GTEST_SKIP() << "python3-ezdxf fehlt";
+    }
+    QTemporaryDir ordner;
+    for (const char *typ : {"P", "A"}) {
+        SCOPED_TRACE(typ);
+        const QString pfad =
+            ordner.filePath(QStringLiteral("umriss%1.dxf").arg(QLatin1String(typ)));
+        QStringList hinweise;
+        ASSERT_EQ(DxfDateiSchreiben(Typ(typ), pfad, hinweise), QString());
+        QProcess pruefung;
+        pruefung.start(python, {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+audit = doc.audit()
+for e in audit.errors: print(e)
+texte = [t.dxf.text for t in doc.modelspace().query("TEXT")]
+print(texte)
+assert texte[0] == "Projekt: Brücke über die Aue", texte
+assert len(doc.modelspace().query("LWPOLYLINE[layer=='UMRISS']")) == 1
+assert len(doc.modelspace().query("LINE[layer=='ACHSEN']")) == 2
+sys.exit(1 if audit.has_errors else 0)
+)"),
+                                pfad});
+        ASSERT_TRUE(pruefung.waitForFinished(60000));
+        EXPECT_EQ(pruefung.exitCode(), 0) << pruefung.readAllStandardOutput().toStdString()
+                                          << pruefung.readAllStandardError().toStdString();
+    }
+}
+
+} // namespace

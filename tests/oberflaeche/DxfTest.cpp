@@ -1,0 +1,160 @@
+// The menu commands "DXF einlesen" and "DXF ausgeben" in the real windows: a drawing replaces the
+// table as type "P" keeping the header, a layer is chosen, refusals change nothing.
+#include "DxfEbenenDialog.h"
+#include "Fenster.h"
+#include "Zeichnung.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+
+namespace {
+
+QString Ablegen(const QTemporaryDir &ordner, const char *name, const QByteArray &daten)
+{
+    const QString pfad = ordner.filePath(QString::fromLatin1(name));
+    QFile datei(pfad);
+    datei.open(QIODevice::WriteOnly);
+    datei.write(daten);
+    return pfad;
+}
+
+std::vector<Ecke> Quadrat(double x, double seite)
+{
+    return {{x, x}, {x + seite, x}, {x + seite, x + seite}, {x, x + seite}};
+}
+
+TEST_F(FensterTest, DxfEinlesenErsetztDieTabelleUndBehaeltDenKopf)
+{
+    // Type "T" with a header of the user's and a length unit of mm.
+    e().Option1->setChecked(true);
+    eingeben(e().Text1, QStringLiteral("mm"));
+    eingeben(e().Text3, QStringLiteral("Halle Süd"));
+    const QString zeichnung =
+        Ablegen(ordner, "loch.dxf",
+                Zeichnung(5).Polylinie(Quadrat(0, 2)).Polylinie(Quadrat(0.1, 1.8)).Datei());
+    dialog.dateien.push_back(zeichnung);
+    dialog.meldungen.clear();
+    menue("mDxfEinlesen")->trigger();
+
+    EXPECT_EQ(dialog.auswahlen.back().filter.front().first, u"DXF-Zeichnungen (*.dxf)");
+    EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
+    EXPECT_EQ(p.Typ, u"P");
+    EXPECT_TRUE(e().Option2->isChecked());
+    EXPECT_EQ(p.Projekt, u"Halle Süd");
+    EXPECT_EQ(p.EinheitLaenge, u"mm");
+    EXPECT_EQ(p.n, 10);
+    EXPECT_FLOAT_EQ(p.A, 76);
+    EXPECT_TRUE(p.Berechnet);
+    EXPECT_FALSE(p.DateiGeladen);
+    EXPECT_EQ(e().Text5->text(), QStringLiteral(" 10"));
+    EXPECT_EQ(e().Text3->text(), QStringLiteral("Halle Süd"));
+    if (qEnvironmentVariableIsSet("VILO_FOTOS")) {
+        fenster->grab().save(qEnvironmentVariable("VILO_FOTOS") + QStringLiteral("/dxfloch.png"));
+    }
+
+    // The imported project has no file and counts as changed: the next import asks first, and
+    // "Abbrechen" leaves everything as it is.
+    dialog.speicherfragen.clear();
+    dialog.speicherwahlen.push_back(Speicherwahl::Abbrechen);
+    const int auswahlen = static_cast<int>(dialog.auswahlen.size());
+    menue("mDxfEinlesen")->trigger();
+    EXPECT_EQ(dialog.speicherfragen,
+              QStringList{u"Sollen die Änderungen an „Unbenannt“ gespeichert werden?"_qs});
+    EXPECT_EQ(static_cast<int>(dialog.auswahlen.size()), auswahlen);
+    EXPECT_EQ(p.n, 10);
+
+    // A length unit that is no mm, cm or m gives cm; the drawing has no unit and says so.
+    eingeben(e().Text1, QStringLiteral("ft"));
+    dialog.dateien.push_back(Ablegen(ordner, "ohne.dxf", Zeichnung().Kreis(0, 0, 5).Datei()));
+    dialog.meldungen.clear();
+    menue("mDxfEinlesen")->trigger();
+    EXPECT_EQ(p.EinheitLaenge, u"cm");
+    EXPECT_EQ(p.n, 72);
+    EXPECT_EQ(dialog.meldungen,
+              QStringList{u"Die Zeichnung nennt keine Einheit; ihre Maße gelten als cm."_qs});
+}
+
+TEST_F(FensterTest, DxfEinlesenLaesstDieEbeneWaehlen)
+{
+    const QString zeichnung = Ablegen(ordner, "ebenen.dxf",
+                                      Zeichnung(4)
+                                          .Polylinie(Quadrat(0, 10), true, "Stahl")
+                                          .Polylinie(Quadrat(20, 5), true, "Beton")
+                                          .Datei());
+    std::vector<QString> angeboten;
+    fenster->ebeneWaehlen = [&](const std::vector<DxfEbene> &ebenen) -> std::optional<QString> {
+        for (const DxfEbene &e : ebenen) {
+            angeboten.push_back(e.name);
+        }
+        return QStringLiteral("Beton");
+    };
+    dialog.dateien.push_back(zeichnung);
+    menue("mDxfEinlesen")->trigger();
+    EXPECT_EQ(angeboten, (std::vector<QString>{QString(), u"Stahl"_qs, u"Beton"_qs}));
+    EXPECT_FLOAT_EQ(p.A, 0.25F); // 5 mm square in cm
+
+    // Cancelled: the project stays.
+    fenster->ebeneWaehlen = [](const std::vector<DxfEbene> &) { return std::nullopt; };
+    dialog.dateien.push_back(zeichnung);
+    menue("mDxfEinlesen")->trigger();
+    EXPECT_FLOAT_EQ(p.A, 0.25F);
+    EXPECT_EQ(p.n, 4);
+}
+
+TEST_F(FensterTest, DxfEinlesenAbgelehntAendertNichts)
+{
+    const Projektzustand vorher = p;
+    for (const QByteArray &daten :
+         {QByteArray("kein DXF"), Zeichnung().Linie(0, 0, 10, 0).Datei()}) {
+        dialog.dateien.push_back(Ablegen(ordner, "schlecht.dxf", daten));
+        dialog.meldungen.clear();
+        menue("mDxfEinlesen")->trigger();
+        EXPECT_EQ(dialog.meldungen.size(), 1);
+        EXPECT_EQ(p.n, vorher.n);
+        EXPECT_EQ(p.Typ, vorher.Typ);
+        EXPECT_EQ(p.y, vorher.y);
+    }
+}
+
+TEST_F(FensterTest, DxfAusgebenSchreibtDenUmriss)
+{
+    dialog.dateien.push_back(ordner.filePath(QStringLiteral("dreieck")));
+    dialog.meldungen.clear();
+    menue("mDxfAusgeben")->trigger();
+    EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
+    EXPECT_TRUE(dialog.auswahlen.back().ueberschreibenFragen);
+    EXPECT_GT(QFileInfo(ordner.filePath(QStringLiteral("dreieck.dxf"))).size(), 1000);
+
+    e().Option1->setChecked(true);
+    const int auswahlen = static_cast<int>(dialog.auswahlen.size());
+    menue("mDxfAusgeben")->trigger();
+    EXPECT_EQ(static_cast<int>(dialog.auswahlen.size()), auswahlen); // no file dialog
+    EXPECT_TRUE(dialog.meldungen.last().contains(u"Typ T hat keinen Umriss"));
+}
+
+TEST_F(FensterTest, DxfEbenenDialogZeigtJedeEbeneMitBild)
+{
+    std::vector<DxfEbene> ebenen{
+        {QString(), {{{0, 0}, {10, 0}, {10, 10}}, {{20, 0}, {30, 0}, {30, 10}, {20, 10}}}},
+        {QStringLiteral("A"), {{{0, 0}, {10, 0}, {10, 10}}}},
+        {QStringLiteral("B"), {{{20, 0}, {30, 0}, {30, 10}, {20, 10}}}}};
+    DxfEbenenDialog wahl(ebenen);
+    auto *liste = wahl.findChild<QListWidget *>(QStringLiteral("Ebenenliste"));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->count(), 3);
+    EXPECT_EQ(liste->item(0)->text(), u"Alle Ebenen");
+    EXPECT_FALSE(liste->item(2)->icon().isNull());
+    EXPECT_EQ(wahl.gewaehlt(), QString());
+    liste->setCurrentRow(2);
+    EXPECT_EQ(wahl.gewaehlt(), u"B");
+    const QImage bild = wahl.findChild<QLabel *>(QStringLiteral("Ebenenbild"))->pixmap().toImage();
+    EXPECT_NE(bild.pixelColor(120, 120), QColor(Qt::white)); // the square fills the middle
+    if (qEnvironmentVariableIsSet("VILO_FOTOS")) {
+        wahl.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wahl));
+        wahl.grab().save(qEnvironmentVariable("VILO_FOTOS") + QStringLiteral("/dxfebenen.png"));
+    }
+}
+
+} // namespace
