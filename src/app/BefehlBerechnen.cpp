@@ -124,7 +124,7 @@ int BefehlUmwandeln(const QStringList &argumente)
     if (TypAusDateiname(ziel) != p.Typ.front()) {
         return FalscherAufruf(
             QStringLiteral("umwandeln"),
-            QStringLiteral("NEUDATEI \"%1\" muss auf den Typbuchstaben %2 enden").arg(ziel, p.Typ));
+            QStringLiteral("NEUDATEI „%1“ muss auf den Typbuchstaben %2 enden").arg(ziel, p.Typ));
     }
     const QString fehler = DateiSchreiben(p, ziel);
     if (!fehler.isEmpty()) {

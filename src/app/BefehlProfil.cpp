@@ -162,12 +162,12 @@ int BefehlProfil(const QStringList &argumente)
     if (TypAusDateiname(ziel) != typ.front()) {
         return FalscherAufruf(
             befehl,
-            QStringLiteral("DATEI \"%1\" muss auf den Typbuchstaben %2 enden").arg(ziel, typ));
+            QStringLiteral("DATEI „%1“ muss auf den Typbuchstaben %2 enden").arg(ziel, typ));
     }
     if (QFileInfo::exists(ziel) && !parser.isSet(ueberschreiben)) {
         return FalscherAufruf(
             befehl,
-            QStringLiteral("DATEI \"%1\" gibt es schon; --ueberschreiben ersetzt sie").arg(ziel));
+            QStringLiteral("DATEI „%1“ gibt es schon; --ueberschreiben ersetzt sie").arg(ziel));
     }
 
     Projektzustand p;

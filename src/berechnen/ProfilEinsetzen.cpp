@@ -116,6 +116,11 @@ std::optional<double> MillimeterIn(const QString &einheit)
     return std::nullopt;
 }
 
+QString Einheitspruefung(const QString &einheit)
+{
+    return MillimeterIn(einheit) ? QString() : Einheitsmeldung(einheit);
+}
+
 int Umrisspunkte(float gamma)
 {
     return 8 + 4 * (Bogenschritte(90, gamma) + 1);

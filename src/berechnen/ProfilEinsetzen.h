@@ -12,6 +12,9 @@ struct Walzprofil;
 // other unit, which a profile cannot be converted into.
 std::optional<double> MillimeterIn(const QString &einheit);
 
+// The message refusing a length unit other than mm, cm and m; empty for those three.
+QString Einheitspruefung(const QString &einheit);
+
 // Each of the three functions below works in the project's EinheitLaenge and needs the project
 // to be of its type. It returns an empty text when the profile is in place (the results of an
 // earlier calculation are then no longer marked current), or the German message saying why not

@@ -2,8 +2,10 @@
 #include "Dateibefehle.h"
 
 #include "Anzeige.h"
+#include "Ausrunden.h"
 #include "Dateiart.h"
 #include "Dialog.h"
+#include "Meldungssammler.h"
 #include "ProjektSchreiben.h"
 #include "Projektzustand.h"
 #include "SichereAusgabe.h"
@@ -13,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
+#include <utility>
 
 namespace {
 
@@ -24,7 +28,7 @@ const QString Aufgetreten = QStringLiteral(" aufgetreten!");
 
 QString TypAbgelehnt(const QString &pfad)
 {
-    return QStringLiteral("Die Datei \"%1\" wurde nicht geöffnet: Der Querschnittstyp ist der "
+    return QStringLiteral("Die Datei „%1“ wurde nicht geöffnet: Der Querschnittstyp ist der "
                           "letzte Buchstabe des Dateinamens und muss T, P oder A sein (.VXT, "
                           ".VXP, .VXA).")
         .arg(QDir::toNativeSeparators(pfad));
@@ -202,12 +206,21 @@ bool Speichern(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
                    {QStringLiteral("bisherige Projekte(*.VX") + p.Typ + QLatin1Char(')'),
                     QStringLiteral("*.VX") + p.Typ}};
     wahl.vorgewaehlt = 1;
-    wahl.ueberschreibenFragen = true;
+    // The dialog would ask for the name as typed, before the ending is appended: the question
+    // comes below, for the name that is written.
+    wahl.ueberschreibenFragen = false;
     const QString name = dialog.DateiSpeichern(wahl);
     if (name.isEmpty()) {
         return false;
     }
-    const QString fehler = DateiSchreiben(p, DateinameErgaenzen(name, p.Typ));
+    const QString pfad = DateinameErgaenzen(name, p.Typ);
+    if (QFileInfo::exists(pfad)
+        && !dialog.Frage(
+            QStringLiteral("Die Datei „%1“ existiert bereits. Soll sie ersetzt werden?")
+                .arg(QFileInfo(pfad).fileName()))) {
+        return false;
+    }
+    const QString fehler = DateiSchreiben(p, pfad);
     if (!fehler.isEmpty()) {
         dialog.Meldung(fehler);
         return false;
@@ -217,11 +230,24 @@ bool Speichern(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
 
 bool SpeichernAlsPolygon(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
 {
-    const QString typ = p.Typ;
-    p.Typ = QStringLiteral("P");
-    const bool gespeichert = Speichern(p, dialog, anzeige);
-    p.Typ = typ;
-    return gespeichert;
+    // The file holds the outline of the corners on screen, also before any calculation: the
+    // points are generated into a copy, so the project and its results stay as they are.
+    Projektzustand umriss = p;
+    Meldungssammler sammler;
+    if (!Ausrundungspunkte(umriss, sammler)) {
+        dialog.Meldung(QStringLiteral("Der Umriss lässt sich nicht erzeugen: ")
+                       + sammler.meldungen.join(u' '));
+        return false;
+    }
+    for (const QString &warnung : std::as_const(sammler.meldungen)) {
+        dialog.Meldung(warnung); // a gap at the closing point: the outline is saved all the same
+    }
+    umriss.Typ = QStringLiteral("P");
+    if (!Speichern(umriss, dialog, anzeige)) {
+        return false;
+    }
+    p.Datei = umriss.Datei;
+    return true;
 }
 
 bool Oeffnen(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
@@ -242,6 +268,30 @@ void OeffnenMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
 
 bool OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
 {
-    Neu(p, anzeige);
-    return OeffnenAlt(p, dialog, anzeige);
+    // The new project replaces the current one only when its file was read whole: a cancel, a
+    // refused name or a damaged file leave the project and the window as they were.
+    const QString name = dialog.DateiOeffnen(Oeffnenauswahl(p));
+    return !name.isEmpty() && AltDateiOeffnen(p, name, dialog, anzeige);
+}
+
+bool AltDateiOeffnen(Projektzustand &p, const QString &name, Dialog &dialog, Anzeige &anzeige)
+{
+    if (TypAusDateiname(name).isNull()) {
+        dialog.Meldung(TypAbgelehnt(name));
+        return false;
+    }
+    Projektzustand neu = p;
+    Anzeige ohneFenster;
+    Neu(neu, ohneFenster);
+    const Leseergebnis ergebnis = DateiLesen(neu, name, true);
+    if (!ergebnis.ok) {
+        dialog.Meldung(ergebnis.fehler);
+        return false;
+    }
+    p = neu;
+    p.DateiGeladen = true;
+    anzeige.BildLoeschen();
+    anzeige.EingabeLeeren();
+    anzeige.NachLaden();
+    return true;
 }

@@ -32,9 +32,10 @@ QString DateiSchreiben(Projektzustand &p, const QString &pfad);
 // written (cancelled, refused or failed; the message has been shown).
 bool Speichern(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 
-// The save button of a type "A" project: the current polygon (n, y, z; after a calculation the
-// generated rounded outline) with the loads, saved as a plain type "P" file. Typ is "P" during the
-// save and "A" again afterwards.
+// The save button of a type "A" project: the rounded outline of the corners as they stand,
+// generated first, with the loads, saved as a plain type "P" file (Datei then names it). When the
+// outline cannot be generated, a message says why and nothing is written. The project's points
+// and results are left as they are.
 bool SpeichernAlsPolygon(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 
 // Open: DateiGeladen, a cleared picture, the open dialog, the file, then NachLaden. A failure
@@ -49,10 +50,14 @@ bool DateiOeffnen(Projektzustand &p, const QString &name, Dialog &dialog, Anzeig
 // Open a file of the format before 5.0: as Oeffnen, but a damaged file ends without a message.
 bool OeffnenAlt(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 
-// The state part of the "Öffnen (V<5.0)" menu handler: Neu, then OeffnenAlt. Berechnet keeps its
-// value; after a cancelled dialog the project is empty, of the previous type, with the previous
-// Datei. true when a file was read whole.
+// The "Öffnen (V<5.0)" menu handler: the open dialog, then Neu and the file, applied only when the
+// file was read whole (then DateiGeladen, the emptied window and NachLaden). A cancel changes
+// nothing; a refused name or a damaged file is told, as by "&Öffnen", and changes nothing either.
+// Berechnet keeps its value. true when a file was read whole.
 bool OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
+
+// The part of OeffnenAltMenue after the dialog, for a chosen name (a recent file).
+bool AltDateiOeffnen(Projektzustand &p, const QString &name, Dialog &dialog, Anzeige &anzeige);
 
 // The state part of the "&Öffnen" menu handler: Oeffnen, then Berechnet = false, also when the
 // dialog was cancelled or the reading failed. The window re-lays itself out afterwards.

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 Eingabefenster::Eingabefenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
     : QWidget(eltern), bildordner(QCoreApplication::applicationDirPath()), p_(p), dialog_(dialog)
@@ -90,6 +91,15 @@ void Eingabefenster::verbinden()
             optionKlick(QStringLiteral("A"));
         }
     });
+    // The user's click on an option of another type changes the type even while the program's
+    // own mark (after an open) is silenced or stands on that option already.
+    const std::pair<QRadioButton *, QString> optionen[] = {{Option1, QStringLiteral("T")},
+                                                           {Option2, QStringLiteral("P")},
+                                                           {Option3, QStringLiteral("A")}};
+    for (const auto &[option, typ] : optionen) {
+        connect(option, &QRadioButton::clicked, this,
+                [this, option = option, typ = typ] { typWaehlen(option, typ); });
+    }
     connect(Check1, &QCheckBox::toggled, this, [this](bool an) { check1Klick(an); });
     connect(Check2, &QCheckBox::toggled, this, [this](bool an) { check2Klick(an); });
     connect(Command1, &QPushButton::clicked, this, [this] { command1Klick(); });
@@ -167,6 +177,7 @@ void Eingabefenster::FormularAufbau()
     Label11->setText(kraft);
     QString bilddatei;
     const QString typ = p_.Typ;
+    const qint16 zeilen = typ == u"A" ? p_.nE : p_.n;
     if (typ == u"T" || typ == u"P" || typ == u"A") {
         if (typ == u"T") {
             p_.n = std::max<qint16>(p_.n, 1);
@@ -232,6 +243,9 @@ void Eingabefenster::FormularAufbau()
     }
     Label11->setText(kraft);
     lastbeschriftungEinpassen();
+    if ((typ == u"A" ? p_.nE : p_.n) != zeilen) {
+        EingabeTabelleFuellen(); // the least count of the type added rows: the grid shows them
+    }
     // A missing or unreadable picture leaves the view empty; the window stays usable.
     const QString pfad = bilddatei.isEmpty() ? QString() : Bildpfad(bilddatei, bildordner);
     // The picture is read only when the type changes it, not at every re-layout.
@@ -291,15 +305,39 @@ void Eingabefenster::optionKlick(const QString &typ)
         (p_.Typ == u"T" ? Option1 : p_.Typ == u"A" ? Option3 : Option2)->setChecked(true);
         return;
     }
+    // The header the user typed stays with the project; the type brings only its section.
+    const QString projekt = p_.Projekt;
+    const QString position = p_.Position;
+    const QString laenge = p_.EinheitLaenge;
+    const QString kraft = p_.EinheitKraft;
     p_.Typ = typ;
     Vorgaben(p_);
+    p_.Projekt = projekt;
+    p_.Position = position;
+    p_.EinheitLaenge = laenge;
+    p_.EinheitKraft = kraft;
     FormularAufbau();
     EingabeTabelleFuellen();
     ZeileAnzeigen();
     Picture1->loeschen();
+    KopffelderZeigen();
     if (wechsel && nachTypwechsel) {
         nachTypwechsel();
     }
+    if (statusleiste) {
+        statusleiste();
+    }
+}
+
+void Eingabefenster::typWaehlen(QRadioButton *option, const QString &typ)
+{
+    // Nothing to do when the mark went back (the user kept the project) or the type changed
+    // already through the mark's own click.
+    if (!option->isChecked() || p_.Typ == typ) {
+        return;
+    }
+    p_.DateiGeladen = false;
+    optionKlick(typ);
 }
 
 void Eingabefenster::check1Klick(bool gesetzt)
@@ -320,7 +358,9 @@ void Eingabefenster::command1Klick()
 
 void Eingabefenster::command3Klick()
 {
-    SpeichernAlsPolygon(p_, dialog_, *this);
+    if (SpeichernAlsPolygon(p_, dialog_, *this) && statusleiste) {
+        statusleiste(); // the "Datei" panel names the file just written
+    }
 }
 
 void Eingabefenster::resizeEvent(QResizeEvent *ereignis)
@@ -331,14 +371,22 @@ void Eingabefenster::resizeEvent(QResizeEvent *ereignis)
 
 void Eingabefenster::knoepfePlatzieren()
 {
-    // Twips of the inner size; the buttons stand in a column at the bottom right.
+    // Twips of the inner size; the buttons stand in a column at the bottom right of the part
+    // on screen (on a small screen the window scrolls, and the status bar must not hide them).
     const double breite = TwipsAus(width());
-    const double hoehe = TwipsAus(height());
+    const double hoehe =
+        TwipsAus(sichtbareHoehe_ > 0 ? std::min(height(), sichtbareHoehe_) : height());
     const double w = TwipsAus(Command1->width());
     const double h = TwipsAus(Command1->height());
     Command3->move(Pixel(breite - 1.3 * w), Pixel(hoehe - 1.6 * h));
     Command2->move(Pixel(breite - 1.3 * w), Pixel(hoehe - 2.7 * h));
     Command1->move(Pixel(breite - 1.3 * w), Pixel(hoehe - 3.8 * h));
+}
+
+void Eingabefenster::sichtbareHoeheSetzen(int pixel)
+{
+    sichtbareHoehe_ = pixel;
+    knoepfePlatzieren();
 }
 
 void KnopfSetzen(QWidget *fenster, int index, const QString &beschriftung)

@@ -59,6 +59,9 @@ class Eingabefenster final : public QWidget, public Anzeige {
     void eingabeUebernehmen();
     // The laid-out extent of the controls, below which the window scrolls.
     static QSize Mindestgroesse();
+    // The height of the part on screen (pixels) when the window is taller and scrolls: the
+    // buttons keep to it, so they are in view at either end of the scroll range.
+    void sichtbareHoeheSetzen(int pixel);
     Bildflaeche &bild() { return *Picture1; }
 
     // Anzeige
@@ -87,6 +90,7 @@ class Eingabefenster final : public QWidget, public Anzeige {
 
     // Type options, check boxes and buttons.
     void optionKlick(const QString &typ);
+    void typWaehlen(QRadioButton *option, const QString &typ); // the user's click on an option
     void check1Klick(bool gesetzt);
     void check2Klick(bool gesetzt);
     void command1Klick();
@@ -115,8 +119,9 @@ class Eingabefenster final : public QWidget, public Anzeige {
 
     Projektzustand &p_;
     Dialog &dialog_;
-    int programmtext_ = 0; // > 0 while the program sets row-editor texts
-    QString bildpfad_;     // the section picture Image1 shows
+    int programmtext_ = 0;   // > 0 while the program sets row-editor texts
+    int sichtbareHoehe_ = 0; // 0: all of the window is on screen
+    QString bildpfad_;       // the section picture Image1 shows
     std::vector<Fokusverlust *> pruefungen_;
 
   public:

@@ -1,12 +1,70 @@
 // How the window events the program relies on map onto Qt.
 #include "Ereignisse.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <utility>
+
+namespace {
+
+// Notes whether a modal window opened while it lives: every other window is then blocked.
+class ModalWaechter final : public QObject {
+  public:
+    ModalWaechter() { QApplication::instance()->installEventFilter(this); }
+    ~ModalWaechter() override { QApplication::instance()->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(ModalWaechter)
+    bool blockiert = false;
+
+  protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::WindowBlocked) {
+            blockiert = true;
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+};
+
+// Swallows the next mouse press on its button, then has done its work.
+class DruckSchlucker final : public QObject {
+  public:
+    explicit DruckSchlucker(QAbstractButton *knopf) : QObject(knopf)
+    {
+        knopf->installEventFilter(this);
+    }
+    Q_DISABLE_COPY_MOVE(DruckSchlucker)
+    ~DruckSchlucker() override = default;
+
+  protected:
+    bool eventFilter(QObject * /*objekt*/, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::MouseButtonPress
+            || ereignis->type() == QEvent::MouseButtonDblClick) {
+            deleteLater();
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void KlickNachholen(QAbstractButton *knopf)
+{
+    QPointer<DruckSchlucker> schlucker = new DruckSchlucker(knopf);
+    QTimer::singleShot(0, knopf, [knopf, schlucker] {
+        delete schlucker.data();
+        if (knopf->isVisible()) {
+            knopf->click();
+        }
+    });
+}
 
 bool IstFokusverlust(Qt::FocusReason grund)
 {
@@ -37,7 +95,15 @@ bool Fokusverlust::eventFilter(QObject *objekt, QEvent *ereignis)
         if (uebernommen_) {
             uebernommen_ = false;
         } else {
+            const auto grund = static_cast<QFocusEvent *>(ereignis)->reason();
+            QPointer<QAbstractButton> knopf =
+                qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+            ModalWaechter waechter;
             handler_();
+            // The message box took the release of the click that moved the focus here.
+            if (waechter.blockiert && grund == Qt::MouseFocusReason && knopf) {
+                KlickNachholen(knopf);
+            }
         }
     }
     return QObject::eventFilter(objekt, ereignis);

@@ -14,12 +14,16 @@ class QLineEdit;
 //   two apart with Programmtext (below): a text the program puts into a field only shows a value,
 //   it is never read back into the project.
 // - Click of an option button: toggled(true). A mark moved by the program raises it as a user's
-//   click does; marking an option that is already marked raises nothing.
+//   click does; marking an option that is already marked raises nothing. The user's own click
+//   (clicked) on the option of another type than the project's always changes the type, also
+//   while the program's marks are silenced after an open.
 // - Click of a check box: toggled. Setting the state from the program raises it when it changes.
 // - Focus loss: the user leaves the field for another control of the program. A FocusOut whose
 //   reason is PopupFocusReason (a menu opened) or ActiveWindowFocusReason (another application,
 //   or one of our own message boxes) is not focus loss. A click on a button moves the focus
-//   first, so the field's handler runs before the button's.
+//   first, so the field's handler runs before the button's. When the handler shows a message
+//   box, the box takes the mouse release and the button would never be clicked: the button's
+//   click then runs once the message is closed (Fokusverlust, KlickNachholen).
 // - A menu command takes the entry of the focused field first, as if the user had left it
 //   (Fokusverlust::vorwegnehmen); leaving the field later with the same text does not take it a
 //   second time, so a limit message is not shown twice.
@@ -27,6 +31,12 @@ class QLineEdit;
 //   focus moves on as with the tab key; the field's check does not run again as it loses the
 //   focus (Eingabetaste).
 bool IstFokusverlust(Qt::FocusReason grund);
+
+class QAbstractButton;
+
+// Clicks the button from the event loop, as soon as the press now being delivered to it is done
+// with; that press is swallowed, so it neither leaves the button down nor clicks a second time.
+void KlickNachholen(QAbstractButton *knopf);
 
 // Watches one entry field and runs its handler on focus loss.
 class Fokusverlust final : public QObject {

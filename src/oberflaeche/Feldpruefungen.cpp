@@ -23,11 +23,17 @@ void Eingabefenster::text2Verlassen()
 void Eingabefenster::text3Verlassen()
 {
     p_.Projekt = Text3->text();
+    if (statusleiste) {
+        statusleiste();
+    }
 }
 
 void Eingabefenster::text4Verlassen()
 {
     p_.Position = Text4->text();
+    if (statusleiste) {
+        statusleiste();
+    }
 }
 
 void Eingabefenster::text5Verlassen()
@@ -36,6 +42,9 @@ void Eingabefenster::text5Verlassen()
         Grenzwert(Text5->text(), p_.n, QStringLiteral("Teilquerschnitte"), 1, MaxZeilen, dialog_);
     } else if (p_.Typ == u"P") {
         Grenzwert(Text5->text(), p_.n, QStringLiteral("Eckpunkte"), 3, MaxZeilen, dialog_);
+        // "0." passes without the limit test; a polygon keeps its three corners all the same,
+        // as every later layout would give it them.
+        p_.n = std::max<qint16>(p_.n, 3);
     } else if (p_.Typ == u"A") {
         Grenzwert(Text5->text(), p_.nE, QStringLiteral("Eckpunkte"), 3, MaxZeilen, dialog_);
     }

@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTime>
@@ -55,6 +56,7 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
     rollbereich_->setWidgetResizable(true);
     rollbereich_->setFrameShape(QFrame::NoFrame);
     rollbereich_->setWidget(eingabe_);
+    rollbereich_->viewport()->installEventFilter(this); // its height keeps the buttons in view
     eingaberahmen_ = mdi_->addSubWindow(rollbereich_, OhneSchliessen);
     eingaberahmen_->setObjectName(QStringLiteral("frm_Vilo_Rahmen"));
     eingaberahmen_->installEventFilter(this);
@@ -224,6 +226,10 @@ void Hauptfenster::mNeu()
         return;
     }
     Neu(p_, *eingabe_);
+    // The type's least count applies at once (a polygon has three corners), so the grid, the
+    // count field and a file saved now all show the same rows.
+    eingabe_->FormularAufbau();
+    eingabe_->EingabeTabelleFuellen();
     alsNeuFesthalten();
     verlaufNeu();
 }
@@ -288,12 +294,11 @@ void Hauptfenster::mOeffnen_alt()
     if (!aenderungenKlaeren()) {
         return;
     }
+    // A cancelled or failed open leaves the project, its file and its history as they were.
     const bool ok = OeffnenAltMenue(p_, dialog_, *eingabe_);
     nachOeffnen();
     if (ok) {
         gelesen(true);
-    } else {
-        alsNeuFesthalten(); // emptied, and nothing read into it
     }
 }
 
@@ -342,6 +347,11 @@ void Hauptfenster::grafikOeffnen(bool mitSpannungen)
         return;
     }
     p_.Ausgabeziel = 0;
+    if (eingaberahmen_->isVisible()) {
+        // "Zurück" gives the focus back to where the user was.
+        QWidget *fokus = QApplication::focusWidget();
+        fokusVorGrafik_ = (fokus != nullptr && eingabe_->isAncestorOf(fokus)) ? fokus : nullptr;
+    }
     eingaberahmen_->hide();
     if (!grafikrahmen_) {
         grafik_ = new Grafikfenster(p_, dialog_);
@@ -367,10 +377,18 @@ void Hauptfenster::zurueck()
         grafikrahmen_->hide();
     }
     eingaberahmen_->showMaximized();
+    QWidget *fokus = fokusVorGrafik_ ? fokusVorGrafik_.data() : eingabe_->Command1;
+    if (!fokus->isVisible()) {
+        fokus = eingabe_->Command1;
+    }
+    fokus->setFocus(Qt::OtherFocusReason);
 }
 
 bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    if (ereignis->type() == QEvent::Resize && objekt == rollbereich_->viewport()) {
+        eingabe_->sichtbareHoeheSetzen(rollbereich_->viewport()->height());
+    }
     if (ereignis->type() == QEvent::Close) {
         if (objekt == eingaberahmen_) {
             ereignis->ignore(); // the input window stays: its load would reset the project

@@ -163,6 +163,7 @@ class Hauptfenster final : public QMainWindow {
     QPointer<Grafikfenster> grafik_;
     QPointer<QMdiSubWindow> grafikrahmen_;
     ErweitertFenster *erweitert_ = nullptr;
+    QPointer<QWidget> fokusVorGrafik_; // the input window's control that had the focus
     QLabel *panel_[6] = {};
     QTimer *uhr_ = nullptr;
     Aenderungsstand stand_;

@@ -41,6 +41,11 @@ float Winkelschritt(const QString &text)
 void Hauptfenster::mWalzprofil()
 {
     vorBefehl();
+    // A unit the catalogue cannot be converted into is refused before the user chooses.
+    if (const QString einheit = Einheitspruefung(p_.EinheitLaenge); !einheit.isEmpty()) {
+        dialog_.Meldung(einheit);
+        return;
+    }
     const std::optional<Profilwahl> wahl = profilWaehlen(p_.Typ, p_.EinheitLaenge);
     if (!wahl || wahl->profil == nullptr) {
         return;

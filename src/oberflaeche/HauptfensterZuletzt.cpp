@@ -6,7 +6,6 @@
 #include "Dialog.h"
 #include "Eingabefenster.h"
 #include "Projektzustand.h"
-#include "Vorgaben.h"
 
 #include <QAction>
 #include <QDir>
@@ -95,16 +94,12 @@ void Hauptfenster::zuletztOeffnen(int nummer)
 
 void Hauptfenster::altDateiOeffnen(const QString &pfad)
 {
-    // As "Öffnen (V<5.0)" with the name chosen: a new project, then the file.
-    Neu(p_, *eingabe_);
-    p_.DateiGeladen = true;
-    eingabe_->BildLoeschen();
-    const bool ok = DateiOeffnen(p_, pfad, dialog_, *eingabe_, true);
+    // As "Öffnen (V<5.0)" with the name chosen: a new project from the file once it was read
+    // whole; else the project stays as it was.
+    const bool ok = AltDateiOeffnen(p_, pfad, dialog_, *eingabe_);
     nachOeffnen();
     if (ok) {
         gelesen(true);
-    } else {
-        alsNeuFesthalten();
     }
 }
 

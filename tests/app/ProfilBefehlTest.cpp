@@ -145,12 +145,12 @@ TEST(ProfilBefehl, AblehnungenSchreibenNichts)
         const char *meldung; // the first line on standard error
     } faelle[] = {
         {{p, ipe, typ, QStringLiteral("T"), vorhanden},
-         "vilo profil: DATEI \"%1/da.VXT\" gibt es schon; --ueberschreiben ersetzt sie"},
+         "vilo profil: DATEI „%1/da.VXT“ gibt es schon; --ueberschreiben ersetzt sie"},
         {{p, QStringLiteral("IPE 310"), typ, a, neu},
          "vilo profil: \"IPE 310\" ist nicht im Profilkatalog. Nächstliegend in der Reihe IPE: "
          "IPE 300, IPE 330."},
         {{p, ipe, typ, a, ordner.filePath(QStringLiteral("neu.VXP"))},
-         "vilo profil: DATEI \"%1/neu.VXP\" muss auf den Typbuchstaben A enden"},
+         "vilo profil: DATEI „%1/neu.VXP“ muss auf den Typbuchstaben A enden"},
         {{p, ipe, typ, a, QStringLiteral("--gamma"), QStringLiteral("1"), neu},
          "vilo profil: Der Winkel gamma = 1° ergäbe 372 Umrisspunkte, höchstens 199 sind "
          "möglich: einen größeren Winkel wählen."},

@@ -6,8 +6,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,27 +64,76 @@ TEST_F(Befehle, SpeichernMitDialogUndNamensregel)
     EXPECT_EQ(wahl.filter[1].second, QStringLiteral("*.VXP"));
     EXPECT_EQ(wahl.vorgewaehlt, 1);
     EXPECT_TRUE(wahl.startverzeichnis.isEmpty());
-    EXPECT_TRUE(wahl.ueberschreibenFragen);
+    EXPECT_FALSE(wahl.ueberschreibenFragen); // asked by the command, for the name with its ending
+    EXPECT_TRUE(dialog.gefragt.isEmpty());
     EXPECT_EQ(Lesen(Pfad(QStringLiteral("Test.VXP"))), Beispiel);
     EXPECT_EQ(p.Datei, QDir::toNativeSeparators(Pfad(QStringLiteral("Test.VXP"))));
     EXPECT_TRUE(dialog.meldungen.isEmpty());
 }
 
-TEST_F(Befehle, TypAAlsPolygonSpeichern)
+TEST_F(Befehle, TypAAlsPolygonSpeichernSchreibtDenUmrissDerEcken)
 {
+    // The default rounded triangle, while y and z still hold the polygon of an earlier type "P"
+    // project and nothing was calculated: the file holds the 25 points of the rounded outline.
     Projektzustand p = Dreieck();
     p.Typ = QStringLiteral("A");
-    p.nE = 2; // the corners are not written: the file is a plain polygon
-    p.r[1] = 5;
+    Vorgaben(p);
     p.Mz = 3;
     dialog.dateien = {Pfad(QStringLiteral("Umriss"))};
     ASSERT_TRUE(SpeichernAlsPolygon(p, dialog, anzeige));
     EXPECT_EQ(p.Typ, QStringLiteral("A"));
+    EXPECT_EQ(p.n, 3); // the project itself is not recalculated
+    EXPECT_EQ(p.Datei, QDir::toNativeSeparators(Pfad(QStringLiteral("Umriss.VXP"))));
     EXPECT_EQ(anzeige.aufrufe.at(0), QStringLiteral("Fenstertitel Querschnittswerte VILO_P .11"));
     EXPECT_EQ(dialog.auswahlen.at(0).filter.at(1).second, QStringLiteral("*.VXP"));
-    QByteArray erwartet = Beispiel;
-    erwartet.chop(4);
-    EXPECT_EQ(Lesen(Pfad(QStringLiteral("Umriss.VXP"))), erwartet + " 3\r\n");
+    const QList<QByteArray> zeilen = Lesen(Pfad(QStringLiteral("Umriss.VXP"))).split('\n');
+    ASSERT_EQ(zeilen.size(), 6 + 25 + 3 + 1);
+    EXPECT_EQ(zeilen[5], " 25\r");
+    EXPECT_EQ(zeilen[33], " 3\r");
+
+    // An outline that cannot be generated is said so, and nothing is written.
+    p.l[1] = 0;
+    dialog.dateien = {Pfad(QStringLiteral("Leer"))};
+    EXPECT_FALSE(SpeichernAlsPolygon(p, dialog, anzeige));
+    EXPECT_EQ(dialog.meldungen,
+              QStringList{QStringLiteral("Der Umriss lässt sich nicht erzeugen: "
+                                         "Es wurde kein Querschnitt eingegeben!")});
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("Leer.VXP"))));
+    EXPECT_EQ(p.Typ, QStringLiteral("A"));
+}
+
+TEST_F(Befehle, SpeichernFragtVorDemErsetzenUnterDemGeschriebenenNamen)
+{
+    Schreiben(Pfad(QStringLiteral("keep.VXP")), "alt");
+    Schreiben(Pfad(QStringLiteral("Projekt.daten.VXP")), "alt");
+    const struct {
+        const char *getippt, *geschrieben;
+        bool ja;
+    } faelle[] = {
+        {"keep", "keep.VXP", false},
+        {"keep.VXP", "keep.VXP", false},
+        {"Projekt.daten", "Projekt.daten.VXP", false},
+        {"keep", "keep.VXP", true},
+    };
+    for (const auto &fall : faelle) {
+        Projektzustand p = Dreieck();
+        p.Datei = QStringLiteral("vorher");
+        dialog.gefragt.clear();
+        dialog.dateien = {Pfad(QString::fromUtf8(fall.getippt))};
+        dialog.antworten = {fall.ja};
+        EXPECT_EQ(Speichern(p, dialog, anzeige), fall.ja) << fall.getippt;
+        EXPECT_EQ(dialog.gefragt,
+                  QStringList{QStringLiteral("Die Datei „%1“ existiert bereits. Soll sie ersetzt "
+                                             "werden?")
+                                  .arg(QString::fromUtf8(fall.geschrieben))})
+            << fall.getippt;
+        EXPECT_EQ(Lesen(Pfad(QString::fromUtf8(fall.geschrieben))),
+                  fall.ja ? Beispiel : QByteArray("alt"));
+        EXPECT_EQ(p.Datei, fall.ja
+                               ? QDir::toNativeSeparators(Pfad(QString::fromUtf8(fall.geschrieben)))
+                               : QStringLiteral("vorher"));
+    }
+    EXPECT_TRUE(dialog.meldungen.isEmpty());
 }
 
 TEST_F(Befehle, AbgebrochenesUndAbgelehntesSpeichernSchreibtNichts)
@@ -98,6 +147,7 @@ TEST_F(Befehle, AbgebrochenesUndAbgelehntesSpeichernSchreibtNichts)
     Schreiben(Pfad(QStringLiteral("a.VXP")), "alt");
     p.Projekt = QStringLiteral("Halle ✓");
     dialog.dateien = {Pfad(QStringLiteral("a.VXP"))};
+    dialog.antworten = {true}; // replace it
     EXPECT_FALSE(Speichern(p, dialog, anzeige));
     ASSERT_EQ(dialog.meldungen.size(), 1);
     EXPECT_TRUE(dialog.meldungen[0].contains(QStringLiteral("Die Datei wurde nicht gespeichert.")));
@@ -174,7 +224,7 @@ TEST_F(Befehle, FehlerBeimOeffnen)
                         "und wurde nicht gelesen. Sie lässt sich mit „Öffnen (V<5.0)“ öffnen.")
              .arg(name),
          "P"},
-        {"Test.VXQ", QStringLiteral("Die Datei \""), "T"},
+        {"Test.VXQ", QStringLiteral("Die Datei „%1Test.VXQ“ wurde nicht geöffnet").arg(name), "T"},
     };
     for (const auto &fall : faelle) {
         Projektzustand p;
@@ -222,19 +272,32 @@ TEST_F(Befehle, AltesFormatOhneMeldungBeiSchaden)
                            QStringLiteral("BildLoeschen")}));
 }
 
-TEST_F(Befehle, AltesFormatImMenue)
+TEST_F(Befehle, AltesFormatImMenueLaesstDasProjektBisZumGelesenenFile)
 {
     Projektzustand p;
     Programmstart(p, QStringLiteral("/programm"));
     p.N = 4;
     p.Berechnet = true;
-    const QString datei = p.Datei;
-    OeffnenAltMenue(p, dialog, anzeige); // cancelled
-    EXPECT_EQ(p.Typ, QStringLiteral("P"));
-    EXPECT_EQ(p.n, 1);
-    EXPECT_EQ(p.N, 0.0F);
-    EXPECT_EQ(p.Datei, datei);
-    EXPECT_TRUE(p.Berechnet);
+    const Projektzustand vorher = p;
+    // Cancelled, refused, damaged: the project stays as it was; the damage gets its message.
+    Schreiben(Pfad(QStringLiteral("kaputt.VXP")),
+              Zeilen({"4.0", "Kaputt", "2", "kNm", " 3", " x"}));
+    dialog.dateien = {QString(), Pfad(QStringLiteral("kaputt.VXP"))};
+    for (int i = 0; i < 2; ++i) {
+        OeffnenAltMenue(p, dialog, anzeige);
+        EXPECT_EQ(p.n, 3);
+        EXPECT_EQ(p.y[2], 20.0F);
+        EXPECT_EQ(p.N, 4.0F);
+        EXPECT_EQ(p.Projekt, vorher.Projekt);
+        EXPECT_EQ(p.Datei, vorher.Datei);
+        EXPECT_FALSE(p.DateiGeladen);
+        EXPECT_TRUE(p.Berechnet);
+        EXPECT_TRUE(anzeige.aufrufe.isEmpty()) << anzeige.aufrufe.join(u'|').toStdString();
+    }
+    ASSERT_EQ(dialog.meldungen.size(), 1);
+    EXPECT_TRUE(dialog.meldungen[0].startsWith(QStringLiteral("Lesefehler in Zeile 6 der Datei „")))
+        << dialog.meldungen[0].toStdString();
+    EXPECT_TRUE(dialog.meldungen[0].endsWith(QStringLiteral(") aufgetreten!")));
 
     // An old type "T" file: the loads are 0 after the open, whatever follows the rows.
     Schreiben(Pfad(QStringLiteral("alt.VXT")),
@@ -247,7 +310,9 @@ TEST_F(Befehle, AltesFormatImMenue)
     EXPECT_EQ(p.n, 1);
     EXPECT_EQ(p.N, 0.0F);
     EXPECT_EQ(p.My, 0.0F);
-    EXPECT_TRUE(anzeige.aufrufe.endsWith(QStringLiteral("NachLaden")));
+    EXPECT_TRUE(p.DateiGeladen);
+    EXPECT_EQ(anzeige.aufrufe,
+              (QStringList{QStringLiteral("BildLoeschen"), QStringLiteral("NachLaden")}));
 }
 
 // Only a regular file is opened: a FIFO would block the open for ever. Each refusal names the
@@ -272,9 +337,9 @@ TEST_F(Befehle, NurRegulaereDateienWerdenGelesen)
         const QString pfad = Pfad(QString::fromUtf8(fall.name));
         const Leseergebnis ergebnis = DateiLesen(p, pfad, false);
         EXPECT_FALSE(ergebnis.ok);
-        EXPECT_EQ(ergebnis.fehler, QStringLiteral("Fehler beim Öffnen von „%1“ (%2) aufgetreten!")
-                                       .arg(QDir::toNativeSeparators(pfad),
-                                            QString::fromUtf8(fall.grund)));
+        EXPECT_EQ(ergebnis.fehler,
+                  QStringLiteral("Fehler beim Öffnen von „%1“ (%2) aufgetreten!")
+                      .arg(QDir::toNativeSeparators(pfad), QString::fromUtf8(fall.grund)));
         EXPECT_FALSE(DateiLesen(p, pfad, true).ok) << fall.name;
     }
 }

@@ -39,6 +39,7 @@ TEST_F(VollesDateisystem, FrueheresProjektBleibtErhalten)
     SkriptDialog dialog;
     AnzeigeSpion anzeige;
     dialog.dateien = {pfad};
+    dialog.antworten = {true}; // replace it
     EXPECT_FALSE(Speichern(p, dialog, anzeige));
     ASSERT_EQ(dialog.meldungen.size(), 1);
     EXPECT_EQ(dialog.meldungen[0],
@@ -71,8 +72,9 @@ TEST(SicherSpeichern, NurNeueOderRegulaereDateienWerdenGeschrieben)
     const auto pfad = [&](const char *name) { return ordner.filePath(QString::fromUtf8(name)); };
     ASSERT_EQ(::mkfifo(QFile::encodeName(pfad("rohr.VXP")).constData(), 0600), 0);
     ASSERT_TRUE(QDir().mkdir(pfad("ordner.VXP")));
-    const bool mitGeraet = ::mknod(QFile::encodeName(pfad("voll")).constData(),
-                                   S_IFCHR | 0666, makedev(1, 7)) == 0; // as /dev/full; root only
+    const bool mitGeraet =
+        ::mknod(QFile::encodeName(pfad("voll")).constData(), S_IFCHR | 0666, makedev(1, 7))
+        == 0; // as /dev/full; root only
     ASSERT_TRUE(QFile::link(pfad("voll"), pfad("verweis.VXP")));
 
     const struct {

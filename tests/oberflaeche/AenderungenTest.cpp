@@ -170,15 +170,18 @@ class Aenderungsfrage : public FensterTest,
         switch (befehl) {
         case Befehl::Neu:
             menue("mNeu")->trigger();
-            return p.n == 1; // the default polygon has three corners
+            return p.y[2] == 0.0F; // the default polygon's second corner lies at y = 20
         case Befehl::Oeffnen:
             dialog.dateien.push_back(ziel);
             menue("moeffnen")->trigger();
             return p.Projekt == u"Ziel";
         case Befehl::OeffnenAlt:
             menue("mOeffnen_alt")->trigger(); // its dialog is cancelled
-            return std::any_of(dialog.auswahlen.begin(), dialog.auswahlen.end(),
-                               [](const DateiAuswahl &wahl) { return !wahl.ueberschreibenFragen; });
+            return std::any_of(
+                dialog.auswahlen.begin(), dialog.auswahlen.end(), [](const DateiAuswahl &wahl) {
+                    // the open dialog: projects of every type
+                    return wahl.filter.size() > 1 && wahl.filter[1].second == u"*.VX*";
+                });
         case Befehl::Typwechsel:
             e().Option1->click();
             EXPECT_EQ(e().Option1->isChecked(), p.Typ == u"T");

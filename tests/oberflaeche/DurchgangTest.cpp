@@ -33,7 +33,7 @@ TEST_F(FensterTest, PolygonEingebenRechnenSpeichernOeffnenDrucken)
     const Projektzustand gespeichert = p;
 
     menue("mNeu")->trigger();
-    EXPECT_EQ(p.n, 1);
+    EXPECT_EQ(p.n, 3);
     dialog.dateien.push_back(pfad);
     menue("moeffnen")->trigger();
     ASSERT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();

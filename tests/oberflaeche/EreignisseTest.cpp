@@ -46,16 +46,16 @@ TEST(Ereignisregeln, FokusverlustNichtBeiMenueOderAnderemFenster)
 
 TEST_F(FensterTest, OptionVomProgrammGesetztLoestDenKlickAus)
 {
-    p.Projekt = QStringLiteral("Geändert");
+    p.n = 7;
     e().Option1->setChecked(true); // as FormularAufbau marks it
     EXPECT_EQ(p.Typ, QStringLiteral("T"));
-    EXPECT_EQ(p.Projekt, QStringLiteral("Test")); // Vorgaben ran
+    EXPECT_EQ(p.n, 1); // Vorgaben ran
     EXPECT_EQ(e().Text6->text(), QStringLiteral(" .24"));
     EXPECT_EQ(e().Text5->text(), QStringLiteral(" 1"));
     // An option already marked raises nothing.
-    p.Projekt = QStringLiteral("Geändert");
+    p.n = 7;
     e().Option1->setChecked(true);
-    EXPECT_EQ(p.Projekt, QStringLiteral("Geändert"));
+    EXPECT_EQ(p.n, 7);
 }
 
 TEST_F(FensterTest, KontrollkaestchenVomProgrammGesetztRechnetNeu)

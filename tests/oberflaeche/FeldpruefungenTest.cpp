@@ -102,14 +102,13 @@ TEST_F(FensterTest, EckenzahlBautDieTabelleNeuDerTooltipFolgtSpaeter)
     EXPECT_TRUE(e().Text13->toolTip().startsWith(QStringLiteral("Die  3 Längen")));
 }
 
-TEST_F(FensterTest, TypwechselErsetztDasProjektDurchVorgaben)
+TEST_F(FensterTest, TypwechselErsetztDenQuerschnittDurchVorgaben)
 {
     eingeben(e().Text14, QStringLiteral("5"));
     eingeben(e().Text3, QStringLiteral("Halle"));
     e().Option1->setChecked(true);
-    EXPECT_EQ(p.Projekt, QStringLiteral("Test"));
-    EXPECT_EQ(e().Text3->text(), QStringLiteral("Halle")); // shown until the user leaves it
-    EXPECT_EQ(p.N, 5.0F);                                  // loads stay
+    EXPECT_EQ(p.Projekt, QStringLiteral("Halle")); // the header the user typed stays
+    EXPECT_EQ(p.N, 5.0F);                          // loads stay
     EXPECT_TRUE(e().Text9->isVisibleTo(&e()));
     EXPECT_EQ(e().Label12->text(), QStringLiteral("Biegemoment M [kNcm]"));
     EXPECT_EQ(e().Label7->text(), QStringLiteral("\nGesamthöhe HG"));

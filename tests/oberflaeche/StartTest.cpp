@@ -108,10 +108,10 @@ TEST_F(FensterTest, StatusleisteZeigtDenLetztenGeladenenStand)
     EXPECT_TRUE(text(4).startsWith(QStringLiteral("Datei: ")));
     EXPECT_TRUE(text(4).endsWith(QStringLiteral("...  ")));
     EXPECT_EQ(text(5), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    // Typing a new project name changes the state, not the status bar.
+    // A new project name, once the field is left, is the project's and the status bar's.
     eingeben(e().Text3, QStringLiteral("Brücke"));
     EXPECT_EQ(p.Projekt, QStringLiteral("Brücke"));
-    EXPECT_EQ(text(2), QStringLiteral("Projekt: Test  "));
+    EXPECT_EQ(text(2), QStringLiteral("Projekt: Brücke  "));
 }
 
 TEST_F(FensterTest, KnoepfeFolgenDerFenstergroesse)

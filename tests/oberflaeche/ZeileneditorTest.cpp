@@ -106,12 +106,14 @@ TEST_F(FensterTest, NeuLeertFensterUndProjekt)
     QTest::mouseClick(e().Command1, Qt::LeftButton);
     ASSERT_FALSE(zelle(e().MSFlexGrid2, 0, 2).isEmpty());
     menue("mNeu")->trigger();
-    EXPECT_EQ(p.n, 1);
+    EXPECT_EQ(p.n, 3); // the polygon's least count, shown by the grid and the count field
     EXPECT_EQ(p.nE, 1);
+    EXPECT_EQ(p.y[2], 0.0F);
     EXPECT_EQ(p.Typ, QStringLiteral("P"));
     EXPECT_EQ(p.Projekt, QStringLiteral("Test"));
     EXPECT_TRUE(zelle(e().MSFlexGrid2, 0, 2).isEmpty());
-    EXPECT_TRUE(e().Text5->text().isEmpty());
+    EXPECT_EQ(e().Text5->text(), QStringLiteral(" 3"));
+    EXPECT_TRUE(e().Text14->text().isEmpty());
     EXPECT_EQ(e().Text8->text(), QStringLiteral("1"));
     EXPECT_TRUE(dialog.meldungen.isEmpty());
 }
