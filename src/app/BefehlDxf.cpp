@@ -63,7 +63,7 @@ int BefehlDxfEinlesen(const QStringList &argumente)
     const QString ziel = DateinameErgaenzen(dateien[1], QStringLiteral("P"));
     if (TypAusDateiname(ziel) != u'P') {
         return FalscherAufruf(
-            befehl, QStringLiteral("ZIEL \"%1\" muss auf den Typbuchstaben P enden").arg(ziel));
+            befehl, QStringLiteral("ZIEL „%1“ muss auf den Typbuchstaben P enden").arg(ziel));
     }
     if (DieselbeDatei(zeichnung, ziel)) {
         return FalscherAufruf(befehl, QStringLiteral("ZIEL ist die Zeichnung selbst"));
@@ -71,7 +71,7 @@ int BefehlDxfEinlesen(const QStringList &argumente)
     if (ArtDerDatei(ziel) != Dateiart::Fehlt && !parser.isSet(ueberschreiben)) {
         return FalscherAufruf(
             befehl,
-            QStringLiteral("ZIEL \"%1\" gibt es schon; --ueberschreiben ersetzt sie").arg(ziel));
+            QStringLiteral("ZIEL „%1“ gibt es schon; --ueberschreiben ersetzt sie").arg(ziel));
     }
 
     const DxfUmriss umriss = DxfDateiEinlesen(zeichnung, optionen);
@@ -118,7 +118,7 @@ int BefehlDxfAusgeben(const QStringList &argumente)
     }
     if (ArtDerDatei(zeichnung) != Dateiart::Fehlt && !parser.isSet(ueberschreiben)) {
         return FalscherAufruf(
-            befehl, QStringLiteral("ZEICHNUNG \"%1\" gibt es schon; --ueberschreiben ersetzt sie")
+            befehl, QStringLiteral("ZEICHNUNG „%1“ gibt es schon; --ueberschreiben ersetzt sie")
                         .arg(zeichnung));
     }
     Projektzustand p;
