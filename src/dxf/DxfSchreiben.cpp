@@ -2,9 +2,9 @@
 #include "DxfSchreiben.h"
 
 #include "Ausrunden.h"
-#include "Dialog.h"
 #include "DxfLesen.h"
 #include "DxfZahlformat.h"
+#include "Meldungssammler.h"
 #include "PolygonWerte.h"
 #include "Projektzustand.h"
 #include "Schlitze.h"
@@ -19,25 +19,6 @@
 #include <memory>
 
 namespace {
-
-// Keeps the messages of Ausrunden and PolygonWerte as notes instead of showing them.
-class Sammeldialog final : public Dialog {
-  public:
-    QStringList meldungen;
-    void Meldung(const QString &text) override { meldungen << text; }
-    std::optional<QString> Eingabe(const QString & /*frage*/, const QString &vorgabe) override
-    {
-        return vorgabe;
-    }
-    bool Frage(const QString & /*text*/) override { return false; }
-    Speicherwahl Speicherfrage(const QString & /*text*/) override
-    {
-        return Speicherwahl::Abbrechen;
-    }
-    QString DateiOeffnen(const DateiAuswahl & /*wahl*/) override { return {}; }
-    QString DateiSpeichern(const DateiAuswahl & /*wahl*/) override { return {}; }
-    bool Druckerauswahl(Druckauftrag & /*auftrag*/) override { return false; }
-};
 
 int Insunits(const QString &einheit)
 {
@@ -213,7 +194,7 @@ DxfAusgabe DxfZeichnen(const Projektzustand &p)
     // The outline and its values on a copy: the project keeps its results as they are.
     auto kopie = std::make_unique<Projektzustand>(p);
     kopie->Hauptachsen = true;
-    Sammeldialog dialog;
+    Meldungssammler dialog;
     if (p.Typ == u"A" && !Ausrundungspunkte(*kopie, dialog)) {
         ausgabe.fehler = QStringLiteral("Der Umriss ließ sich nicht erzeugen: ")
                          + dialog.meldungen.join(QLatin1Char(' '));
