@@ -9,6 +9,9 @@
 
 class QPrinter;
 
+// The kinds of file whose dialogs each start in the folder last used for that kind.
+enum class Ordnerart { Keine, Projekt, AltProjekt, Dxf, Pdf };
+
 // What a file open or save dialog is set up with.
 struct DateiAuswahl {
     QString titel; // empty: the platform's default title
@@ -16,6 +19,8 @@ struct DateiAuswahl {
         filter;                        // (description, pattern), e.g. ("Alle Dateien (*.*)", "*.*")
     int vorgewaehlt = 0;               // 0-based index into filter
     QString startverzeichnis;          // empty: none set
+    // The windows start in the folder last used for this kind instead, once there is one.
+    Ordnerart art = Ordnerart::Keine;
     bool ueberschreibenFragen = false; // ask before replacing an existing file
 };
 
@@ -29,6 +34,9 @@ struct Druckauftrag {
     int bisSeite = 1;
     int kopien = 1;
     bool seitenbereich = false; // the option for printing a page range is selected
+    // The file proposed for a print into a PDF file: a full name in the project's folder, or a
+    // bare name (a project without a file) that the windows put into the last PDF folder.
+    QString pdfVorschlag;
     QPrinter *drucker = nullptr;
 };
 

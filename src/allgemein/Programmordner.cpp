@@ -8,6 +8,10 @@ namespace {
 
 // The data folder of an installed program, relative to its bin/ folder.
 const QString Datenordner = QStringLiteral("../share/vilo");
+// The handbook's folder beside the executable, and of an installed program.
+const QString Handbuchordner = QStringLiteral("handbuch");
+const QString InstallierterHandbuchordner = QStringLiteral("../share/doc/vilo/handbuch");
+const QString Handbuchdatei = QStringLiteral("handbuch.html");
 
 bool LesbareDatei(const QString &pfad)
 {
@@ -32,6 +36,22 @@ QString Bildpfad(const QString &dateiname, const QString &programmverzeichnis)
         QDir::cleanPath(programm.filePath(Datenordner + QLatin1Char('/') + dateiname));
     if (LesbareDatei(installiert)) {
         return installiert;
+    }
+    return {};
+}
+
+QString Handbuchpfad(const QString &programmverzeichnis)
+{
+    if (programmverzeichnis.isEmpty()) {
+        return {};
+    }
+    const QDir programm(programmverzeichnis);
+    for (const QString &ordner : {Handbuchordner, InstallierterHandbuchordner}) {
+        QString pfad =
+            QDir::cleanPath(programm.filePath(ordner + QLatin1Char('/') + Handbuchdatei));
+        if (LesbareDatei(pfad)) {
+            return pfad;
+        }
     }
     return {};
 }

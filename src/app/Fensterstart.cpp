@@ -5,12 +5,12 @@
 #include "Hauptfenster.h"
 #include "Konsole.h"
 #include "Programmordner.h"
+#include "Programmsymbol.h"
 #include "Projektzustand.h"
 #include "QtDialog.h"
 #include "Uebersetzung.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int FensterStarten(int &argc, char **argv, const QString &datei)
 {
@@ -21,7 +21,7 @@ int FensterStarten(int &argc, char **argv, const QString &datei)
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vilo"));
     QApplication::setDesktopFileName(QStringLiteral("de.vilo.Vilo"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.vilo.Vilo")));
+    QApplication::setWindowIcon(Programmsymbol());
     DeutscheUebersetzungLaden(anwendung);
 
     // The one project of the run; the windows and every command work on it.

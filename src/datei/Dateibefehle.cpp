@@ -62,9 +62,10 @@ QString AlteVersion(const QByteArray &daten)
     return zeile.toDouble() < 5.0 ? zeile : QString();
 }
 
-DateiAuswahl Oeffnenauswahl(const Projektzustand &p)
+DateiAuswahl Oeffnenauswahl(const Projektzustand &p, bool alt)
 {
     DateiAuswahl wahl;
+    wahl.art = alt ? Ordnerart::AltProjekt : Ordnerart::Projekt;
     wahl.filter = {{QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")},
                    {QStringLiteral("bisherige Projekte(*.VX*)"), QStringLiteral("*.VX*")}};
     wahl.vorgewaehlt = 1;
@@ -77,7 +78,7 @@ bool OeffnenMit(Projektzustand &p, Dialog &dialog, Anzeige &anzeige, bool alt)
 {
     p.DateiGeladen = true;
     anzeige.BildLoeschen();
-    const QString name = dialog.DateiOeffnen(Oeffnenauswahl(p));
+    const QString name = dialog.DateiOeffnen(Oeffnenauswahl(p, alt));
     if (name.isEmpty()) {
         return false;
     }
@@ -196,12 +197,11 @@ QString DateiSchreiben(Projektzustand &p, const QString &pfad)
     return {};
 }
 
-bool Speichern(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
+bool Speichern(Projektzustand &p, Dialog &dialog, Anzeige & /*anzeige*/)
 {
-    anzeige.Fenstertitel(QStringLiteral("Querschnittswerte VILO_") + p.Typ + QLatin1Char(' ')
-                         + Programmversion.right(3));
     DateiAuswahl wahl;
     wahl.titel = QStringLiteral("Speichern");
+    wahl.art = Ordnerart::Projekt;
     wahl.filter = {{QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")},
                    {QStringLiteral("bisherige Projekte(*.VX") + p.Typ + QLatin1Char(')'),
                     QStringLiteral("*.VX") + p.Typ}};
@@ -270,7 +270,7 @@ bool OeffnenAltMenue(Projektzustand &p, Dialog &dialog, Anzeige &anzeige)
 {
     // The new project replaces the current one only when its file was read whole: a cancel, a
     // refused name or a damaged file leave the project and the window as they were.
-    const QString name = dialog.DateiOeffnen(Oeffnenauswahl(p));
+    const QString name = dialog.DateiOeffnen(Oeffnenauswahl(p, true));
     return !name.isEmpty() && AltDateiOeffnen(p, name, dialog, anzeige);
 }
 

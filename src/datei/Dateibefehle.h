@@ -28,8 +28,9 @@ Leseergebnis DateiLesen(Projektzustand &p, const QString &pfad, bool alt);
 // show (refusals of a text stand alone; failures end in " aufgetreten!").
 QString DateiSchreiben(Projektzustand &p, const QString &pfad);
 
-// Save as: the caption, the save dialog, the file-name rule, the file. false when nothing was
-// written (cancelled, refused or failed; the message has been shown).
+// Save as: the save dialog, the file-name rule, the file. false when nothing was written
+// (cancelled, refused or failed; the message has been shown). The window names the file in its
+// caption once it knows the save succeeded; anzeige is not called.
 bool Speichern(Projektzustand &p, Dialog &dialog, Anzeige &anzeige);
 
 // The save button of a type "A" project: the rounded outline of the corners as they stand,

@@ -4,7 +4,20 @@
 #include "Feldleser.h"
 #include "Projektzustand.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
+
+// The rows past the file's count hold zero, not what the previous project left there: the window
+// shows at least the type's least count of rows (three corners), and those rows are this file's.
+void RestLeeren(std::size_t anzahl, std::initializer_list<Reihe *> reihen)
+{
+    for (Reihe *reihe : reihen) {
+        std::fill(reihe->begin() + static_cast<std::ptrdiff_t>(std::min(anzahl + 1, reihe->size())),
+                  reihe->end(), 0.0F);
+    }
+}
 
 void KopfLesen(Projektzustand &p, Feldleser &leser, bool alt)
 {
@@ -36,6 +49,7 @@ void TeilflaechenLesen(Projektzustand &p, Feldleser &leser, bool alt)
 {
     p.n = leser.Anzahl();
     p.hG = leser.Zahl();
+    RestLeeren(static_cast<std::size_t>(p.n), {&p.Profil, &p.b, &p.h, &p.zS});
     for (std::size_t i = 1; i <= static_cast<std::size_t>(p.n); ++i) {
         p.Profil[i] = leser.Zahl();
         p.b[i] = leser.Zahl();
@@ -51,13 +65,17 @@ void PolygonLesen(Projektzustand &p, Feldleser &leser)
 {
     p.n = leser.Anzahl();
     const auto n = static_cast<std::size_t>(p.n);
+    RestLeeren(n, {&p.y, &p.z});
     for (std::size_t i = 1; i <= n; ++i) {
         p.y[i] = leser.Zahl();
         p.z[i] = leser.Zahl();
     }
-    // The closing copy of point 1; with 200 points it lies at 201, which the arrays hold.
-    p.y[n + 1] = p.y[1];
-    p.z[n + 1] = p.z[1];
+    // The closing copy of point 1; with 200 points it lies at 201, which the arrays hold. Below
+    // three points that place is a row the window shows, and it stays empty.
+    if (n >= 3) {
+        p.y[n + 1] = p.y[1];
+        p.z[n + 1] = p.z[1];
+    }
     LastenLesen(p, leser, true);
 }
 
@@ -66,6 +84,7 @@ void AusrundungLesen(Projektzustand &p, Feldleser &leser, bool alt)
     p.gamma = leser.Zahl();
     p.nE = leser.Anzahl();
     p.beta[0] = leser.Zahl();
+    RestLeeren(static_cast<std::size_t>(p.nE), {&p.r, &p.alfa, &p.l, &p.beta});
     for (std::size_t i = 1; i <= static_cast<std::size_t>(p.nE); ++i) {
         p.r[i] = leser.Zahl();
         p.alfa[i] = leser.Zahl();

@@ -5,6 +5,7 @@
 #include "Dateiart.h"
 #include "ErweiterteSeite.h"
 #include "MalerFlaeche.h"
+#include "PdfVorschlag.h"
 #include "Runden.h"
 #include "Seitenkopf.h"
 #include "SichereAusgabe.h"
@@ -115,6 +116,7 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *zi
     auftrag.bisSeite = letzte;
     auftrag.seitenbereich = true;
     auftrag.drucker = &drucker;
+    auftrag.pdfVorschlag = PdfVorschlag(p);
     if (!dialog.Druckerauswahl(auftrag)) {
         return;
     }

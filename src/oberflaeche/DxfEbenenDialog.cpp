@@ -57,7 +57,8 @@ QPixmap Umrissbild(const std::vector<DxfSchleife> &schleifen, QSize groesse)
     return bild;
 }
 
-DxfEbenenDialog::DxfEbenenDialog(const std::vector<DxfEbene> &ebenen, QWidget *eltern)
+DxfEbenenDialog::DxfEbenenDialog(const std::vector<DxfEbene> &ebenen, const QString &ohneAlle,
+                                 QWidget *eltern)
     : QDialog(eltern), ebenen_(ebenen)
 {
     setWindowTitle(QStringLiteral("DXF einlesen: Ebene wählen"));
@@ -67,6 +68,14 @@ DxfEbenenDialog::DxfEbenenDialog(const std::vector<DxfEbene> &ebenen, QWidget *e
                        "werden?"),
         this);
     hinweis->setWordWrap(true);
+    auto *ohneAlleHinweis = new QLabel(
+        QStringLiteral("„Alle Ebenen“ wird nicht angeboten: %1 Zusammen ergeben die Ebenen keinen "
+                       "Querschnitt.")
+            .arg(ohneAlle),
+        this);
+    ohneAlleHinweis->setObjectName(QStringLiteral("OhneAlleEbenen"));
+    ohneAlleHinweis->setWordWrap(true);
+    ohneAlleHinweis->setVisible(!ohneAlle.isEmpty());
     liste_ = new QListWidget(this);
     liste_->setObjectName(QStringLiteral("Ebenenliste"));
     liste_->setAccessibleName(QStringLiteral("Ebenen"));
@@ -91,6 +100,7 @@ DxfEbenenDialog::DxfEbenenDialog(const std::vector<DxfEbene> &ebenen, QWidget *e
     mitte->addWidget(bild_);
     auto *aufbau = new QVBoxLayout(this);
     aufbau->addWidget(hinweis);
+    aufbau->addWidget(ohneAlleHinweis);
     aufbau->addLayout(mitte);
     aufbau->addWidget(knoepfe);
     liste_->setCurrentRow(0);
@@ -113,9 +123,10 @@ void DxfEbenenDialog::zeigen()
                   : Umrissbild(ebenen_[static_cast<std::size_t>(zeile)].schleifen, bild_->size()));
 }
 
-std::optional<QString> DxfEbeneWaehlen(const std::vector<DxfEbene> &ebenen, QWidget *eltern)
+std::optional<QString> DxfEbeneWaehlen(const std::vector<DxfEbene> &ebenen,
+                                       const QString &ohneAlle, QWidget *eltern)
 {
-    DxfEbenenDialog dialog(ebenen, eltern);
+    DxfEbenenDialog dialog(ebenen, ohneAlle, eltern);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -12,13 +12,15 @@ class QLabel;
 
 // Lists the layers that have an outline of their own (an entry with an empty name stands for
 // "Alle Ebenen"), each with a small picture of that outline; a larger picture shows the selected
-// one. The chosen name is read after exec() returned Accepted.
+// one. ohneAlle, when not empty, says why the drawing as a whole is no outline, and so why
+// "Alle Ebenen" is not offered. The chosen name is read after exec() returned Accepted.
 class DxfEbenenDialog final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DxfEbenenDialog)
 
   public:
-    DxfEbenenDialog(const std::vector<DxfEbene> &ebenen, QWidget *eltern = nullptr);
+    DxfEbenenDialog(const std::vector<DxfEbene> &ebenen, const QString &ohneAlle = {},
+                    QWidget *eltern = nullptr);
     ~DxfEbenenDialog() override;
 
     QString gewaehlt() const;
@@ -35,4 +37,5 @@ class DxfEbenenDialog final : public QDialog {
 QPixmap Umrissbild(const std::vector<DxfSchleife> &schleifen, QSize groesse);
 
 // Runs the dialog; nullopt when the user cancels, else the layer (empty: all layers).
-std::optional<QString> DxfEbeneWaehlen(const std::vector<DxfEbene> &ebenen, QWidget *eltern);
+std::optional<QString> DxfEbeneWaehlen(const std::vector<DxfEbene> &ebenen,
+                                       const QString &ohneAlle, QWidget *eltern);

@@ -116,8 +116,6 @@ void Eingabefenster::laden()
     EingabeLeerenFelder();
     Vorgaben(p_);
     FormularAufbau();
-    Fenstertitel(QStringLiteral("Programm  ") + Programmname + QStringLiteral(", Version ")
-                 + Programmversion);
     Label1->setText(QStringLiteral("Querschnittswerte von zusammengesetzten Querschnitten,\n"
                                    " polygonal berandeten Querschnitten ohne und mit "
                                    "Ausrundungen"));
@@ -191,9 +189,7 @@ void Eingabefenster::FormularAufbau()
         }
         const bool t = typ == u"T";
         const bool a = typ == u"A";
-        Fenstertitel(t   ? QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT")
-                     : a ? QStringLiteral("Polygonal berandete Querschnitte mit Ausrundungen ViloA")
-                         : QStringLiteral("Polygonal berandete Querschnitte ViloP"));
+        Fenstertitel(Typtitel(typ));
         // Marking the option raises its click when the mark moves (nested).
         (t ? Option1 : a ? Option3 : Option2)->setChecked(true);
         Label6->setText(t ? QStringLiteral("Anzahl N der Teilquerschnitte")
@@ -451,6 +447,15 @@ void Eingabefenster::zeichnenImBild()
 {
     ::Zeichnen(p_, Picture1->flaeche(), dialog_);
     Picture1->update();
+}
+
+QString Eingabefenster::Typtitel(const QString &typ)
+{
+    if (typ == u"T") {
+        return QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT");
+    }
+    return typ == u"A" ? QStringLiteral("Polygonal berandete Querschnitte mit Ausrundungen ViloA")
+                       : QStringLiteral("Polygonal berandete Querschnitte ViloP");
 }
 
 void Eingabefenster::Fenstertitel(const QString &titel)

@@ -59,6 +59,8 @@ class Eingabefenster final : public QWidget, public Anzeige {
     void eingabeUebernehmen();
     // The laid-out extent of the controls, below which the window scrolls.
     static QSize Mindestgroesse();
+    // The caption of the window for the type "T", "P" or "A"; the main window adds the file.
+    static QString Typtitel(const QString &typ);
     // The height of the part on screen (pixels) when the window is taller and scrolls: the
     // buttons keep to it, so they are in view at either end of the scroll range.
     void sichtbareHoeheSetzen(int pixel);

@@ -10,6 +10,7 @@
 #include "Fensterwache.h"
 #include "Grafikfenster.h"
 #include "Masse.h"
+#include "Programmsymbol.h"
 #include "Projektzustand.h"
 #include "Verlauf.h"
 #include "Vorgaben.h"
@@ -43,6 +44,8 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
 {
     setObjectName(QStringLiteral("MDIfrm_Vilo"));
     setWindowTitle(QStringLiteral("Programm Vilo 5.1"));
+    // Child windows, the dock and dialogs take the icon of the window they belong to.
+    setWindowIcon(Programmsymbol());
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIArea"));
     mdi_->setBackground(palette().brush(QPalette::Dark));
@@ -83,8 +86,8 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
         return auswahl.wahl();
     };
 
-    ebeneWaehlen = [this](const std::vector<DxfEbene> &ebenen) {
-        return DxfEbeneWaehlen(ebenen, this);
+    ebeneWaehlen = [this](const std::vector<DxfEbene> &ebenen, const QString &ohneAlle) {
+        return DxfEbeneWaehlen(ebenen, ohneAlle, this);
     };
     beenden = [] { QApplication::exit(0); };
 
@@ -149,6 +152,7 @@ void Hauptfenster::menuesAufbauen()
     profile->setObjectName(QStringLiteral("mProfile"));
     eintrag(profile, "mWalzprofil", QStringLiteral("&Walzprofil einfügen …"),
             &Hauptfenster::mWalzprofil);
+    hilfeAufbauen(); // the last menu
 }
 
 void Hauptfenster::statusleisteAufbauen()
@@ -181,8 +185,7 @@ void Hauptfenster::Statusleiste()
     panel_[1]->setMinimumWidth(Pixel(2500));
     panel_[2]->setText(QStringLiteral("Position: ") + p_.Position + QStringLiteral("  "));
     panel_[2]->setMinimumWidth(Pixel(2500));
-    panel_[3]->setText(QStringLiteral("Datei: ") + p_.Datei + QStringLiteral("  "));
-    panel_[3]->setToolTip(p_.Datei);
+    aenderungAnzeigen(); // the file panel
     panel_[4]->setMinimumWidth(Pixel(1000));
     panel_[5]->setMinimumWidth(Pixel(1000));
     for (QLabel *panel : panel_) {
@@ -359,8 +362,8 @@ void Hauptfenster::grafikOeffnen(bool mitSpannungen)
         grafikrahmen_ = mdi_->addSubWindow(grafik_, OhneSchliessen | Qt::WindowCloseButtonHint
                                                         | Qt::WindowSystemMenuHint);
         grafikrahmen_->setObjectName(QStringLiteral("frm_Vilo_graph_Rahmen"));
-        grafikrahmen_->setWindowTitle(QStringLiteral(" "));
         grafikrahmen_->installEventFilter(this);
+        aenderungAnzeigen(); // the caption names the project's file
     }
     grafikrahmen_->showMaximized();
     if (QLayout *anordnung = grafikrahmen_->layout()) {

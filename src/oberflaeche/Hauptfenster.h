@@ -21,6 +21,8 @@ class ErweitertFenster;
 class Verlauf;
 struct Eingabestand;
 class Grafikfenster;
+class HandbuchFenster;
+class UeberDialog;
 class QLabel;
 class QMenu;
 class QMdiArea;
@@ -52,9 +54,13 @@ class Hauptfenster final : public QMainWindow {
     // for a name instead of overwriting another project.
     void dateiVergessen();
     bool geaendert() const;
-    // Marks the caption of the input window (and so the main window's title) with " *" while
-    // the project has unsaved changes. Runs by itself after user input.
+    // The captions of the input window (its type text, the file's name or "Unbenannt", and " *"
+    // while the project has unsaved changes) and of the graph window ("Grafik – " and the name),
+    // and the status bar's file panel. Runs by itself after user input.
     void aenderungAnzeigen();
+    // The file that "&Speichern" writes to: the project's file when it was read from or saved to
+    // one of the current format and type; else empty, and "&Speichern" asks for a name.
+    QString speicherziel() const;
     // The recent projects as the menu shows them.
     const ZuletztBenutzt &zuletzt() const { return zuletzt_; }
     // Opens a recent project, or a file dropped on the window, after the question above.
@@ -75,6 +81,8 @@ class Hauptfenster final : public QMainWindow {
     // "DXF einlesen": a drawing's outline replaces the table as type "P" (header and length unit
     // kept), then the project is calculated. "DXF ausgeben": the outline as a DXF drawing.
     void mDxfEinlesen();
+    // "DXF einlesen" with the drawing chosen (the question about unsaved changes already asked).
+    void dxfEinlesen(const QString &pfad);
     void mDxfAusgeben();
     void mEnde();
     void mBer();
@@ -92,9 +100,12 @@ class Hauptfenster final : public QMainWindow {
     // the user cancels. Runs the modal ProfilDialog; tests put a scripted answer in its place.
     std::function<std::optional<Profilwahl>(const QString &typ, const QString &einheit)>
         profilWaehlen;
-    // Asks which of the drawing's layers to read (an empty name: all); nullopt when the user
-    // cancels. Runs the modal DxfEbenenDialog; tests put a scripted answer in its place.
-    std::function<std::optional<QString>(const std::vector<DxfEbene> &ebenen)> ebeneWaehlen;
+    // Asks which of the drawing's layers to read (an empty name: all; ohneAlle: why all layers
+    // together are not offered); nullopt when the user cancels. Runs the modal DxfEbenenDialog;
+    // tests put a scripted answer in its place.
+    std::function<std::optional<QString>(const std::vector<DxfEbene> &ebenen,
+                                         const QString &ohneAlle)>
+        ebeneWaehlen;
     // Ends the program ("&Ende" once unsaved changes are settled); tests put a probe in its place,
     // since leaving the event loop would end every later loop of the test program.
     std::function<void()> beenden;
@@ -115,6 +126,13 @@ class Hauptfenster final : public QMainWindow {
     void mEinfuegen();
     void mZeileEinfuegen();
     void mZeileLoeschen();
+    // The menu "Hilfe": the handbook in a window of its own (F1), and the about box. Neither
+    // blocks: a second call brings the open window to the front.
+    void mHandbuch();
+    void mUeber();
+    HandbuchFenster *handbuch() { return handbuch_; }
+    UeberDialog *ueber() { return ueber_; }
+
     // Starts a fresh undo history from the project as it is now (after "&Neu" or an open).
     void verlaufNeu();
     Verlauf &verlauf() { return *verlauf_; }
@@ -126,10 +144,13 @@ class Hauptfenster final : public QMainWindow {
   private:
     void menuesAufbauen();
     void bearbeitenAufbauen();
+    void hilfeAufbauen();
     void standZeigen(const Eingabestand &vorher);
     void tabelleZeigen(int zeile);
     int gezeigteZeile();
     void statusleisteAufbauen();
+    // "Unbenannt" or the name of the file that "&Speichern" writes to, for the captions.
+    QString dateiname() const;
     void uhrStellen();
     // Before a menu command: the focused entry field takes what the user typed.
     void vorBefehl();
@@ -173,4 +194,6 @@ class Hauptfenster final : public QMainWindow {
     std::array<QAction *, ZuletztBenutzt::Hoechstzahl> zuletztAktionen_ = {};
     QAction *zuletztTrenner_ = nullptr;
     Verlauf *verlauf_ = nullptr;
+    QPointer<HandbuchFenster> handbuch_;
+    QPointer<UeberDialog> ueber_;
 };

@@ -9,17 +9,45 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 
 bool Hauptfenster::geaendert() const
 {
     return stand_.geaendert(p_);
 }
 
+QString Hauptfenster::speicherziel() const
+{
+    // A file of another type (the polygon saved from a type "A" project) is not saved over.
+    if (aktuelleDatei_.isEmpty() || QString(TypAusDateiname(aktuelleDatei_)) != p_.Typ) {
+        return {};
+    }
+    return aktuelleDatei_;
+}
+
+QString Hauptfenster::dateiname() const
+{
+    const QString ziel = speicherziel();
+    return ziel.isEmpty() ? QStringLiteral("Unbenannt")
+                          : QFileInfo(QDir::fromNativeSeparators(ziel)).fileName();
+}
+
 void Hauptfenster::aenderungAnzeigen()
 {
-    const QString titel = geaendert() ? rahmentitel_ + QStringLiteral(" *") : rahmentitel_;
+    const QString name = dateiname();
+    const QString titel =
+        rahmentitel_ + QStringLiteral(" – ") + name + (geaendert() ? QStringLiteral(" *") : QString());
     if (eingaberahmen_->windowTitle() != titel) {
         eingaberahmen_->setWindowTitle(titel);
+    }
+    if (grafikrahmen_ && grafikrahmen_->windowTitle() != QStringLiteral("Grafik – ") + name) {
+        grafikrahmen_->setWindowTitle(QStringLiteral("Grafik – ") + name);
+    }
+    if (QLabel *datei = panel_[3]) {
+        const QString ziel = QDir::toNativeSeparators(speicherziel());
+        datei->setText(QStringLiteral("Datei: ") + ziel + QStringLiteral("  "));
+        datei->setToolTip(ziel);
+        datei->setAccessibleName(datei->text());
     }
 }
 
@@ -65,11 +93,11 @@ void Hauptfenster::mSpeichern()
 
 bool Hauptfenster::speichern()
 {
-    // A file of another type (the polygon saved from a type "A" project) is not saved over.
-    if (aktuelleDatei_.isEmpty() || QString(TypAusDateiname(aktuelleDatei_)) != p_.Typ) {
+    const QString ziel = speicherziel();
+    if (ziel.isEmpty()) {
         return speichernUnter();
     }
-    const QString fehler = DateiSchreiben(p_, QDir::fromNativeSeparators(aktuelleDatei_));
+    const QString fehler = DateiSchreiben(p_, QDir::fromNativeSeparators(ziel));
     if (!fehler.isEmpty()) {
         dialog_.Meldung(fehler);
         return false;

@@ -20,6 +20,7 @@ DateiAuswahl Zeichnungsauswahl(const Projektzustand &p, const QString &titel, bo
     wahl.titel = titel;
     wahl.filter = {{QStringLiteral("DXF-Zeichnungen (*.dxf)"), QStringLiteral("*.dxf")}};
     wahl.startverzeichnis = p.Pfad;
+    wahl.art = Ordnerart::Dxf;
     wahl.ueberschreibenFragen = speichern;
     return wahl;
 }
@@ -34,9 +35,13 @@ void Hauptfenster::mDxfEinlesen()
     }
     const QString pfad = dialog_.DateiOeffnen(
         Zeichnungsauswahl(p_, QStringLiteral("DXF-Zeichnung einlesen"), false));
-    if (pfad.isEmpty()) {
-        return;
+    if (!pfad.isEmpty()) {
+        dxfEinlesen(pfad);
     }
+}
+
+void Hauptfenster::dxfEinlesen(const QString &pfad)
+{
     QString fehler;
     const QByteArray daten = DxfDateiLesen(pfad, fehler);
     const DxfZeichnung zeichnung =
@@ -54,7 +59,7 @@ void Hauptfenster::mDxfEinlesen()
         if (alle.ok) {
             ebenen.insert(ebenen.begin(), DxfEbene{QString(), std::move(alle.schleifen)});
         }
-        const std::optional<QString> ebene = ebeneWaehlen(ebenen);
+        const std::optional<QString> ebene = ebeneWaehlen(ebenen, alle.ok ? QString() : alle.fehler);
         if (!ebene) {
             return;
         }
@@ -71,8 +76,8 @@ void Hauptfenster::mDxfEinlesen()
     // The drawing is no project file: a later "&Speichern" asks for a name, and the project
     // counts as changed until it is saved.
     dateiVergessen();
-    p_.Datei = QDir::toNativeSeparators(p_.Programmverzeichnis) + QDir::separator()
-               + QStringLiteral("...");
+    // The page header names the drawing the outline came from.
+    p_.Datei = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
     p_.DateiGeladen = true; // the type buttons follow the state without loading defaults
     if (!eingaberahmen_->isVisible()) {
         zurueck();

@@ -38,6 +38,11 @@ bool IstProjektdatei(const QString &pfad)
     return endung == u"VXT" || endung == u"VXP" || endung == u"VXA";
 }
 
+bool IstZeichnung(const QString &pfad)
+{
+    return QFileInfo(pfad).suffix().compare(u"dxf", Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 void Hauptfenster::zuletztEintraegeAufbauen(QMenu *datei)
@@ -111,16 +116,23 @@ void Hauptfenster::dateienAbgelegt(const QList<QUrl> &urls)
                                        "geöffnet."));
         return;
     }
-    if (pfad.isEmpty() || !IstProjektdatei(pfad) || ArtDerDatei(pfad) != Dateiart::Datei) {
+    const bool zeichnung = IstZeichnung(pfad);
+    if (pfad.isEmpty() || !(IstProjektdatei(pfad) || zeichnung)
+        || ArtDerDatei(pfad) != Dateiart::Datei) {
         const QString name =
             pfad.isEmpty() ? urls.front().toDisplayString() : QDir::toNativeSeparators(pfad);
-        dialog_.Meldung(QStringLiteral("„%1“ ist keine Projektdatei (.VXT, .VXP, .VXA) und "
-                                       "wurde nicht geöffnet.")
+        dialog_.Meldung(QStringLiteral("„%1“ ist weder eine Projektdatei (.VXT, .VXP, .VXA) noch "
+                                       "eine DXF-Zeichnung (.dxf) und wurde nicht geöffnet.")
                             .arg(name));
         return;
     }
     if (!aenderungenKlaeren()) {
         return;
     }
-    dateiOeffnen(pfad);
+    // A drawing is read as "DXF einlesen …" reads it, with its layer choice and messages.
+    if (zeichnung) {
+        dxfEinlesen(pfad);
+    } else {
+        dateiOeffnen(pfad);
+    }
 }

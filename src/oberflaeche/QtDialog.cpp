@@ -1,7 +1,12 @@
 // The dialog service of the windows: Qt's modal message box, prompt, file and printer dialogs.
 #include "QtDialog.h"
 
+#include "Ordnergedaechtnis.h"
+
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -27,6 +32,24 @@ QString BeideSchreibweisen(const QString &muster)
         }
     }
     return weit;
+}
+
+// Qt proposes "print.pdf" in the home or working folder; the project's own name in its folder
+// (or, without a file, in the last PDF folder) is what the user wants. A name the printer already
+// has stays.
+void PdfVorschlagen(QPrintDialog &auswahl, const QPrinter &drucker, const QString &vorschlag)
+{
+    if (vorschlag.isEmpty() || !drucker.outputFileName().isEmpty()) {
+        return;
+    }
+    QString pfad = vorschlag;
+    if (QFileInfo(vorschlag).isRelative()) {
+        pfad = QDir(Ordnergedaechtnis::Ordner(Ordnerart::Pdf, QDir::homePath())).filePath(vorschlag);
+    }
+    // The print dialog's own field for the file name.
+    if (auto *name = auswahl.findChild<QLineEdit *>(QStringLiteral("filename"))) {
+        name->setText(QDir::toNativeSeparators(pfad));
+    }
 }
 
 } // namespace
@@ -120,8 +143,9 @@ QString QtDialog::datei(const DateiAuswahl &wahl, bool speichern)
     dateiwahl.setOption(QFileDialog::DontConfirmOverwrite, !wahl.ueberschreibenFragen);
     dateiwahl.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dateiwahl.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!wahl.startverzeichnis.isEmpty()) {
-        dateiwahl.setDirectory(wahl.startverzeichnis);
+    const QString start = Ordnergedaechtnis::Ordner(wahl.art, wahl.startverzeichnis);
+    if (!start.isEmpty()) {
+        dateiwahl.setDirectory(start);
     }
     const QStringList filter = Namensfilter(wahl);
     if (!filter.isEmpty()) {
@@ -133,7 +157,9 @@ QString QtDialog::datei(const DateiAuswahl &wahl, bool speichern)
     if (dateiwahl.exec() != QDialog::Accepted) {
         return {};
     }
-    return dateiwahl.selectedFiles().value(0);
+    QString gewaehlt = dateiwahl.selectedFiles().value(0);
+    Ordnergedaechtnis::Merken(wahl.art, gewaehlt);
+    return gewaehlt;
 }
 
 bool QtDialog::Druckerauswahl(Druckauftrag &auftrag)
@@ -151,7 +177,11 @@ bool QtDialog::Druckerauswahl(Druckauftrag &auftrag)
     auswahl.setFromTo(auftrag.vonSeite, auftrag.bisSeite);
     auswahl.setPrintRange(auftrag.seitenbereich ? QAbstractPrintDialog::PageRange
                                                 : QAbstractPrintDialog::AllPages);
+    PdfVorschlagen(auswahl, drucker, auftrag.pdfVorschlag);
     const bool gewaehlt = auswahl.exec() == QDialog::Accepted;
+    if (gewaehlt && drucker.outputFormat() == QPrinter::PdfFormat) {
+        Ordnergedaechtnis::Merken(Ordnerart::Pdf, drucker.outputFileName());
+    }
     if (gewaehlt) {
         auftrag.seitenbereich = auswahl.printRange() == QAbstractPrintDialog::PageRange;
         if (auftrag.seitenbereich) {

@@ -194,17 +194,9 @@ void Eingabefenster::NachLaden()
         + p_.EinheitKraft + p_.EinheitLaenge + QLatin1Char(']'));
     lastbeschriftungEinpassen();
     EingabeTabelleFuellen();
-    const QString version = Programmversion.right(3);
-    if (p_.Typ == u"T") {
-        Fenstertitel(QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte VILO_T ")
-                     + version);
-        Option1->setChecked(true);
-    } else if (p_.Typ == u"P") {
-        Fenstertitel(QStringLiteral("Polygonal berandete Querschnitte VILO_P ") + version);
-        Option2->setChecked(true);
-    } else if (p_.Typ == u"A") {
-        Fenstertitel(QStringLiteral("Pol. ber. Querschnitte mit Ausrundungen VILO_A ") + version);
-        Option3->setChecked(true);
+    if (p_.Typ == u"T" || p_.Typ == u"P" || p_.Typ == u"A") {
+        Fenstertitel(Typtitel(p_.Typ));
+        (p_.Typ == u"T" ? Option1 : p_.Typ == u"A" ? Option3 : Option2)->setChecked(true);
     }
     if (statusleiste) {
         statusleiste();

@@ -58,6 +58,26 @@ TEST(Bildpfad, LeeresProgrammverzeichnisSuchtNichtImArbeitsordner)
     QDir::setCurrent(vorher);
 }
 
+TEST(Handbuchpfad, SuchtNebenDemProgrammDannInShareDoc)
+{
+    const QTemporaryDir wurzel;
+    ASSERT_TRUE(wurzel.isValid());
+    const QString bin = wurzel.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(Handbuchpfad(bin), QString());
+    EXPECT_EQ(Handbuchpfad(QString()), QString());
+
+    // The share/vilo/ folder of the pictures does not hold the handbook.
+    Anlegen(wurzel.filePath(QStringLiteral("share/vilo/handbuch/handbuch.html")));
+    EXPECT_EQ(Handbuchpfad(bin), QString());
+    const QString installiert = wurzel.filePath(QStringLiteral("share/doc/vilo/handbuch/handbuch.html"));
+    Anlegen(installiert);
+    EXPECT_EQ(Handbuchpfad(bin), installiert);
+    const QString daneben = bin + QStringLiteral("/handbuch/handbuch.html");
+    Anlegen(daneben);
+    EXPECT_EQ(Handbuchpfad(bin), daneben) << "beside the executable comes first";
+}
+
 TEST(Startverzeichnis, BuildOrdnerBleibtInstalliertesProgrammStartetImHome)
 {
     const QTemporaryDir wurzel;
@@ -90,7 +110,8 @@ TEST(Startverzeichnis, OrdnerOhneSchreibrechtStartetImHome)
 }
 
 // The package check unpacks the Debian package and names its root in VILO_PAKETBAUM: the
-// program in usr/bin/ then finds every picture in usr/share/vilo/ and starts in the home folder.
+// program in usr/bin/ then finds every picture in usr/share/vilo/, its handbook in
+// usr/share/doc/vilo/handbuch/, and starts in the home folder.
 TEST(Bildpfad, EntpacktesPaket)
 {
     const QString wurzel = qEnvironmentVariable("VILO_PAKETBAUM");
@@ -104,4 +125,6 @@ TEST(Bildpfad, EntpacktesPaket)
                       + QString::fromLatin1(name));
     }
     EXPECT_EQ(Startverzeichnis(bin), QDir::homePath());
+    EXPECT_EQ(Handbuchpfad(bin),
+              QDir::cleanPath(wurzel + QStringLiteral("/usr/share/doc/vilo/handbuch/handbuch.html")));
 }

@@ -52,8 +52,7 @@ TEST_F(Befehle, SpeichernMitDialogUndNamensregel)
     Projektzustand p = Dreieck();
     dialog.dateien = {Pfad(QStringLiteral("Test"))};
     ASSERT_TRUE(Speichern(p, dialog, anzeige));
-    EXPECT_EQ(anzeige.aufrufe,
-              QStringList{QStringLiteral("Fenstertitel Querschnittswerte VILO_P .11")});
+    EXPECT_TRUE(anzeige.aufrufe.isEmpty()) << anzeige.aufrufe.join(u'|').toStdString();
     ASSERT_EQ(dialog.auswahlen.size(), 1U);
     const DateiAuswahl &wahl = dialog.auswahlen[0];
     EXPECT_EQ(wahl.titel, QStringLiteral("Speichern"));
@@ -64,6 +63,7 @@ TEST_F(Befehle, SpeichernMitDialogUndNamensregel)
     EXPECT_EQ(wahl.filter[1].second, QStringLiteral("*.VXP"));
     EXPECT_EQ(wahl.vorgewaehlt, 1);
     EXPECT_TRUE(wahl.startverzeichnis.isEmpty());
+    EXPECT_EQ(wahl.art, Ordnerart::Projekt);
     EXPECT_FALSE(wahl.ueberschreibenFragen); // asked by the command, for the name with its ending
     EXPECT_TRUE(dialog.gefragt.isEmpty());
     EXPECT_EQ(Lesen(Pfad(QStringLiteral("Test.VXP"))), Beispiel);
@@ -84,7 +84,6 @@ TEST_F(Befehle, TypAAlsPolygonSpeichernSchreibtDenUmrissDerEcken)
     EXPECT_EQ(p.Typ, QStringLiteral("A"));
     EXPECT_EQ(p.n, 3); // the project itself is not recalculated
     EXPECT_EQ(p.Datei, QDir::toNativeSeparators(Pfad(QStringLiteral("Umriss.VXP"))));
-    EXPECT_EQ(anzeige.aufrufe.at(0), QStringLiteral("Fenstertitel Querschnittswerte VILO_P .11"));
     EXPECT_EQ(dialog.auswahlen.at(0).filter.at(1).second, QStringLiteral("*.VXP"));
     const QList<QByteArray> zeilen = Lesen(Pfad(QStringLiteral("Umriss.VXP"))).split('\n');
     ASSERT_EQ(zeilen.size(), 6 + 25 + 3 + 1);
@@ -141,7 +140,7 @@ TEST_F(Befehle, AbgebrochenesUndAbgelehntesSpeichernSchreibtNichts)
     Projektzustand p = Dreieck();
     p.Datei = QStringLiteral("vorher");
     EXPECT_FALSE(Speichern(p, dialog, anzeige)); // no answer queued: cancelled
-    EXPECT_EQ(anzeige.aufrufe.size(), 1);        // the caption has changed all the same
+    EXPECT_TRUE(anzeige.aufrufe.isEmpty());      // the caption stays as it was
     EXPECT_EQ(p.Datei, QStringLiteral("vorher"));
 
     Schreiben(Pfad(QStringLiteral("a.VXP")), "alt");
@@ -171,6 +170,7 @@ TEST_F(Befehle, OeffnenLiestUndLaedtNach)
     const DateiAuswahl &wahl = dialog.auswahlen.at(0);
     EXPECT_TRUE(wahl.titel.isEmpty());
     EXPECT_EQ(wahl.startverzeichnis, QStringLiteral("/programm"));
+    EXPECT_EQ(wahl.art, Ordnerart::Projekt); // the windows start in the last project folder
     EXPECT_EQ(wahl.filter.at(1).first, QStringLiteral("bisherige Projekte(*.VX*)"));
     EXPECT_EQ(wahl.filter.at(1).second, QStringLiteral("*.VX*"));
     EXPECT_EQ(wahl.vorgewaehlt, 1);

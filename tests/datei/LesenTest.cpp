@@ -276,3 +276,34 @@ TEST(LesenAlt, TypTOhneLastenTypAMitRichtungen)
                               u'A', true)
                      .ok);
 }
+
+TEST(Lesen, ZeilenHinterDerAnzahlSindLeer)
+{
+    // The previous project fills every row; the window shows at least three corners (one part,
+    // three elements), so rows past a short file's count must not bring back its values.
+    Projektzustand p;
+    for (Reihe *reihe : {&p.y, &p.z, &p.Profil, &p.b, &p.h, &p.zS, &p.r, &p.alfa, &p.l, &p.beta}) {
+        reihe->fill(7.0F);
+    }
+    ASSERT_TRUE(ProjektLesen(p, EinPunkt(" 5"), u'P', false).ok);
+    EXPECT_EQ(p.y[1], 5.0F);
+    for (std::size_t i = 2; i <= 201; ++i) {
+        ASSERT_EQ(p.y[i], 0.0F) << i;
+        ASSERT_EQ(p.z[i], 0.0F) << i;
+    }
+
+    ASSERT_TRUE(ProjektLesen(p, Kopf + Zeilen({" 0", " 24", " 0", " 0"}), u'T', false).ok);
+    EXPECT_EQ(p.b[1], 0.0F);
+    EXPECT_EQ(p.Profil[1], 0.0F);
+    EXPECT_EQ(p.zS[200], 0.0F);
+
+    ASSERT_TRUE(
+        ProjektLesen(p, Kopf + Zeilen({" 10", " 1", "-90", " 1 90 10", " 0", " 0", " 0"}), u'A',
+                     false)
+            .ok);
+    EXPECT_EQ(p.beta[0], -90.0F);
+    EXPECT_EQ(p.l[1], 10.0F);
+    EXPECT_EQ(p.l[2], 0.0F);
+    EXPECT_EQ(p.alfa[3], 0.0F);
+    EXPECT_EQ(p.r[2], 0.0F);
+}

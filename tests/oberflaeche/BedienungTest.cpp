@@ -129,7 +129,7 @@ TEST_F(FensterTest, DerKlickAufEineTypoptionWechseltAuchNachDemOeffnen)
     QTest::mouseClick(e().Option1, Qt::LeftButton);
     EXPECT_EQ(p.Typ, QStringLiteral("T"));
     EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
-              QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT"));
+              QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT – Steg.VXT"));
 
     // The mark the program moves while it refreshes changes nothing; the user's click on the
     // marked option then does.

@@ -38,6 +38,7 @@ TEST_F(FensterTest, DxfEinlesenErsetztDieTabelleUndBehaeltDenKopf)
     menue("mDxfEinlesen")->trigger();
 
     EXPECT_EQ(dialog.auswahlen.back().filter.front().first, u"DXF-Zeichnungen (*.dxf)");
+    EXPECT_EQ(dialog.auswahlen.back().art, Ordnerart::Dxf);
     EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
     EXPECT_EQ(p.Typ, u"P");
     EXPECT_TRUE(e().Option2->isChecked());
@@ -83,23 +84,85 @@ TEST_F(FensterTest, DxfEinlesenLaesstDieEbeneWaehlen)
                                           .Polylinie(Quadrat(20, 5), true, "Beton")
                                           .Datei());
     std::vector<QString> angeboten;
-    fenster->ebeneWaehlen = [&](const std::vector<DxfEbene> &ebenen) -> std::optional<QString> {
+    QString ohneAlle = QStringLiteral("?");
+    fenster->ebeneWaehlen = [&](const std::vector<DxfEbene> &ebenen,
+                                const QString &grund) -> std::optional<QString> {
+        angeboten.clear();
         for (const DxfEbene &e : ebenen) {
             angeboten.push_back(e.name);
         }
+        ohneAlle = grund;
         return QStringLiteral("Beton");
     };
     dialog.dateien.push_back(zeichnung);
     menue("mDxfEinlesen")->trigger();
     EXPECT_EQ(angeboten, (std::vector<QString>{QString(), u"Stahl"_qs, u"Beton"_qs}));
+    EXPECT_EQ(ohneAlle, QString());
     EXPECT_FLOAT_EQ(p.A, 0.25F); // 5 mm square in cm
 
     // Cancelled: the project stays.
-    fenster->ebeneWaehlen = [](const std::vector<DxfEbene> &) { return std::nullopt; };
+    fenster->ebeneWaehlen = [](const std::vector<DxfEbene> &, const QString &) {
+        return std::nullopt;
+    };
     dialog.dateien.push_back(zeichnung);
     menue("mDxfEinlesen")->trigger();
     EXPECT_FLOAT_EQ(p.A, 0.25F);
     EXPECT_EQ(p.n, 4);
+}
+
+TEST_F(FensterTest, OhneAlleEbenenWirdDerGrundGenannt)
+{
+    // Two squares on two layers that share an edge: each layer is an outline, both together not.
+    const QString zeichnung = Ablegen(ordner, "beruehren.dxf",
+                                      Zeichnung(4)
+                                          .Polylinie(Quadrat(0, 10), true, "Stahl")
+                                          .Polylinie({{10, 0}, {20, 0}, {20, 10}, {10, 10}}, true,
+                                                     "Beton")
+                                          .Datei());
+    std::vector<QString> angeboten;
+    QString ohneAlle;
+    fenster->ebeneWaehlen = [&](const std::vector<DxfEbene> &ebenen,
+                                const QString &grund) -> std::optional<QString> {
+        for (const DxfEbene &e : ebenen) {
+            angeboten.push_back(e.name);
+        }
+        ohneAlle = grund;
+        return std::nullopt;
+    };
+    dialog.dateien.push_back(zeichnung);
+    menue("mDxfEinlesen")->trigger();
+    EXPECT_EQ(angeboten, (std::vector<QString>{u"Stahl"_qs, u"Beton"_qs}));
+    EXPECT_TRUE(ohneAlle.contains(u"berühren sich")) << ohneAlle.toStdString();
+
+    DxfEbenenDialog wahl({{QStringLiteral("Stahl"), {{{0, 0}, {10, 0}, {10, 10}}}}}, ohneAlle);
+    wahl.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wahl));
+    auto *grund = wahl.findChild<QLabel *>(QStringLiteral("OhneAlleEbenen"));
+    ASSERT_NE(grund, nullptr);
+    EXPECT_TRUE(grund->isVisible());
+    EXPECT_EQ(grund->text(), u"„Alle Ebenen“ wird nicht angeboten: "_qs + ohneAlle
+                                 + u" Zusammen ergeben die Ebenen keinen Querschnitt."_qs);
+    if (qEnvironmentVariableIsSet("VILO_FOTOS")) {
+        wahl.grab().save(qEnvironmentVariable("VILO_FOTOS") + QStringLiteral("/dxfohnealle.png"));
+    }
+}
+
+TEST_F(FensterTest, AbgelegteZeichnungWirdEingelesen)
+{
+    const QString zeichnung =
+        Ablegen(ordner, "Loch.DXF",
+                Zeichnung(5).Polylinie(Quadrat(0, 2)).Polylinie(Quadrat(0.1, 1.8)).Datei());
+    dialog.meldungen.clear();
+    ablegen(e().MSFlexGrid1, {QUrl::fromLocalFile(zeichnung)});
+    EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
+    EXPECT_EQ(p.Typ, u"P");
+    EXPECT_EQ(p.n, 10);
+    EXPECT_FLOAT_EQ(p.A, 76);
+
+    // Unsaved changes are asked about first, as for the menu command; "Abbrechen" keeps them.
+    dialog.speicherwahlen.push_back(Speicherwahl::Abbrechen);
+    ablegen(e().Text4, {QUrl::fromLocalFile(zeichnung)});
+    EXPECT_EQ(dialog.speicherfragen.size(), 1);
 }
 
 TEST_F(FensterTest, DxfEinlesenAbgelehntAendertNichts)

@@ -1,17 +1,21 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
 //   fensterfoto AUSGABE.png [T|P|A|L]
-//               [graph|meldung|oeffnen|drucken|profil|frage|datei|erweitert] [MASSSTAB]
+//               [graph|meldung|oeffnen|drucken|profil|frage|datei|erweitert|handbuch|ueber]
+//               [MASSSTAB]
 // (L: an angle section with loads; the next word opens that window or dialog over the windows;
 // with graph, MASSSTAB zooms the drawing about its second corner and points at that corner;
-// erweitert: IPE 300 inserted, with the extended values beside the input window)
+// erweitert: IPE 300 inserted, with the extended values beside the input window; handbuch and
+// ueber: the handbook window and the about box over the windows)
 #include "Bildflaeche.h"
 #include "Eingabefenster.h"
 #include "GrafikAnsicht.h"
 #include "Grafikfenster.h"
+#include "HandbuchFenster.h"
 #include "Hauptfenster.h"
 #include "Projektzustand.h"
 #include "QtDialog.h"
+#include "UeberDialog.h"
 #include "Uebersetzung.h"
 #include "Walzprofile.h"
 
@@ -37,7 +41,8 @@ int main(int argc, char **argv)
     }
     DeutscheUebersetzungLaden(anwendung);
     Projektzustand p;
-    p.Programmverzeichnis = QCoreApplication::applicationDirPath();
+    // The program's folder, where the handbook lies beside the pictures.
+    p.Programmverzeichnis = QStringLiteral(VILO_BILDORDNER);
     QtDialog dialog(nullptr);
     Hauptfenster fenster(p, dialog);
     dialog.elternSetzen(&fenster);
@@ -96,6 +101,10 @@ int main(int argc, char **argv)
             };
             fenster.mWalzprofil();
             fenster.mErweitert();
+        } else if (dazu == u"handbuch") {
+            fenster.mHandbuch();
+        } else if (dazu == u"ueber") {
+            fenster.mUeber();
         } else if (dazu == u"datei") {
             // The file menu, with the recent projects of the user's settings.
             auto *menue = fenster.findChild<QMenu *>(QStringLiteral("mDatei"));
@@ -118,8 +127,14 @@ int main(int argc, char **argv)
     });
     QTimer::singleShot(2000, &fenster, [&] {
         QScreen *schirm = QGuiApplication::primaryScreen();
+        QWidget *gezeigt = &fenster;
+        if (dazu == u"handbuch" && fenster.handbuch() != nullptr) {
+            gezeigt = fenster.handbuch();
+        } else if (dazu == u"ueber" && fenster.ueber() != nullptr) {
+            gezeigt = fenster.ueber();
+        }
         const QPixmap bild =
-            QGuiApplication::platformName() == u"xcb" ? schirm->grabWindow(0) : fenster.grab();
+            QGuiApplication::platformName() == u"xcb" ? schirm->grabWindow(0) : gezeigt->grab();
         const bool gespeichert = bild.save(argumente[1]);
         QApplication::exit(gespeichert ? 0 : 1);
     });

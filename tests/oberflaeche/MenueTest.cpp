@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(FensterTest, SpeichernNimmtDieGeradeGetippteLast)
     EXPECT_EQ(p.N, 25.0F);
     EXPECT_TRUE(Inhalt(pfad + QStringLiteral(".VXP")).contains("\r\n 25\r\n"));
     EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
-              QStringLiteral("Querschnittswerte VILO_P .11"));
+              QStringLiteral("Polygonal berandete Querschnitte ViloP – Last.VXP"));
 }
 
 TEST_F(FensterTest, BerechnungNimmtDieGeradeGetippteLastMitIhrerGrenzmeldung)
@@ -69,7 +70,7 @@ TEST_F(FensterTest, OeffnenZeigtDasProjektUndDieStatusleiste)
     EXPECT_EQ(e().Text6->text(), QStringLiteral(" .5")); // the layout after the open
     EXPECT_EQ(e().Text14->text(), QStringLiteral("2,000"));
     EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
-              QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT"));
+              QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT – Unbenannt"));
     EXPECT_TRUE(p.DateiGeladen);
     EXPECT_FALSE(p.Berechnet);
     // Until a calculation, another type option moves its mark and changes nothing else.
@@ -158,4 +159,51 @@ TEST_F(FensterTest, DateiVonDerBefehlszeile)
     EXPECT_TRUE(dialog.meldungen[0].contains(QStringLiteral("nicht gefunden")));
     EXPECT_EQ(p.Projekt, QStringLiteral("Von außen"));
     EXPECT_EQ(p.N, 12.0F);
+}
+
+TEST_F(FensterTest, TitelUndStatusleisteNennenDieDateiDesNaechstenSpeicherns)
+{
+    const auto titel = [&] { return fenster->eingaberahmen()->windowTitle(); };
+    const auto dateipanel = [&] {
+        return fenster->statusBar()->findChild<QLabel *>(QStringLiteral("Panel4"))->text();
+    };
+    eingeben(e().Text14, QStringLiteral("25"));
+    EXPECT_EQ(titel(), QStringLiteral("Polygonal berandete Querschnitte ViloP – Unbenannt *"));
+
+    // Saved: the name stays in the caption with the type text, without the version's tail.
+    const QString pfad = ordner.filePath(QStringLiteral("ipe300.VXP"));
+    dialog.dateien.push_back(pfad);
+    menue("mspeichern")->trigger();
+    EXPECT_EQ(titel(), QStringLiteral("Polygonal berandete Querschnitte ViloP – ipe300.VXP"));
+    EXPECT_EQ(dateipanel(), QStringLiteral("Datei: ") + QDir::toNativeSeparators(pfad) + u"  "_qs);
+    eingeben(e().Text14, QStringLiteral("30"));
+    EXPECT_EQ(titel(), QStringLiteral("Polygonal berandete Querschnitte ViloP – ipe300.VXP *"));
+    menue("mSpeichern")->trigger();
+    EXPECT_EQ(titel(), QStringLiteral("Polygonal berandete Querschnitte ViloP – ipe300.VXP"));
+
+    // A print into a file proposes the project's name in its folder.
+    menue("mEA")->trigger();
+    ASSERT_FALSE(dialog.druckauftraege.empty());
+    EXPECT_EQ(dialog.druckauftraege.back().pdfVorschlag,
+              QDir::toNativeSeparators(ordner.filePath(QStringLiteral("ipe300.pdf"))));
+
+    QTest::mouseClick(e().Command1, Qt::LeftButton);
+    menue("mzoomQS")->trigger();
+    EXPECT_EQ(fenster->grafikrahmen()->windowTitle(), QStringLiteral("Grafik – ipe300.VXP"));
+    QTest::mouseClick(fenster->grafik()->Command1, Qt::LeftButton);
+
+    // Every window carries the program's icon, the same one.
+    const qint64 symbol = fenster->windowIcon().cacheKey();
+    EXPECT_FALSE(fenster->windowIcon().isNull());
+    for (const QWidget *w : std::initializer_list<const QWidget *>{
+             fenster->eingaberahmen(), fenster->grafikrahmen(), fenster->grafik()}) {
+        EXPECT_EQ(w->windowIcon().cacheKey(), symbol) << w->objectName().toStdString();
+    }
+
+    // After "Neu" nothing is saved to: the status bar names no file, the captions no name.
+    dialog.speicherwahlen.push_back(Speicherwahl::Verwerfen);
+    menue("mNeu")->trigger();
+    EXPECT_EQ(titel(), QStringLiteral("Polygonal berandete Querschnitte ViloP – Unbenannt"));
+    EXPECT_EQ(fenster->grafikrahmen()->windowTitle(), QStringLiteral("Grafik – Unbenannt"));
+    EXPECT_EQ(dateipanel(), QStringLiteral("Datei:   "));
 }

@@ -360,3 +360,89 @@ TEST(QtDialog, DruckInDateiBleibtEinePdfDateiOhneSeitenfilter)
     EXPECT_EQ(drucker.fromPage(), 0);
     EXPECT_EQ(drucker.toPage(), 0);
 }
+
+TEST(QtDialog, JedeArtBeginntImZuletztBenutztenOrdner)
+{
+    QTemporaryDir vorgabe;
+    QTemporaryDir zeichnungen;
+    ASSERT_TRUE(vorgabe.isValid() && zeichnungen.isValid());
+    const QString zeichnung = zeichnungen.filePath(QStringLiteral("halle.dxf"));
+    QFile(zeichnung).open(QIODevice::WriteOnly);
+
+    QtDialog dialog(nullptr);
+    // Opens the dialog of that kind, notes where it starts, and chooses datei (or cancels).
+    const auto waehlen = [&](Ordnerart art, const QString &datei) {
+        DateiAuswahl wahl;
+        wahl.startverzeichnis = vorgabe.path();
+        wahl.art = art;
+        QString start;
+        Antwort antwort([&](QWidget *offen) {
+            auto *auswahl = qobject_cast<QFileDialog *>(offen);
+            if (auswahl == nullptr) {
+                return false;
+            }
+            start = auswahl->directory().absolutePath();
+            if (datei.isEmpty()) {
+                auswahl->reject();
+                return true;
+            }
+            auswahl->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->clearFocus();
+            auswahl->selectFile(datei);
+            static_cast<QDialog *>(auswahl)->accept();
+            return true;
+        });
+        dialog.DateiOeffnen(wahl);
+        EXPECT_FALSE(antwort.abgelaufen);
+        return start;
+    };
+    EXPECT_EQ(waehlen(Ordnerart::Dxf, zeichnung), vorgabe.path()) << "nothing remembered yet";
+    EXPECT_EQ(waehlen(Ordnerart::Dxf, QString()), zeichnungen.path());
+    EXPECT_EQ(waehlen(Ordnerart::Projekt, QString()), vorgabe.path()) << "another kind";
+    EXPECT_EQ(waehlen(Ordnerart::Keine, QString()), vorgabe.path());
+}
+
+TEST(QtDialog, DruckInDateiSchlaegtDenNamenDesProjektsVor)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QtDialog dialog(nullptr);
+    // The name the print dialog's file field shows for the proposal.
+    const auto vorgeschlagen = [&](const QString &vorschlag) {
+        QPrinter drucker;
+        Druckauftrag auftrag = Seiten(drucker, 1, 1);
+        auftrag.pdfVorschlag = vorschlag;
+        QString name;
+        Antwort antwort([&](QWidget *offen) {
+            auto *auswahl = qobject_cast<QPrintDialog *>(offen);
+            if (auswahl == nullptr) {
+                return false;
+            }
+            const auto *feld = auswahl->findChild<QLineEdit *>(QStringLiteral("filename"));
+            name = feld != nullptr ? feld->text() : QStringLiteral("<kein Feld>");
+            auswahl->reject();
+            return true;
+        });
+        dialog.Druckerauswahl(auftrag);
+        EXPECT_FALSE(antwort.abgelaufen);
+        return name;
+    };
+    const QString projekt = ordner.filePath(QStringLiteral("ipe300.pdf"));
+    EXPECT_EQ(vorgeschlagen(projekt), projekt);
+
+    // A project without a file: its name in the folder of the last PDF, else the home folder.
+    const QString frueher = ordner.filePath(QStringLiteral("frueher.pdf"));
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(frueher);
+    Druckauftrag auftrag = Seiten(drucker, 1, 1);
+    Antwort annehmen([&](QWidget *offen) {
+        auto *auswahl = qobject_cast<QPrintDialog *>(offen);
+        if (auswahl != nullptr) {
+            auswahl->accept();
+        }
+        return auswahl != nullptr;
+    });
+    ASSERT_TRUE(dialog.Druckerauswahl(auftrag));
+    EXPECT_EQ(vorgeschlagen(QStringLiteral("Halle 3.pdf")),
+              ordner.filePath(QStringLiteral("Halle 3.pdf")));
+}

@@ -16,7 +16,7 @@ TEST_F(FensterTest, StartZeigtDenVorgabepolygonzug)
     EXPECT_TRUE(fenster->windowTitle().startsWith(QStringLiteral("Querschnittswerte")));
     EXPECT_TRUE(fenster->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
-              QStringLiteral("Programm  Vilo.vbp, Version 5.11"));
+              QStringLiteral("Polygonal berandete Querschnitte ViloP – Unbenannt"));
     EXPECT_TRUE(fenster->eingaberahmen()->isMaximized());
     EXPECT_TRUE(e().Option2->isChecked());
     EXPECT_TRUE(e().Label7->text().isEmpty());
@@ -105,8 +105,7 @@ TEST_F(FensterTest, StatusleisteZeigtDenLetztenGeladenenStand)
     EXPECT_EQ(text(1), QStringLiteral("Vilo.vbp  5.11"));
     EXPECT_EQ(text(2), QStringLiteral("Projekt: Test  "));
     EXPECT_EQ(text(3), QStringLiteral("Position: 1  "));
-    EXPECT_TRUE(text(4).startsWith(QStringLiteral("Datei: ")));
-    EXPECT_TRUE(text(4).endsWith(QStringLiteral("...  ")));
+    EXPECT_EQ(text(4), QStringLiteral("Datei:   ")); // nothing to save to yet
     EXPECT_EQ(text(5), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     // A new project name, once the field is left, is the project's and the status bar's.
     eingeben(e().Text3, QStringLiteral("Brücke"));

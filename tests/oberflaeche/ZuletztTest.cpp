@@ -109,13 +109,15 @@ TEST_F(Zuletzt, AbgelegtWirdNurEineProjektdatei)
     ablegen(fenster.get(), {QUrl::fromLocalFile(projekt), QUrl::fromLocalFile(text)});
     ablegen(e().MSFlexGrid1, {QUrl::fromLocalFile(ordner.path())});
     EXPECT_EQ(dialog.meldungen,
-              (QStringList{QStringLiteral("„%1“ ist keine Projektdatei (.VXT, .VXP, .VXA) und "
-                                          "wurde nicht geöffnet.")
+              (QStringList{QStringLiteral("„%1“ ist weder eine Projektdatei (.VXT, .VXP, .VXA) "
+                                          "noch eine DXF-Zeichnung (.dxf) und wurde nicht "
+                                          "geöffnet.")
                                .arg(QDir::toNativeSeparators(text)),
                            QStringLiteral("Bitte nur eine Projektdatei ablegen; es wurde nichts "
                                           "geöffnet."),
-                           QStringLiteral("„%1“ ist keine Projektdatei (.VXT, .VXP, .VXA) und "
-                                          "wurde nicht geöffnet.")
+                           QStringLiteral("„%1“ ist weder eine Projektdatei (.VXT, .VXP, .VXA) "
+                                          "noch eine DXF-Zeichnung (.dxf) und wurde nicht "
+                                          "geöffnet.")
                                .arg(QDir::toNativeSeparators(ordner.path()))}));
     EXPECT_EQ(p.Projekt, QStringLiteral("Test"));
     EXPECT_EQ(e().Text4->text(), QStringLiteral("1"));
