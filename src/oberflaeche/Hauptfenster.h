@@ -130,8 +130,8 @@ class Hauptfenster final : public QMainWindow {
     // blocks: a second call brings the open window to the front.
     void mHandbuch();
     void mUeber();
-    HandbuchFenster *handbuch() { return handbuch_; }
-    UeberDialog *ueber() { return ueber_; }
+    HandbuchFenster *handbuch();
+    UeberDialog *ueber();
 
     // Starts a fresh undo history from the project as it is now (after "&Neu" or an open).
     void verlaufNeu();

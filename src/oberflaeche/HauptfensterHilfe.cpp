@@ -23,6 +23,16 @@ void Vorholen(QWidget *fenster)
 
 } // namespace
 
+HandbuchFenster *Hauptfenster::handbuch()
+{
+    return handbuch_;
+}
+
+UeberDialog *Hauptfenster::ueber()
+{
+    return ueber_;
+}
+
 void Hauptfenster::hilfeAufbauen()
 {
     QMenu *hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));

@@ -129,7 +129,7 @@ TEST_F(FensterTest, DerKlickAufEineTypoptionWechseltAuchNachDemOeffnen)
     QTest::mouseClick(e().Option1, Qt::LeftButton);
     EXPECT_EQ(p.Typ, QStringLiteral("T"));
     EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
-              QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT – Steg.VXT"));
+              QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT – Unbenannt"));
 
     // The mark the program moves while it refreshes changes nothing; the user's click on the
     // marked option then does.
@@ -141,7 +141,7 @@ TEST_F(FensterTest, DerKlickAufEineTypoptionWechseltAuchNachDemOeffnen)
     EXPECT_EQ(p.Typ, QStringLiteral("A"));
     EXPECT_EQ(e().MSFlexGrid1->model()->columnCount(), 4);
     EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
-              QStringLiteral("Polygonal berandete Querschnitte mit Ausrundungen ViloA"));
+              QStringLiteral("Polygonal berandete Querschnitte mit Ausrundungen ViloA – Unbenannt"));
 }
 
 TEST_F(FensterTest, TypwechselBehaeltDenKopfUndZeigtIhnUeberall)
@@ -159,7 +159,8 @@ TEST_F(FensterTest, TypwechselBehaeltDenKopfUndZeigtIhnUeberall)
     EXPECT_EQ(e().Text3->text(), p.Projekt);
     EXPECT_EQ(Panel(*fenster, 2), QStringLiteral("Projekt: Halle, Feld 3  "));
     EXPECT_EQ(Panel(*fenster, 3), QStringLiteral("Position: 7b  "));
-    EXPECT_EQ(Panel(*fenster, 4), QStringLiteral("Datei: ") + p.Datei + QStringLiteral("  "));
+    // A new type is a new project: "Speichern" has no file to write to yet.
+    EXPECT_EQ(Panel(*fenster, 4), QStringLiteral("Datei:   "));
     EXPECT_EQ(e().Label11->text(), QStringLiteral("Normalkraft N [N]"));
 }
 
@@ -229,7 +230,8 @@ TEST_F(FensterTest, NachDemSpeichernNenntDieStatusleisteDieDatei)
     QTest::mouseClick(e().Option3, Qt::LeftButton);
     dialog.dateien = {ordner.filePath(QStringLiteral("umriss"))};
     QTest::mouseClick(e().Command3, Qt::LeftButton);
-    EXPECT_TRUE(Panel(*fenster, 4).contains(QStringLiteral("umriss.VXP")));
+    // The outline went into a type "P" file; "Speichern" of the type "A" project asks for a name.
+    EXPECT_EQ(Panel(*fenster, 4), QStringLiteral("Datei:   "));
     EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
 }
 

@@ -157,7 +157,7 @@ TEST_F(FensterTest, AbgelegteZeichnungWirdEingelesen)
     EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
     EXPECT_EQ(p.Typ, u"P");
     EXPECT_EQ(p.n, 10);
-    EXPECT_FLOAT_EQ(p.A, 76);
+    EXPECT_NEAR(p.A, 0.76, 1e-6); // the drawing's mm in the project's cm
 
     // Unsaved changes are asked about first, as for the menu command; "Abbrechen" keeps them.
     dialog.speicherwahlen.push_back(Speicherwahl::Abbrechen);

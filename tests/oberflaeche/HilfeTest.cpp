@@ -75,14 +75,14 @@ TEST(Handbuch, JederVerweisUndJedesBildHatSeinZiel)
 {
     const QString text = Handbuchtext();
     ASSERT_FALSE(text.isEmpty()) << VILO_HANDBUCH;
-    const QStringList anker = Treffer(text, QStringLiteral(R"(<a name="([^"]+)")"));
-    const QStringList verweise = Treffer(text, QStringLiteral(R"(href="#([^"]+)")"));
+    const QStringList anker = Treffer(text, QStringLiteral(R"re(<a name="([^"]+)")re"));
+    const QStringList verweise = Treffer(text, QStringLiteral(R"re(href="#([^"]+)")re"));
     EXPECT_GE(verweise.size(), 12) << "a table of contents with every chapter";
     for (const QString &verweis : verweise) {
         EXPECT_TRUE(anker.contains(verweis)) << verweis.toStdString();
     }
     const QDir ordner = QFileInfo(QStringLiteral(VILO_HANDBUCH)).dir();
-    const QStringList bilder = Treffer(text, QStringLiteral(R"(<img src="([^"]+)")"));
+    const QStringList bilder = Treffer(text, QStringLiteral(R"re(<img src="([^"]+)")re"));
     EXPECT_FALSE(bilder.isEmpty());
     for (const QString &bild : bilder) {
         EXPECT_TRUE(QFileInfo(ordner.filePath(bild)).isFile()) << bild.toStdString();

@@ -70,7 +70,7 @@ TEST_F(FensterTest, OeffnenZeigtDasProjektUndDieStatusleiste)
     EXPECT_EQ(e().Text6->text(), QStringLiteral(" .5")); // the layout after the open
     EXPECT_EQ(e().Text14->text(), QStringLiteral("2,000"));
     EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
-              QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT – Unbenannt"));
+              QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT – Steg.VXT"));
     EXPECT_TRUE(p.DateiGeladen);
     EXPECT_FALSE(p.Berechnet);
     // Until a calculation, another type option moves its mark and changes nothing else.
@@ -168,6 +168,7 @@ TEST_F(FensterTest, TitelUndStatusleisteNennenDieDateiDesNaechstenSpeicherns)
         return fenster->statusBar()->findChild<QLabel *>(QStringLiteral("Panel4"))->text();
     };
     eingeben(e().Text14, QStringLiteral("25"));
+    QApplication::processEvents(); // the mark follows user input once it is handled
     EXPECT_EQ(titel(), QStringLiteral("Polygonal berandete Querschnitte ViloP – Unbenannt *"));
 
     // Saved: the name stays in the caption with the type text, without the version's tail.
@@ -177,6 +178,7 @@ TEST_F(FensterTest, TitelUndStatusleisteNennenDieDateiDesNaechstenSpeicherns)
     EXPECT_EQ(titel(), QStringLiteral("Polygonal berandete Querschnitte ViloP – ipe300.VXP"));
     EXPECT_EQ(dateipanel(), QStringLiteral("Datei: ") + QDir::toNativeSeparators(pfad) + u"  "_qs);
     eingeben(e().Text14, QStringLiteral("30"));
+    QApplication::processEvents();
     EXPECT_EQ(titel(), QStringLiteral("Polygonal berandete Querschnitte ViloP – ipe300.VXP *"));
     menue("mSpeichern")->trigger();
     EXPECT_EQ(titel(), QStringLiteral("Polygonal berandete Querschnitte ViloP – ipe300.VXP"));
