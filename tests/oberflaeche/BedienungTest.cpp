@@ -185,7 +185,7 @@ TEST_F(FensterTest, MisslungenesLesenImAltenFormatZeigtDasGehalteneProjekt)
     EXPECT_EQ(e().MSFlexGrid1->model()->rowCount(), 3);
     EXPECT_TRUE(e().Option3->isChecked());
     EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
-              QStringLiteral("Polygonal berandete Querschnitte mit Ausrundungen ViloA"));
+              QStringLiteral("Polygonal berandete Querschnitte mit Ausrundungen ViloA – Unbenannt"));
 }
 
 TEST_F(FensterTest, ZurueckGibtDenFokusZurueck)

@@ -92,7 +92,11 @@ TEST_F(FensterTest, MenuesInIhrerOrdnung)
                                     QStringLiteral("&nur Grafik"),
                                     QStringLiteral("&Erweiterte Werte"),
                                     QStringLiteral("&Profile"),
-                                    QStringLiteral("&Walzprofil einfügen …")}));
+                                    QStringLiteral("&Walzprofil einfügen …"),
+                                    QStringLiteral("&Hilfe"),
+                                    QStringLiteral("&Handbuch"),
+                                    QStringLiteral("-"),
+                                    QStringLiteral("Ü&ber Vilo …")}));
 }
 
 TEST_F(FensterTest, StatusleisteZeigtDenLetztenGeladenenStand)
