@@ -16,9 +16,9 @@ enum class Ordnerart { Keine, Projekt, AltProjekt, Dxf, Pdf };
 struct DateiAuswahl {
     QString titel; // empty: the platform's default title
     std::vector<std::pair<QString, QString>>
-        filter;                        // (description, pattern), e.g. ("Alle Dateien (*.*)", "*.*")
-    int vorgewaehlt = 0;               // 0-based index into filter
-    QString startverzeichnis;          // empty: none set
+        filter;               // (description, pattern), e.g. ("Alle Dateien (*.*)", "*.*")
+    int vorgewaehlt = 0;      // 0-based index into filter
+    QString startverzeichnis; // empty: none set
     // The windows start in the folder last used for this kind instead, once there is one.
     Ordnerart art = Ordnerart::Keine;
     bool ueberschreibenFragen = false; // ask before replacing an existing file

@@ -8,8 +8,8 @@ QString PdfVorschlag(const Projektzustand &p)
 {
     const QFileInfo datei(QDir::fromNativeSeparators(p.Datei));
     if (!p.Datei.isEmpty() && datei.fileName() != u"..." && !datei.completeBaseName().isEmpty()) {
-        return QDir::toNativeSeparators(datei.absoluteDir().filePath(datei.completeBaseName()
-                                                                     + QStringLiteral(".pdf")));
+        return QDir::toNativeSeparators(
+            datei.absoluteDir().filePath(datei.completeBaseName() + QStringLiteral(".pdf")));
     }
     // Characters that no file name on a common system may hold become "_".
     QString name = p.Projekt.trimmed();

@@ -123,8 +123,8 @@ void DxfEbenenDialog::zeigen()
                   : Umrissbild(ebenen_[static_cast<std::size_t>(zeile)].schleifen, bild_->size()));
 }
 
-std::optional<QString> DxfEbeneWaehlen(const std::vector<DxfEbene> &ebenen,
-                                       const QString &ohneAlle, QWidget *eltern)
+std::optional<QString> DxfEbeneWaehlen(const std::vector<DxfEbene> &ebenen, const QString &ohneAlle,
+                                       QWidget *eltern)
 {
     DxfEbenenDialog dialog(ebenen, ohneAlle, eltern);
     if (dialog.exec() != QDialog::Accepted) {

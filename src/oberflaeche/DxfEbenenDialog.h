@@ -37,5 +37,5 @@ class DxfEbenenDialog final : public QDialog {
 QPixmap Umrissbild(const std::vector<DxfSchleife> &schleifen, QSize groesse);
 
 // Runs the dialog; nullopt when the user cancels, else the layer (empty: all layers).
-std::optional<QString> DxfEbeneWaehlen(const std::vector<DxfEbene> &ebenen,
-                                       const QString &ohneAlle, QWidget *eltern);
+std::optional<QString> DxfEbeneWaehlen(const std::vector<DxfEbene> &ebenen, const QString &ohneAlle,
+                                       QWidget *eltern);

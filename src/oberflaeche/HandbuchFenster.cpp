@@ -7,8 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-HandbuchFenster::HandbuchFenster(const QString &pfad, QWidget *eltern)
-    : QWidget(eltern, Qt::Window)
+HandbuchFenster::HandbuchFenster(const QString &pfad, QWidget *eltern) : QWidget(eltern, Qt::Window)
 {
     setObjectName(QStringLiteral("Handbuch"));
     setWindowTitle(QStringLiteral("Vilo – Handbuch"));

@@ -35,8 +35,8 @@ QString Hauptfenster::dateiname() const
 void Hauptfenster::aenderungAnzeigen()
 {
     const QString name = dateiname();
-    const QString titel =
-        rahmentitel_ + QStringLiteral(" – ") + name + (geaendert() ? QStringLiteral(" *") : QString());
+    const QString titel = rahmentitel_ + QStringLiteral(" – ") + name
+                          + (geaendert() ? QStringLiteral(" *") : QString());
     if (eingaberahmen_->windowTitle() != titel) {
         eingaberahmen_->setWindowTitle(titel);
     }

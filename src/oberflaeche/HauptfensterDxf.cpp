@@ -59,7 +59,8 @@ void Hauptfenster::dxfEinlesen(const QString &pfad)
         if (alle.ok) {
             ebenen.insert(ebenen.begin(), DxfEbene{QString(), std::move(alle.schleifen)});
         }
-        const std::optional<QString> ebene = ebeneWaehlen(ebenen, alle.ok ? QString() : alle.fehler);
+        const std::optional<QString> ebene =
+            ebeneWaehlen(ebenen, alle.ok ? QString() : alle.fehler);
         if (!ebene) {
             return;
         }

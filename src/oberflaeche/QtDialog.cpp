@@ -5,10 +5,10 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -44,7 +44,8 @@ void PdfVorschlagen(QPrintDialog &auswahl, const QPrinter &drucker, const QStrin
     }
     QString pfad = vorschlag;
     if (QFileInfo(vorschlag).isRelative()) {
-        pfad = QDir(Ordnergedaechtnis::Ordner(Ordnerart::Pdf, QDir::homePath())).filePath(vorschlag);
+        pfad =
+            QDir(Ordnergedaechtnis::Ordner(Ordnerart::Pdf, QDir::homePath())).filePath(vorschlag);
     }
     // The print dialog's own field for the file name.
     if (auto *name = auswahl.findChild<QLineEdit *>(QStringLiteral("filename"))) {

@@ -70,7 +70,8 @@ TEST(Handbuchpfad, SuchtNebenDemProgrammDannInShareDoc)
     // The share/vilo/ folder of the pictures does not hold the handbook.
     Anlegen(wurzel.filePath(QStringLiteral("share/vilo/handbuch/handbuch.html")));
     EXPECT_EQ(Handbuchpfad(bin), QString());
-    const QString installiert = wurzel.filePath(QStringLiteral("share/doc/vilo/handbuch/handbuch.html"));
+    const QString installiert =
+        wurzel.filePath(QStringLiteral("share/doc/vilo/handbuch/handbuch.html"));
     Anlegen(installiert);
     EXPECT_EQ(Handbuchpfad(bin), installiert);
     const QString daneben = bin + QStringLiteral("/handbuch/handbuch.html");
@@ -125,6 +126,7 @@ TEST(Bildpfad, EntpacktesPaket)
                       + QString::fromLatin1(name));
     }
     EXPECT_EQ(Startverzeichnis(bin), QDir::homePath());
-    EXPECT_EQ(Handbuchpfad(bin),
-              QDir::cleanPath(wurzel + QStringLiteral("/usr/share/doc/vilo/handbuch/handbuch.html")));
+    EXPECT_EQ(
+        Handbuchpfad(bin),
+        QDir::cleanPath(wurzel + QStringLiteral("/usr/share/doc/vilo/handbuch/handbuch.html")));
 }

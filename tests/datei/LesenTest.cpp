@@ -297,10 +297,9 @@ TEST(Lesen, ZeilenHinterDerAnzahlSindLeer)
     EXPECT_EQ(p.Profil[1], 0.0F);
     EXPECT_EQ(p.zS[200], 0.0F);
 
-    ASSERT_TRUE(
-        ProjektLesen(p, Kopf + Zeilen({" 10", " 1", "-90", " 1 90 10", " 0", " 0", " 0"}), u'A',
-                     false)
-            .ok);
+    ASSERT_TRUE(ProjektLesen(p, Kopf + Zeilen({" 10", " 1", "-90", " 1 90 10", " 0", " 0", " 0"}),
+                             u'A', false)
+                    .ok);
     EXPECT_EQ(p.beta[0], -90.0F);
     EXPECT_EQ(p.l[1], 10.0F);
     EXPECT_EQ(p.l[2], 0.0F);

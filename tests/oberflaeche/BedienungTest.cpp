@@ -140,8 +140,9 @@ TEST_F(FensterTest, DerKlickAufEineTypoptionWechseltAuchNachDemOeffnen)
     QTest::mouseClick(e().Option3, Qt::LeftButton);
     EXPECT_EQ(p.Typ, QStringLiteral("A"));
     EXPECT_EQ(e().MSFlexGrid1->model()->columnCount(), 4);
-    EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
-              QStringLiteral("Polygonal berandete Querschnitte mit Ausrundungen ViloA – Unbenannt"));
+    EXPECT_EQ(
+        fenster->eingaberahmen()->windowTitle(),
+        QStringLiteral("Polygonal berandete Querschnitte mit Ausrundungen ViloA – Unbenannt"));
 }
 
 TEST_F(FensterTest, TypwechselBehaeltDenKopfUndZeigtIhnUeberall)
@@ -184,8 +185,9 @@ TEST_F(FensterTest, MisslungenesLesenImAltenFormatZeigtDasGehalteneProjekt)
     EXPECT_EQ(e().MSFlexGrid1->model()->columnCount(), 4);
     EXPECT_EQ(e().MSFlexGrid1->model()->rowCount(), 3);
     EXPECT_TRUE(e().Option3->isChecked());
-    EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
-              QStringLiteral("Polygonal berandete Querschnitte mit Ausrundungen ViloA – Unbenannt"));
+    EXPECT_EQ(
+        fenster->eingaberahmen()->windowTitle(),
+        QStringLiteral("Polygonal berandete Querschnitte mit Ausrundungen ViloA – Unbenannt"));
 }
 
 TEST_F(FensterTest, ZurueckGibtDenFokusZurueck)

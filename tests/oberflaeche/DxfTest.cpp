@@ -113,12 +113,12 @@ TEST_F(FensterTest, DxfEinlesenLaesstDieEbeneWaehlen)
 TEST_F(FensterTest, OhneAlleEbenenWirdDerGrundGenannt)
 {
     // Two squares on two layers that share an edge: each layer is an outline, both together not.
-    const QString zeichnung = Ablegen(ordner, "beruehren.dxf",
-                                      Zeichnung(4)
-                                          .Polylinie(Quadrat(0, 10), true, "Stahl")
-                                          .Polylinie({{10, 0}, {20, 0}, {20, 10}, {10, 10}}, true,
-                                                     "Beton")
-                                          .Datei());
+    const QString zeichnung =
+        Ablegen(ordner, "beruehren.dxf",
+                Zeichnung(4)
+                    .Polylinie(Quadrat(0, 10), true, "Stahl")
+                    .Polylinie({{10, 0}, {20, 0}, {20, 10}, {10, 10}}, true, "Beton")
+                    .Datei());
     std::vector<QString> angeboten;
     QString ohneAlle;
     fenster->ebeneWaehlen = [&](const std::vector<DxfEbene> &ebenen,

@@ -98,10 +98,9 @@ TEST_F(FensterTest, UeberNenntVersionLizenzUndBibliotheken)
     EXPECT_TRUE(fenster->ueber()->isVisible());
     EXPECT_FALSE(fenster->ueber()->isModal());
     const QString text = UeberDialog::Text();
-    for (const QString &teil :
-         {u"Vilo "_qs + QStringLiteral(VILO_VERSION), u"GPL-3.0-or-later"_qs, u"Qt "_qs,
-          u"LGPL-3.0"_qs, u"CGAL"_qs, u"Eigen"_qs, u"MPL-2.0"_qs, u"dxflib"_qs,
-          u"GPL-2.0-or-later"_qs}) {
+    for (const QString &teil : {u"Vilo "_qs + QStringLiteral(VILO_VERSION), u"GPL-3.0-or-later"_qs,
+                                u"Qt "_qs, u"LGPL-3.0"_qs, u"CGAL"_qs, u"Eigen"_qs, u"MPL-2.0"_qs,
+                                u"dxflib"_qs, u"GPL-2.0-or-later"_qs}) {
         EXPECT_TRUE(text.contains(teil)) << teil.toStdString();
     }
     if (qEnvironmentVariableIsSet("VILO_FOTOS")) {
