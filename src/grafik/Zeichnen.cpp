@@ -4,6 +4,7 @@
 #include "Dialog.h"
 #include "Projektzustand.h"
 #include "Runden.h"
+#include "Umlaufpruefung.h"
 #include "Zeichenflaeche.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@ const QColor Blau(0, 0, 255);
 const QColor Rot(255, 0, 0);
 const QColor Dunkelrot(100, 0, 0);
 const QColor Schwarz(0, 0, 0);
+const QColor Hellblau(150, 170, 255); // a slit: no material, only the path to a hole or part
 
 [[noreturn]] void ueberlauf()
 {
@@ -158,6 +160,7 @@ void zeichnen(Projektzustand &p, Zeichenflaeche &flaeche)
     const QColor &achsenfarbe = papier ? Schwarz : Dunkelrot;
     // Stresses of an earlier calculation or of another section are never drawn.
     const bool spannungen = p.MitSpannungen == 1 && (p.Ergebnisse & Ergsig) != 0;
+    const std::vector<bool> schlitz = Schlitzkanten(p);
 
     for (int i = 1; i <= n; ++i) {
         const int x1 = a.X(Y[i]);
@@ -169,7 +172,14 @@ void zeichnen(Projektzustand &p, Zeichenflaeche &flaeche)
         if (i == 1) {
             flaeche.Circle(x1, u1, W / 100.0); // marks the first corner point
         }
-        flaeche.Line(x1, u1, x2, u2, Blau);
+        if (schlitz[static_cast<std::size_t>(i)]) {
+            // Thin, dashed and light, so that a box joined to its hole still reads as a box.
+            flaeche.DrawStyle(1);
+            flaeche.Line(x1, u1, x2, u2, Hellblau);
+            flaeche.DrawStyle(0);
+        } else {
+            flaeche.Line(x1, u1, x2, u2, Blau);
+        }
         if (spannungen) {
             // Each corner moves by f * sig to the right and upwards.
             const float s1 = einfach(x1 + static_cast<double>(f) * p.sig[i]);

@@ -94,6 +94,7 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
         this,
         [this] {
             aenderungAnzeigen();
+            ergebnisseAbgleichen();
             verlauf_->planen();
         },
         [this](const QList<QUrl> &urls) { dateienAbgelegt(urls); });
@@ -226,6 +227,7 @@ void Hauptfenster::mNeu()
         return;
     }
     Neu(p_, *eingabe_);
+    rechenstand_.reset(); // the results grid is empty now
     // The type's least count applies at once (a polygon has three corners), so the grid, the
     // count field and a file saved now all show the same rows.
     eingabe_->FormularAufbau();
@@ -346,6 +348,7 @@ void Hauptfenster::grafikOeffnen(bool mitSpannungen)
         dialog_.Meldung(QStringLiteral("z.Zt. keine Grafik möglich"));
         return;
     }
+    berechnenFallsNoetig();
     p_.Ausgabeziel = 0;
     if (eingaberahmen_->isVisible()) {
         // "Zurück" gives the focus back to where the user was.
@@ -406,6 +409,7 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
 void Hauptfenster::drucken(int seitenzahl, int variante)
 {
     vorBefehl();
+    berechnenFallsNoetig();
     p_.Seitenzahl = static_cast<qint16>(seitenzahl);
     Drucken(p_, variante, dialog_);
 }

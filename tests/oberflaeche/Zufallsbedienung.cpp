@@ -10,6 +10,7 @@
 #include "EingabeGitter.h"
 #include "Eingabefenster.h"
 #include "ErgebnisGitter.h"
+#include "Ergebnisvergleich.h"
 #include "Grafikfenster.h"
 #include "Grenzwert.h"
 #include "Hauptfenster.h"
@@ -215,10 +216,10 @@ class Lauf {
     void menue()
     {
         static const char *const Befehle[] = {
-            "mNeu",       "moeffnen",        "mSpeichern",    "mspeichern",   "mOeffnen_alt",
-            "mBer",       "mzoomQS",         "mzoomQ",        "mEA",          "mEAmG",
-            "mGr",        "mWalzprofil",     "mRueckgaengig", "mWiederholen", "mKopieren",
-            "mEinfuegen", "mZeileEinfuegen", "mZeileLoeschen"};
+            "mNeu",       "moeffnen",        "mSpeichern",     "mspeichern",   "mOeffnen_alt",
+            "mBer",       "mzoomQS",         "mzoomQ",         "mEA",          "mEAmG",
+            "mGr",        "mWalzprofil",     "mRueckgaengig",  "mWiederholen", "mKopieren",
+            "mEinfuegen", "mZeileEinfuegen", "mZeileLoeschen", "mUmlaufsinn"};
         const char *name = Befehle[wuerfeln(static_cast<int>(std::size(Befehle)))];
         protokoll_ << QStringLiteral("Menü %1").arg(QString::fromLatin1(name));
         if (QAction *aktion = fenster_->findChild<QAction *>(QString::fromLatin1(name));
@@ -266,6 +267,10 @@ class Lauf {
             return fehler;
         }
         if (QString fehler = gitterPruefen(); !fehler.isEmpty()) {
+            return fehler;
+        }
+        // The results shown belong to the project's input, or there are none.
+        if (QString fehler = FremdeErgebnisse(p_, *e().MSFlexGrid2); !fehler.isEmpty()) {
             return fehler;
         }
         return felderPruefen();
