@@ -8,6 +8,7 @@
 #include "Zeichenflaeche.h"
 
 #include <QColor>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -160,7 +161,11 @@ void zeichnen(Projektzustand &p, Zeichenflaeche &flaeche)
     const QColor &achsenfarbe = papier ? Schwarz : Dunkelrot;
     // Stresses of an earlier calculation or of another section are never drawn.
     const bool spannungen = p.MitSpannungen == 1 && (p.Ergebnisse & Ergsig) != 0;
-    const std::vector<bool> schlitz = Schlitzkanten(p);
+    std::vector<bool> schlitz = Schlitzkanten(p);
+    // An outline of slits alone (a line out and back) encloses nothing: it is drawn as entered.
+    if (std::find(schlitz.begin() + 1, schlitz.end(), false) == schlitz.end()) {
+        schlitz.assign(schlitz.size(), false);
+    }
 
     for (int i = 1; i <= n; ++i) {
         const int x1 = a.X(Y[i]);
