@@ -191,8 +191,11 @@ void zeichnen(Projektzustand &p, Zeichenflaeche &flaeche)
             const float t1 = einfach(q1 + static_cast<double>(f) * p.sig[i]);
             const float s2 = einfach(x2 + static_cast<double>(f) * p.sig[i + 1]);
             const float t2 = einfach(q2 + static_cast<double>(f) * p.sig[i + 1]);
-            flaeche.Line(s1, einfach(H - static_cast<double>(t1)), s2,
-                         einfach(H - static_cast<double>(t2)), spannungsfarbe);
+            // Along a slit there is no edge of material to carry a stress line.
+            if (!schlitz[static_cast<std::size_t>(i)]) {
+                flaeche.Line(s1, einfach(H - static_cast<double>(t1)), s2,
+                             einfach(H - static_cast<double>(t2)), spannungsfarbe);
+            }
             flaeche.Line(x1, u1, s1, einfach(H - static_cast<double>(t1)), spannungsfarbe);
         }
     }

@@ -169,6 +169,20 @@ TEST(Zeichnen, SlitsAreDrawnDashedInALightColour)
         }
         EXPECT_EQ(hell[0].x1, hell[1].x2);
         EXPECT_EQ(durchgezogen, 10);
+        // With stresses, no stress line runs along the slit either.
+        p.MitSpannungen = 1;
+        p.Ergebnisse = Ergsig;
+        p.sigMax = 1;
+        Aufzeichnung mitSpannungen(6975, 3735, art);
+        Zeichnen(p, mitSpannungen, dialog);
+        const QColor spannung =
+            art == Aufzeichnung::Art::Papier ? QColor(0, 0, 255) : QColor(255, 0, 0);
+        int linien = 0;
+        for (const auto &e : mitSpannungen.eintraege()) {
+            linien += e.farbe == spannung && e.stil == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(linien, art == Aufzeichnung::Art::Papier ? 10 + 10 + 12 : 10 + 12);
+        p.MitSpannungen = 0;
         EXPECT_EQ(flaeche.zeilen().last(), QStringLiteral("DrawStyle 0"));
     }
 }

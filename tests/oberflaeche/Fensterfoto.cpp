@@ -77,8 +77,8 @@ int main(int argc, char **argv)
         const std::vector<std::pair<float, float>> ecken =
             typ == u"U" ? std::vector<std::pair<float, float>>{{0, 0}, {0, 10}, {20, 10}, {20, 0}}
                         : std::vector<std::pair<float, float>>{{0, 0}, {10, 0}, {10, 10}, {0, 10},
-                                                               {0, 5}, {3, 5},  {3, 7},   {7, 7},
-                                                               {7, 3}, {3, 3},  {3, 5},   {0, 5}};
+                                                               {0, 4}, {3, 4},  {3, 7},   {7, 7},
+                                                               {7, 3}, {3, 3},  {3, 4},   {0, 4}};
         p.n = static_cast<qint16>(ecken.size());
         for (std::size_t i = 0; i < ecken.size(); ++i) {
             p.y[i + 1] = ecken[i].first;
