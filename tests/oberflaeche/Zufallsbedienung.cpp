@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -279,10 +280,11 @@ class Lauf {
     // No NaN or Inf anywhere on the screen.
     QString zahlenPruefen()
     {
+        // As words: "einfachen" holds no infinity.
+        static const QRegularExpression unendlich(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
         const auto unzahl = [](const QString &text) {
-            return text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)
-                   || text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)
-                   || text.contains(QChar(0x221E));
+            return text.contains(unendlich) || text.contains(QChar(0x221E));
         };
         const auto beschriftungen = fenster_->findChildren<QLabel *>();
         for (const QLabel *label : beschriftungen) {
