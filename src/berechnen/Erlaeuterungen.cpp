@@ -2,6 +2,7 @@
 #include "Erlaeuterungen.h"
 
 #include "Projektzustand.h"
+#include "Umlaufpruefung.h"
 
 #include <QStringList>
 
@@ -22,5 +23,7 @@ QString Erlaeuterungen(const Projektzustand &p)
                << QStringLiteral("I1/I2  = Hauptflächenmomente 2. Grades")
                << QStringLiteral("maxs/mins = extremale Spannungen");
     }
+    // What the values alone do not tell: crossing edges, a clockwise outline.
+    zeilen << Umrisswarnungen(p);
     return zeilen.join(QStringLiteral("\r\n"));
 }

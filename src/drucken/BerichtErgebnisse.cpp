@@ -3,6 +3,7 @@
 
 #include "Berichtzeile.h"
 #include "Formatmuster.h"
+#include "Umlaufpruefung.h"
 #include "Zahltext.h"
 
 #include <algorithm>
@@ -25,6 +26,27 @@ void Zeile(Projektzustand &p, Zeichenflaeche &flaeche, const QString &name, cons
     p.Zelle[2] = wert;
     p.Zelle[3] = einheit;
     DruckZeile(p, 3, 1, flaeche);
+}
+
+// A text in lines that end before the right edge, broken between words.
+void Absatz(const Projektzustand &p, Zeichenflaeche &flaeche, const QString &text)
+{
+    constexpr double RechterRand = 180.0;
+    const double breite = RechterRand - p.Rand;
+    QString zeile;
+    const QStringList woerter = text.split(u' ', Qt::SkipEmptyParts);
+    for (const QString &wort : woerter) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+        if (!zeile.isEmpty() && flaeche.TextWidth(laenger) > breite) {
+            flaeche.CurrentX(p.Rand);
+            flaeche.Print(zeile, true);
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+    }
+    flaeche.CurrentX(p.Rand);
+    flaeche.Print(zeile, true);
 }
 
 } // namespace
@@ -91,6 +113,13 @@ void BerichtErgebnisse(Projektzustand &p, Zeichenflaeche &flaeche)
               momentEinheit);
         Zeile(p, flaeche, haupt, QStringLiteral("I2 = "), Wert(p, ErgI2, p.I2, moment),
               momentEinheit);
+    }
+    const QStringList warnungen = Umrisswarnungen(p);
+    if (!warnungen.isEmpty()) {
+        flaeche.Print();
+    }
+    for (const QString &warnung : warnungen) {
+        Absatz(p, flaeche, warnung);
     }
 
     if (!MitLasten(p)) {

@@ -4,9 +4,11 @@
 #include "Dialog.h"
 #include "Projektzustand.h"
 #include "Runden.h"
+#include "Umlaufpruefung.h"
 #include "Zeichenflaeche.h"
 
 #include <QColor>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -19,6 +21,7 @@ const QColor Blau(0, 0, 255);
 const QColor Rot(255, 0, 0);
 const QColor Dunkelrot(100, 0, 0);
 const QColor Schwarz(0, 0, 0);
+const QColor Hellblau(150, 170, 255); // a slit: no material, only the path to a hole or part
 
 [[noreturn]] void ueberlauf()
 {
@@ -158,6 +161,11 @@ void zeichnen(Projektzustand &p, Zeichenflaeche &flaeche)
     const QColor &achsenfarbe = papier ? Schwarz : Dunkelrot;
     // Stresses of an earlier calculation or of another section are never drawn.
     const bool spannungen = p.MitSpannungen == 1 && (p.Ergebnisse & Ergsig) != 0;
+    std::vector<bool> schlitz = Schlitzkanten(p);
+    // An outline of slits alone (a line out and back) encloses nothing: it is drawn as entered.
+    if (std::find(schlitz.begin() + 1, schlitz.end(), false) == schlitz.end()) {
+        schlitz.assign(schlitz.size(), false);
+    }
 
     for (int i = 1; i <= n; ++i) {
         const int x1 = a.X(Y[i]);
@@ -169,15 +177,25 @@ void zeichnen(Projektzustand &p, Zeichenflaeche &flaeche)
         if (i == 1) {
             flaeche.Circle(x1, u1, W / 100.0); // marks the first corner point
         }
-        flaeche.Line(x1, u1, x2, u2, Blau);
+        if (schlitz[static_cast<std::size_t>(i)]) {
+            // Thin, dashed and light, so that a box joined to its hole still reads as a box.
+            flaeche.DrawStyle(1);
+            flaeche.Line(x1, u1, x2, u2, Hellblau);
+            flaeche.DrawStyle(0);
+        } else {
+            flaeche.Line(x1, u1, x2, u2, Blau);
+        }
         if (spannungen) {
             // Each corner moves by f * sig to the right and upwards.
             const float s1 = einfach(x1 + static_cast<double>(f) * p.sig[i]);
             const float t1 = einfach(q1 + static_cast<double>(f) * p.sig[i]);
             const float s2 = einfach(x2 + static_cast<double>(f) * p.sig[i + 1]);
             const float t2 = einfach(q2 + static_cast<double>(f) * p.sig[i + 1]);
-            flaeche.Line(s1, einfach(H - static_cast<double>(t1)), s2,
-                         einfach(H - static_cast<double>(t2)), spannungsfarbe);
+            // Along a slit there is no edge of material to carry a stress line.
+            if (!schlitz[static_cast<std::size_t>(i)]) {
+                flaeche.Line(s1, einfach(H - static_cast<double>(t1)), s2,
+                             einfach(H - static_cast<double>(t2)), spannungsfarbe);
+            }
             flaeche.Line(x1, u1, s1, einfach(H - static_cast<double>(t1)), spannungsfarbe);
         }
     }

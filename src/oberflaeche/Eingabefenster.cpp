@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -424,6 +425,18 @@ void Eingabefenster::Erlaeuterungen(const QString &text)
     QString zeilen = text;
     zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Label14->setText(zeilen);
+    // The warnings after the seven lines must not be cut off by the fixed frame: the text
+    // shrinks until it fits, down to a size still readable.
+    QFont schrift = font();
+    const auto hoehe = [this, &zeilen](const QFont &f) {
+        return QFontMetrics(f)
+            .boundingRect(QRect(0, 0, Label14->width(), 100000), Qt::TextWordWrap, zeilen)
+            .height();
+    };
+    while (schrift.pointSizeF() > 6.0 && hoehe(schrift) > Label14->height()) {
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.25);
+    }
+    Label14->setFont(schrift);
 }
 
 void Eingabefenster::ErgebnisTabelle(const Ergebnisraster &raster)

@@ -226,9 +226,17 @@ void ErweitertFenster::uebernehmen(const Umriss &umriss, ErweiterteWerte werte)
 
 void ErweitertFenster::pruefen()
 {
-    if ((zustand_ == Zustand::Werte || zustand_ == Zustand::Hinweis)
-        && !(umrissJetzt() == werteUmriss_)) {
+    const bool aktuell = zustand_ == Zustand::Werte || zustand_ == Zustand::Hinweis;
+    if (!aktuell && zustand_ != Zustand::Veraltet) {
+        return;
+    }
+    // The loads do not enter the extended values; the length unit names their units.
+    const bool gleich = umrissJetzt() == werteUmriss_ && p_.EinheitLaenge == werteEinheit_;
+    if (aktuell && !gleich) {
         zustandSetzen(Zustand::Veraltet);
+    } else if (!aktuell && gleich) {
+        // An undo brought back the outline of the values: they are current again.
+        zustandSetzen(werte_.gueltig ? Zustand::Werte : Zustand::Hinweis);
     }
 }
 

@@ -21,8 +21,9 @@ struct Projektzustand;
 
 // Shows the extended values of the project's outline as they were last computed. They are
 // current while the project's outline equals the copy they were computed from; otherwise the
-// window greys them and says so, until the next calculation. The calculation runs on a worker
-// thread on a copy of the outline; a newer one replaces a running one, whose result is dropped.
+// window greys them and says so, until the next calculation or until the outline is back. The
+// calculation runs on a worker thread on a copy of the outline; a newer one replaces a running one,
+// whose result is dropped.
 class ErweitertFenster final : public QDockWidget, public Kopierquelle {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ErweitertFenster)
@@ -48,7 +49,8 @@ class ErweitertFenster final : public QDockWidget, public Kopierquelle {
 
     // Computes the values of the project's outline unless the shown ones are current for it.
     void berechnen();
-    // Marks the shown values as not current when the project's outline has changed since.
+    // Marks the shown values as not current when the project's outline or length unit has
+    // changed since, and as current again when both are back as they were.
     void pruefen();
     // Values that are current for the project, computed now (and waited for) when needed.
     ErweiterteWerte aktuelleWerte();

@@ -97,6 +97,7 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
         this,
         [this] {
             aenderungAnzeigen();
+            ergebnisseAbgleichen();
             verlauf_->planen();
         },
         [this](const QList<QUrl> &urls) { dateienAbgelegt(urls); });
@@ -229,6 +230,7 @@ void Hauptfenster::mNeu()
         return;
     }
     Neu(p_, *eingabe_);
+    rechenstand_.reset(); // the results grid is empty now
     // The type's least count applies at once (a polygon has three corners), so the grid, the
     // count field and a file saved now all show the same rows.
     eingabe_->FormularAufbau();
@@ -349,6 +351,7 @@ void Hauptfenster::grafikOeffnen(bool mitSpannungen)
         dialog_.Meldung(QStringLiteral("z.Zt. keine Grafik möglich"));
         return;
     }
+    berechnenFallsNoetig();
     p_.Ausgabeziel = 0;
     if (eingaberahmen_->isVisible()) {
         // "Zurück" gives the focus back to where the user was.
@@ -409,6 +412,7 @@ bool Hauptfenster::eventFilter(QObject *objekt, QEvent *ereignis)
 void Hauptfenster::drucken(int seitenzahl, int variante)
 {
     vorBefehl();
+    berechnenFallsNoetig();
     p_.Seitenzahl = static_cast<qint16>(seitenzahl);
     Drucken(p_, variante, dialog_);
 }

@@ -3,6 +3,7 @@
 
 #include "Aenderungsstand.h"
 #include "DxfUmriss.h"
+#include "Eingabestand.h"
 #include "Grafikfenster.h"
 #include "ProfilDialog.h"
 #include "ZuletztBenutzt.h"
@@ -19,7 +20,6 @@ class Dialog;
 class Eingabefenster;
 class ErweitertFenster;
 class Verlauf;
-struct Eingabestand;
 class Grafikfenster;
 class HandbuchFenster;
 class UeberDialog;
@@ -133,9 +133,16 @@ class Hauptfenster final : public QMainWindow {
     HandbuchFenster *handbuch();
     UeberDialog *ueber();
 
+    // "Umlaufsinn umkehren": the rows in the opposite sense of rotation, one undo step.
+    void mUmlaufsinn();
     // Starts a fresh undo history from the project as it is now (after "&Neu" or an open).
     void verlaufNeu();
     Verlauf &verlauf() { return *verlauf_; }
+
+    // Whether the results shown were computed from the project's input as it is now (the
+    // header texts aside). Once the input differs, the results grid, the explanation and the
+    // picture are emptied, and printing or the graph window calculates first.
+    bool ergebnisseAktuell() const;
 
   protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
@@ -158,6 +165,14 @@ class Hauptfenster final : public QMainWindow {
     void zurueck();
     void drucken(int seitenzahl, int variante);
     void nachOeffnen();
+    // After every calculation: the input its results belong to.
+    void berechnet();
+    // Empties the results shown once they no longer belong to the input.
+    void ergebnisseAbgleichen();
+    void ergebnisseLeeren();
+    // Calculates when the results are not current, so that what is printed or drawn is the
+    // project's.
+    void berechnenFallsNoetig();
     // The menu entries and the dock window of the extended values.
     void erweitertEinrichten(QMenu *ergebnisse, QMenu *druck);
     // "&Speichern" and "Speichern &unter" without the entry step; true when the file was written.
@@ -196,4 +211,5 @@ class Hauptfenster final : public QMainWindow {
     Verlauf *verlauf_ = nullptr;
     QPointer<HandbuchFenster> handbuch_;
     QPointer<UeberDialog> ueber_;
+    std::optional<Eingabestand> rechenstand_; // the input of the results shown
 };

@@ -10,6 +10,7 @@
 #include "Projektzustand.h"
 #include "Runden.h"
 #include "Tabellenbearbeitung.h"
+#include "Umlaufpruefung.h"
 #include "Verlauf.h"
 #include "ZahlLesen.h"
 #include "Zahltext.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 #include <bit>
 
@@ -75,6 +77,8 @@ void Hauptfenster::bearbeitenAufbauen()
         QString text = aktion->text().remove(u'&');
         text.remove(QStringLiteral(" …"));
         verlauf_->planen(text.trimmed());
+        // Once the command has run: results of another input are no longer shown.
+        QTimer::singleShot(0, this, [this] { ergebnisseAbgleichen(); });
     });
 
     QMenu *menue = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
@@ -102,6 +106,12 @@ void Hauptfenster::bearbeitenAufbauen()
     eintrag("mZeileEinfuegen", QStringLiteral("Zeile ein&fügen"), &Hauptfenster::mZeileEinfuegen,
             {});
     eintrag("mZeileLoeschen", QStringLiteral("Zeile &löschen"), &Hauptfenster::mZeileLoeschen, {});
+    menue->addSeparator();
+    QAction *umlauf = eintrag("mUmlaufsinn", QStringLiteral("&Umlaufsinn umkehren"),
+                              &Hauptfenster::mUmlaufsinn, {});
+    // Only a polygon has a sense of rotation.
+    connect(menue, &QMenu::aboutToShow, umlauf,
+            [this, umlauf] { umlauf->setEnabled(p_.Typ != u"T"); });
 
     // The entries name the step they undo or redo.
     QUndoStack &stapel = verlauf_->stapel();
@@ -208,6 +218,19 @@ void Hauptfenster::mZeileLoeschen()
         tabelleZeigen(std::min<int>(zeile, p_.Typ == u"A" ? p_.nE : p_.n));
         verlauf_->erfassen(QStringLiteral("Zeile löschen"));
     }
+}
+
+void Hauptfenster::mUmlaufsinn()
+{
+    vorBefehl();
+    if (!eingaberahmen_->isVisible() || !UmlaufsinnUmkehren(p_)) {
+        return;
+    }
+    if (p_.Typ == u"A") {
+        eingabe_->Text7->setText(Feldtext(p_.beta[0]));
+    }
+    tabelleZeigen(std::max(Zeilennummer(eingabe_->Text8), 1));
+    verlauf_->erfassen(QStringLiteral("Umlaufsinn umkehren"));
 }
 
 void Hauptfenster::tabelleZeigen(int zeile)

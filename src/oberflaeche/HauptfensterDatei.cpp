@@ -1,6 +1,7 @@
 // The main window's save commands and the question that guards unsaved changes.
 #include "Hauptfenster.h"
 
+#include "Berechnen.h"
 #include "Dateibefehle.h"
 #include "Dialog.h"
 #include "Eingabefenster.h"
@@ -127,6 +128,13 @@ void Hauptfenster::gespeichert()
 
 void Hauptfenster::gelesen(bool alt)
 {
+    // Calculated at once: what is shown and printed belongs to the file, not to the project
+    // before it. An empty table has nothing to calculate and shows no results.
+    if (p_.n != 0 || p_.nE != 0) {
+        BerechnenKnopf(p_, dialog_, *eingabe_);
+    } else {
+        ergebnisseLeeren();
+    }
     // A file of the old format is not saved over: "&Speichern" asks for a name.
     aktuelleDatei_ = alt ? QString() : p_.Datei;
     verlaufNeu();

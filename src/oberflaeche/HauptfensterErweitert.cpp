@@ -15,6 +15,7 @@ void Hauptfenster::erweitertEinrichten(QMenu *ergebnisse, QMenu *druck)
     erweitert_->hide();
     // The open window follows every calculation; closed, it costs nothing.
     eingabe_->nachBerechnung = [this] {
+        berechnet();
         if (erweitert_->isVisible()) {
             erweitert_->berechnen();
         }
@@ -42,6 +43,9 @@ void Hauptfenster::mErweitert()
 void Hauptfenster::mDErweitert()
 {
     vorBefehl();
+    // One calculation for both: the main results, whose explanation the page does not repeat,
+    // and with them the extended values of the same outline.
+    berechnenFallsNoetig();
     const ErweiterteWerte werte = erweitert_->aktuelleWerte();
     p_.Seitenzahl = 1;
     Drucken(p_, 4, dialog_, nullptr, &werte);

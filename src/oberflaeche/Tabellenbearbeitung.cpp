@@ -157,7 +157,21 @@ bool BlockEinfuegen(Projektzustand &p, const QString &text, int abZeile, Dialog 
             Werte(p, spalten[j].feld)[zeile] = block[i][j];
         }
     }
+    const int bisher = anzahl;
     anzahl = static_cast<qint16>(std::max<int>(anzahl, letzte));
+    // A block pasted over the table from its first row that is shorter than the table: the old
+    // rows after it would stay and count. The user decides.
+    if (abZeile == 1 && letzte < bisher && letzte >= ZeilenzahlVon(p.Typ).unten
+        && dialog.Frage(QStringLiteral("Die Tabelle hat %1 Zeilen; eingefügt wurden %2. Anzahl "
+                                       "auf %2 setzen?")
+                            .arg(bisher)
+                            .arg(letzte))) {
+        for (const Spalte &spalte : Tabellenspalten(p.Typ)) {
+            Reihe &werte = Werte(p, spalte.feld);
+            std::fill(werte.begin() + letzte + 1, werte.begin() + bisher + 1, 0.0F);
+        }
+        anzahl = static_cast<qint16>(letzte);
+    }
     return true;
 }
 

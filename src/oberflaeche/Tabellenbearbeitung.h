@@ -20,7 +20,9 @@ bool ZeileLoeschen(Projektzustand &p, int zeile, Dialog &dialog);
 // Writes a pasted block from row abZeile on. Lines are split into fields by tabs, semicolons or
 // runs of blanks; blank lines are skipped. Each field must be one number with a decimal comma or
 // point (no thousands separators) within the column's typing limits; the fields of a line fill
-// the type's columns from the first. The count grows to the last row written.
+// the type's columns from the first. The count grows to the last row written. A block from row 1
+// that ends before the table does asks whether the count becomes the block's ("Ja": the rows
+// after it are emptied).
 bool BlockEinfuegen(Projektzustand &p, const QString &text, int abZeile, Dialog &dialog);
 
 // The given rows (all rows when empty) as tab-separated lines ending in a line feed, one column

@@ -517,6 +517,40 @@ void KeineTexteBeruehrenSich(const Protokollflaeche &f, const std::string &name)
 
 // The widest values every field can hold, in every column of the three listings, the loads and
 // the results.
+TEST(Bericht, WarnungenStehenUnterDenWertenInnerhalbDesRandes)
+{
+    // A clockwise bow tie: both warnings, each a paragraph within the right edge of 180 mm.
+    Projektzustand p = Dreieck();
+    p.n = 4;
+    const float ecken[4][2] = {{0, 0}, {0, 10}, {10, 0}, {10, 10}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        p.y[i + 1] = ecken[i][0];
+        p.z[i + 1] = ecken[i][1];
+    }
+    p.A = -25;
+    Protokollflaeche f;
+    Bericht(p, f);
+    const std::vector<Zeile> zeilen = Zeilen(f);
+    const std::size_t kreuzung = Index(zeilen, QStringLiteral("Achtung: die Kanten 2–3 und 4–1"));
+    const std::size_t umlauf = Index(zeilen, QStringLiteral("Umlaufsinn im Uhrzeigersinn:"));
+    EXPECT_LT(Index(zeilen, QStringLiteral("Hauptflächenmoment")), kreuzung);
+    EXPECT_LT(kreuzung, umlauf);
+    EXPECT_LT(umlauf, Index(zeilen, QStringLiteral("Spannung sig")));
+    QString absatz;
+    for (std::size_t i = kreuzung; i < umlauf; ++i) {
+        absatz += (absatz.isEmpty() ? QString() : QStringLiteral(" ")) + zeilen[i].text;
+    }
+    EXPECT_EQ(absatz, QStringLiteral("Achtung: die Kanten 2–3 und 4–1 kreuzen sich; die Werte "
+                                     "gelten nicht für einen einfachen Querschnitt."));
+    EXPECT_GT(umlauf - kreuzung, 1U); // too long for one line
+    for (std::size_t i = kreuzung; i <= umlauf; ++i) {
+        for (const auto *teil : zeilen[i].teile) {
+            EXPECT_LE(teil->x + f.Breite(teil->text, teil->groesse, teil->fett), 180.0)
+                << teil->text.toStdString();
+        }
+    }
+}
+
 TEST(Bericht, BreiteWerteBeruehrenKeinenAnderenText)
 {
     const float riesig = 3.1e38F;

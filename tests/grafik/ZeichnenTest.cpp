@@ -132,6 +132,61 @@ TEST(Zeichnen, PaperHasTheWiderMarginTheLowerFigureAndItsColours)
     EXPECT_EQ(zeilen.filter(QStringLiteral(" #0000ff")).size(), 3 + 6);
 }
 
+TEST(Zeichnen, SlitsAreDrawnDashedInALightColour)
+{
+    // A box with a hole, joined by the slit (0, 5) - (3, 5) walked out and back.
+    Projektzustand p = polygon({{0, 0},
+                                {10, 0},
+                                {10, 10},
+                                {0, 10},
+                                {0, 5},
+                                {3, 5},
+                                {3, 7},
+                                {7, 7},
+                                {7, 3},
+                                {3, 3},
+                                {3, 5},
+                                {0, 5}});
+    for (const Aufzeichnung::Art art : {Aufzeichnung::Art::Bild, Aufzeichnung::Art::Papier}) {
+        p.Ausgabeziel = art == Aufzeichnung::Art::Papier ? 1 : -1;
+        Aufzeichnung flaeche(6975, 3735, art);
+        SkriptDialog dialog;
+        Zeichnen(p, flaeche, dialog);
+        std::vector<Aufzeichnung::Eintrag> hell;
+        int durchgezogen = 0;
+        for (const auto &e : flaeche.eintraege()) {
+            if (e.farbe == QColor(150, 170, 255)) {
+                hell.push_back(e);
+            } else if (e.farbe == QColor(0, 0, 255)) {
+                EXPECT_EQ(e.stil, 0);
+                ++durchgezogen;
+            }
+        }
+        ASSERT_EQ(hell.size(), 2U);
+        for (const auto &e : hell) {
+            EXPECT_EQ(e.stil, 1);  // dashed
+            EXPECT_EQ(e.y1, e.y2); // the horizontal slit, out and back
+        }
+        EXPECT_EQ(hell[0].x1, hell[1].x2);
+        EXPECT_EQ(durchgezogen, 10);
+        // With stresses, no stress line runs along the slit either.
+        p.MitSpannungen = 1;
+        p.Ergebnisse = Ergsig;
+        p.sigMax = 1;
+        Aufzeichnung mitSpannungen(6975, 3735, art);
+        Zeichnen(p, mitSpannungen, dialog);
+        const QColor spannung =
+            art == Aufzeichnung::Art::Papier ? QColor(0, 0, 255) : QColor(255, 0, 0);
+        int linien = 0;
+        for (const auto &e : mitSpannungen.eintraege()) {
+            linien += e.farbe == spannung && e.stil == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(linien, art == Aufzeichnung::Art::Papier ? 10 + 10 + 12 : 10 + 12);
+        p.MitSpannungen = 0;
+        EXPECT_EQ(flaeche.zeilen().last(), QStringLiteral("DrawStyle 0"));
+    }
+}
+
 TEST(Zeichnen, StressPolygonMovesEachCornerBySigTimesF)
 {
     Projektzustand p = dreieck();

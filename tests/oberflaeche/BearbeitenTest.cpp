@@ -267,6 +267,88 @@ TEST_F(BearbeitenTest, EinfuegenIstEinSchrittOderNichts)
     EXPECT_EQ(p.n, 4);
 }
 
+TEST_F(BearbeitenTest, KuerzererBlockAbZeileEinsFragtNachDerAnzahl)
+{
+    klicken(0);
+    QApplication::clipboard()->setText(QStringLiteral("0 0\n8 0\n8 6\n4 9\n0 6\n"));
+    befehl("mEinfuegen");
+    ASSERT_EQ(p.n, 5);
+    EXPECT_TRUE(dialog.gefragt.isEmpty()); // a longer block asks nothing
+
+    // "Nein": the rows after the block stay and count.
+    const QString frage =
+        QStringLiteral("Die Tabelle hat 5 Zeilen; eingefügt wurden 3. Anzahl auf 3 setzen?");
+    QApplication::clipboard()->setText(QStringLiteral("0 0\n10 0\n10 1\n"));
+    dialog.antworten = {false};
+    befehl("mEinfuegen");
+    EXPECT_EQ(dialog.gefragt, QStringList{frage});
+    EXPECT_EQ(p.n, 5);
+    EXPECT_EQ(p.y[4], 4.0F);
+    befehl("mRueckgaengig");
+
+    // "Ja": the count is the block's, the rows after it are empty, and one undo step takes back
+    // paste and count together.
+    dialog.antworten = {true};
+    befehl("mEinfuegen");
+    EXPECT_EQ(p.n, 3);
+    EXPECT_EQ(e().Text5->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(e().MSFlexGrid1->model()->rowCount(), 3);
+    EXPECT_EQ(p.y[2], 10.0F);
+    EXPECT_EQ(p.y[4], 0.0F);
+    EXPECT_EQ(p.z[5], 0.0F);
+    EXPECT_EQ(stapel().undoText(), QStringLiteral("Einfügen"));
+    befehl("mRueckgaengig");
+    EXPECT_EQ(p.n, 5);
+    EXPECT_EQ(p.y[2], 8.0F);
+    EXPECT_EQ(p.y[4], 4.0F);
+
+    // From another row, or below the least count, nothing is asked.
+    dialog.gefragt.clear();
+    klicken(1);
+    befehl("mEinfuegen");
+    klicken(0);
+    QApplication::clipboard()->setText(QStringLiteral("0 0\n10 0\n"));
+    befehl("mEinfuegen");
+    EXPECT_TRUE(dialog.gefragt.isEmpty());
+    EXPECT_EQ(p.n, 5);
+}
+
+TEST_F(BearbeitenTest, UmlaufsinnUmkehrenIstEinSchritt)
+{
+    // A clockwise square: negative values, said under the results.
+    klicken(0);
+    QApplication::clipboard()->setText(QStringLiteral("0 0\n0 10\n10 10\n10 0\n"));
+    befehl("mEinfuegen");
+    QTest::mouseClick(e().Command1, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(p.A, -100);
+    EXPECT_TRUE(e().Label14->text().endsWith(
+        QStringLiteral("\nUmlaufsinn im Uhrzeigersinn: Fläche und Flächenmomente sind negativ.")));
+
+    befehl("mUmlaufsinn");
+    EXPECT_EQ(p.y[1], 10.0F);
+    EXPECT_EQ(p.y[2], 10.0F);
+    EXPECT_EQ(p.z[2], 10.0F);
+    EXPECT_EQ(p.y[4], 0.0F);
+    EXPECT_EQ(zelle(e().MSFlexGrid1, 0, 1), QStringLiteral("10,000"));
+    EXPECT_EQ(stapel().undoText(), QStringLiteral("Umlaufsinn umkehren"));
+    QTest::mouseClick(e().Command1, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(p.A, 100);
+    EXPECT_FALSE(e().Label14->text().contains(QStringLiteral("Uhrzeigersinn")));
+
+    befehl("mRueckgaengig");
+    EXPECT_EQ(p.y[1], 0.0F);
+    EXPECT_EQ(p.y[2], 0.0F);
+    EXPECT_EQ(p.z[2], 10.0F);
+
+    // Type "A": the walk backwards, with the start direction shown.
+    e().Option3->click();
+    ruhe();
+    befehl("mUmlaufsinn");
+    EXPECT_EQ(p.beta[0], 180.0F);
+    EXPECT_EQ(e().Text7->text(), QStringLiteral("180"));
+    EXPECT_EQ(p.alfa[1], -90.0F);
+}
+
 TEST_F(BearbeitenTest, KopierenNachFokus)
 {
     p.y[2] = 12.3456F;

@@ -131,12 +131,10 @@ TEST_F(FensterTest, DerKlickAufEineTypoptionWechseltAuchNachDemOeffnen)
     EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
               QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT – Unbenannt"));
 
-    // The mark the program moves while it refreshes changes nothing; the user's click on the
-    // marked option then does.
+    // The open calculates the file's project, so the user's click on another option then
+    // changes the type at once.
     fenster->dateiOeffnen(Viereck(ordner.filePath(QStringLiteral("Viereck.VXP"))));
-    e().Option3->setChecked(true);
     EXPECT_EQ(p.Typ, QStringLiteral("P"));
-    QTest::mouseClick(e().Command1, Qt::LeftButton);
     QTest::mouseClick(e().Option3, Qt::LeftButton);
     EXPECT_EQ(p.Typ, QStringLiteral("A"));
     EXPECT_EQ(e().MSFlexGrid1->model()->columnCount(), 4);

@@ -194,6 +194,27 @@ TEST_F(ErweitertTest, ValuesOfAChangedOutlineAreGreyedUntilTheNextCalculation)
     EXPECT_EQ(rechner->aufrufe(), 2);
 }
 
+TEST_F(ErweitertTest, UndoBackToTheOutlineOfTheValuesMakesThemCurrentAgain)
+{
+    menue("mErweitert")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    tippen(e().Text8, QStringLiteral("2"));
+    eingeben(e().Text11, QStringLiteral("7"));
+    ASSERT_TRUE(warteAuf(Zustand::Veraltet));
+
+    menue("mRueckgaengig")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    EXPECT_EQ(rechner->aufrufe(), 1); // nothing computed anew
+    EXPECT_TRUE(dock().werteBereich()->isEnabled());
+    EXPECT_FALSE(dock().kopierText().isEmpty());
+
+    // The length unit names the values' units: another one makes them not current either.
+    eingeben(e().Text1, QStringLiteral("mm"));
+    ASSERT_TRUE(warteAuf(Zustand::Veraltet));
+    menue("mRueckgaengig")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+}
+
 TEST_F(ErweitertTest, TypeTAndARefusedOutlineShowTheNote)
 {
     e().Option1->setChecked(true);

@@ -1,12 +1,13 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
-//   fensterfoto AUSGABE.png [T|P|A|L]
+//   fensterfoto AUSGABE.png [T|P|A|L|U|S]
 //               [graph|meldung|oeffnen|drucken|profil|frage|datei|erweitert|handbuch|ueber]
 //               [MASSSTAB]
-// (L: an angle section with loads; the next word opens that window or dialog over the windows;
-// with graph, MASSSTAB zooms the drawing about its second corner and points at that corner;
-// erweitert: IPE 300 inserted, with the extended values beside the input window; handbuch and
-// ueber: the handbook window and the about box over the windows)
+// (L: an angle section with loads; U: a clockwise rectangle; S: a box with a slit to its hole; the
+// next word opens that window or dialog over the windows; with graph, MASSSTAB zooms the drawing
+// about its second corner and points at that corner; erweitert: IPE 300 inserted, with the extended
+// values beside the input window; handbuch and ueber: the handbook window and the about box over
+// the windows)
 #include "Bildflaeche.h"
 #include "Eingabefenster.h"
 #include "GrafikAnsicht.h"
@@ -30,6 +31,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 int main(int argc, char **argv)
 {
@@ -73,6 +76,20 @@ int main(int argc, char **argv)
         Eingabefenster &e = fenster.eingabe();
         e.NachLaden();
         e.KopffelderZeigen();
+    }
+    if (typ == u"U" || typ == u"S") {
+        // U: a rectangle walked clockwise; S: a box 10 x 10 with a hole 4 x 4 joined by a slit.
+        const std::vector<std::pair<float, float>> ecken =
+            typ == u"U" ? std::vector<std::pair<float, float>>{{0, 0}, {0, 10}, {20, 10}, {20, 0}}
+                        : std::vector<std::pair<float, float>>{{0, 0}, {10, 0}, {10, 10}, {0, 10},
+                                                               {0, 4}, {3, 4},  {3, 7},   {7, 7},
+                                                               {7, 3}, {3, 3},  {3, 4},   {0, 4}};
+        p.n = static_cast<qint16>(ecken.size());
+        for (std::size_t i = 0; i < ecken.size(); ++i) {
+            p.y[i + 1] = ecken[i].first;
+            p.z[i + 1] = ecken[i].second;
+        }
+        fenster.eingabe().NachLaden();
     }
     const QString dazu = argumente.size() > 3 ? argumente[3] : QString();
     QTimer::singleShot(800, &fenster, [&] {

@@ -1,6 +1,7 @@
 // Menu commands: the entry being typed is taken first; open, save, graph window.
 #include "Bildflaeche.h"
 #include "Dateibefehle.h"
+#include "Ergebnisvergleich.h"
 #include "Fenster.h"
 #include "Grafikfenster.h"
 
@@ -71,12 +72,11 @@ TEST_F(FensterTest, OeffnenZeigtDasProjektUndDieStatusleiste)
     EXPECT_EQ(e().Text14->text(), QStringLiteral("2,000"));
     EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
               QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT – Steg.VXT"));
-    EXPECT_TRUE(p.DateiGeladen);
-    EXPECT_FALSE(p.Berechnet);
-    // Until a calculation, another type option moves its mark and changes nothing else.
-    e().Option2->setChecked(true);
-    EXPECT_EQ(p.Typ, QStringLiteral("T"));
-    EXPECT_EQ(p.Projekt, QStringLiteral("Steg"));
+    // Calculated at once: the results are the file's, and the graph button may draw them.
+    EXPECT_FALSE(p.DateiGeladen);
+    EXPECT_TRUE(p.Berechnet);
+    EXPECT_FLOAT_EQ(p.A, 0.1F);
+    EXPECT_EQ(FremdeErgebnisse(p, *e().MSFlexGrid2), QString());
 }
 
 TEST_F(FensterTest, MisslungenesOeffnenLaesstDasProjektStehen)

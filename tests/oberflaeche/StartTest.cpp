@@ -80,6 +80,8 @@ TEST_F(FensterTest, MenuesInIhrerOrdnung)
                                     QStringLiteral("-"),
                                     QStringLiteral("Zeile ein&fügen"),
                                     QStringLiteral("Zeile &löschen"),
+                                    QStringLiteral("-"),
+                                    QStringLiteral("&Umlaufsinn umkehren"),
                                     QStringLiteral("&Ergebnisse"),
                                     QStringLiteral("&Berechnung"),
                                     QStringLiteral("Querschnitt + &Spannungen"),

@@ -10,6 +10,7 @@
 #include "EingabeGitter.h"
 #include "Eingabefenster.h"
 #include "ErgebnisGitter.h"
+#include "Ergebnisvergleich.h"
 #include "Grafikfenster.h"
 #include "Grenzwert.h"
 #include "Hauptfenster.h"
@@ -30,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -215,10 +217,10 @@ class Lauf {
     void menue()
     {
         static const char *const Befehle[] = {
-            "mNeu",       "moeffnen",        "mSpeichern",    "mspeichern",   "mOeffnen_alt",
-            "mBer",       "mzoomQS",         "mzoomQ",        "mEA",          "mEAmG",
-            "mGr",        "mWalzprofil",     "mRueckgaengig", "mWiederholen", "mKopieren",
-            "mEinfuegen", "mZeileEinfuegen", "mZeileLoeschen"};
+            "mNeu",       "moeffnen",        "mSpeichern",     "mspeichern",   "mOeffnen_alt",
+            "mBer",       "mzoomQS",         "mzoomQ",         "mEA",          "mEAmG",
+            "mGr",        "mWalzprofil",     "mRueckgaengig",  "mWiederholen", "mKopieren",
+            "mEinfuegen", "mZeileEinfuegen", "mZeileLoeschen", "mUmlaufsinn"};
         const char *name = Befehle[wuerfeln(static_cast<int>(std::size(Befehle)))];
         protokoll_ << QStringLiteral("Menü %1").arg(QString::fromLatin1(name));
         if (QAction *aktion = fenster_->findChild<QAction *>(QString::fromLatin1(name));
@@ -268,16 +270,21 @@ class Lauf {
         if (QString fehler = gitterPruefen(); !fehler.isEmpty()) {
             return fehler;
         }
+        // The results shown belong to the project's input, or there are none.
+        if (QString fehler = FremdeErgebnisse(p_, *e().MSFlexGrid2); !fehler.isEmpty()) {
+            return fehler;
+        }
         return felderPruefen();
     }
 
     // No NaN or Inf anywhere on the screen.
     QString zahlenPruefen()
     {
+        // As words: "einfachen" holds no infinity.
+        static const QRegularExpression unendlich(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
         const auto unzahl = [](const QString &text) {
-            return text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)
-                   || text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)
-                   || text.contains(QChar(0x221E));
+            return text.contains(unendlich) || text.contains(QChar(0x221E));
         };
         const auto beschriftungen = fenster_->findChildren<QLabel *>();
         for (const QLabel *label : beschriftungen) {
