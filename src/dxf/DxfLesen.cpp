@@ -4,6 +4,7 @@
 
 #include "Dateiart.h"
 #include "DxfPruefen.h"
+#include "DxfSchreiben.h"
 #include "DxfZahlformat.h"
 
 #include <QFile>
@@ -35,10 +36,17 @@ class Sammler final : public DL_CreationAdapter {
             zeichnung.einheit = wert;
         }
     }
+    // The export marks its principal axes with extended data of its own; dxflib reports the
+    // extended data before the entity it ends.
+    void addXDataApp(const std::string &anwendung) override
+    {
+        eigenesElement_ = anwendung == DxfEigeneAnwendung;
+    }
+    void endEntity() override { eigenesElement_ = false; }
     void addLine(const DL_LineData &d) override
     {
         Abschliessen();
-        if (!Modellbereich()) {
+        if (eigenesElement_ || !Modellbereich()) {
             return;
         }
         // LINE is given in world coordinates whatever its extrusion.
@@ -144,6 +152,7 @@ class Sammler final : public DL_CreationAdapter {
     }
 
     bool inBlock_ = false;
+    bool eigenesElement_ = false;
     std::unique_ptr<DxfElement> offen_;
     bool gespiegeltePolylinie_ = false;
 };
