@@ -120,7 +120,7 @@ TEST(DxfAusgeben, EbenenEinheitUndTexte)
         EXPECT_TRUE(d.contains(QByteArray("LAYER\n  5\n")) && d.contains(ebene)) << ebene;
     }
     // The outline's layer in colour 7, which shows on dark and light backgrounds.
-    EXPECT_TRUE(d.contains("  2\nUMRISS\n 70\n     0\n 62\n     7\n")) << d.toStdString();
+    EXPECT_TRUE(d.contains("  2\nUMRISS\n 70\n0\n 62\n7\n"));
     // Umlauts, dash, quotes and euro sign in the code page's bytes; only what it lacks escaped.
     EXPECT_TRUE(d.contains("Projekt: Br\xfc"
                            "cke \xfc"

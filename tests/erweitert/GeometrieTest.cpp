@@ -170,7 +170,6 @@ TEST(Geometrie, ObergrenzeDesNetzesLaesstDiePlastischenWerte)
         const double y = 2.0 * zahn;
         kamm.insert(kamm.end(), {{y + 1, 1}, {y + 1, 20}, {y, 20}, {y, 1}});
     }
-    const ErweiterteWerte genau = ErweiterteWerteBerechnen(kamm);
     const struct {
         int elemente;
         double sekunden;
@@ -186,8 +185,9 @@ TEST(Geometrie, ObergrenzeDesNetzesLaesstDiePlastischenWerte)
         EXPECT_FALSE(w.torsion);
         EXPECT_FALSE(w.geschaetzt);
         EXPECT_TRUE(w.meldung.contains(QString::fromUtf8(f.grenze))) << w.meldung.toStdString();
-        EXPECT_DOUBLE_EQ(w.Wply, genau.Wply);
-        EXPECT_DOUBLE_EQ(w.Wpl1, genau.Wpl1);
+        // Symmetric about y = 48.5: the back, 48 teeth beside the axis and the one across it.
+        EXPECT_NEAR(w.A, 97 + 49 * 19, 1e-9);
+        EXPECT_NEAR(w.Wplz, 48.5 * 48.5 + 19 * 1200 + 19 * 0.25, 1e-6);
         EXPECT_FALSE(w.Iw.has_value());
         EXPECT_TRUE(w.netz.dreiecke.empty());
     }
