@@ -273,8 +273,7 @@ int SichereAusgabe::Einsetzen(const QByteArray &von) const
     if (vorhandene_ == Vorhandene::Ersetzen) {
         return std::rename(von.constData(), nach.constData()) == 0 ? 0 : errno;
     }
-    if (::renameat2(AT_FDCWD, von.constData(), AT_FDCWD, nach.constData(), RENAME_NOREPLACE)
-        == 0) {
+    if (::renameat2(AT_FDCWD, von.constData(), AT_FDCWD, nach.constData(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {

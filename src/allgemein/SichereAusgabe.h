@@ -1,9 +1,9 @@
 // Writing a file so that a failure or an interruption never destroys the earlier file of that name.
 #pragma once
 
+#include "Vorhandene.h"
 #include <QIODevice>
 #include <QString>
-#include "Vorhandene.h"
 
 #include <QTemporaryFile>
 

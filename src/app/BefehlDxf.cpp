@@ -26,7 +26,8 @@ void Melden(const QString &befehl, const QString &text)
 int GibtEsSchon(const QString &befehl, const QString &was, const QString &pfad)
 {
     return FalscherAufruf(
-        befehl, QStringLiteral("%1 „%2“ gibt es schon; --ueberschreiben ersetzt sie").arg(was, pfad));
+        befehl,
+        QStringLiteral("%1 „%2“ gibt es schon; --ueberschreiben ersetzt sie").arg(was, pfad));
 }
 
 Vorhandene Umgang(bool ueberschreiben)

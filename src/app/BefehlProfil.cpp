@@ -194,10 +194,9 @@ int BefehlProfil(const QStringList &argumente)
     // Without --ueberschreiben only a new file is written: of several runs writing the same new
     // name one succeeds, the others are refused as if the file had been there before.
     bool gabEsSchon = false;
-    fehler = DateiSchreiben(p, ziel,
-                            parser.isSet(ueberschreiben) ? Vorhandene::Ersetzen
-                                                         : Vorhandene::Behalten,
-                            &gabEsSchon);
+    fehler = DateiSchreiben(
+        p, ziel, parser.isSet(ueberschreiben) ? Vorhandene::Ersetzen : Vorhandene::Behalten,
+        &gabEsSchon);
     if (gabEsSchon) {
         return gibtEsSchon();
     }

@@ -183,7 +183,7 @@ Leseergebnis DateiLesen(Projektzustand &p, const QString &pfad, bool alt)
 }
 
 QString DateiSchreiben(Projektzustand &p, const QString &pfad, Vorhandene vorhandene,
-                      bool *gabEsSchon)
+                       bool *gabEsSchon)
 {
     const Schreibergebnis datei = ProjektSchreiben(p);
     if (!datei.fehler.isEmpty()) {

@@ -24,8 +24,8 @@ using Uhr = std::chrono::steady_clock;
 // to the coordinates, so that a section far from the origin or a thin wall keeps its points.
 constexpr double RelativeToleranz = 1e-6;
 
-const QString WenigerAlsDrei = QStringLiteral(
-    "Der Umriss hat weniger als drei verschiedene Punkte: keine erweiterten Werte.");
+const QString WenigerAlsDrei =
+    QStringLiteral("Der Umriss hat weniger als drei verschiedene Punkte: keine erweiterten Werte.");
 
 struct Massstab {
     double y0 = 0;
@@ -102,14 +102,16 @@ QString Spaltmeldung(const std::vector<Spalt> &spalte, const Massstab &m)
     if (spalte.empty()) {
         return {};
     }
-    const auto breitester = std::max_element(
-        spalte.begin(), spalte.end(), [](const Spalt &a, const Spalt &b) { return a.breite < b.breite; });
+    const auto breitester =
+        std::max_element(spalte.begin(), spalte.end(),
+                         [](const Spalt &a, const Spalt &b) { return a.breite < b.breite; });
     const Punkt2 ort = m.zurueck(breitester->ort);
     // Rounding of the scaling leaves traces far below the section's size: shown as 0.
     const auto gerundet = [&](double wert) { return std::abs(wert) < 1e-12 * m.L ? 0.0 : wert; };
-    QString text = QStringLiteral("Ein Spalt der Breite %1 bei (%2; %3) wurde geschlossen: das "
-                                  "Material beiderseits gilt als verbunden.")
-                       .arg(Zahl(breitester->breite * m.L), Zahl(gerundet(ort.y)), Zahl(gerundet(ort.z)));
+    QString text =
+        QStringLiteral("Ein Spalt der Breite %1 bei (%2; %3) wurde geschlossen: das "
+                       "Material beiderseits gilt als verbunden.")
+            .arg(Zahl(breitester->breite * m.L), Zahl(gerundet(ort.y)), Zahl(gerundet(ort.z)));
     if (spalte.size() > 1) {
         text += QStringLiteral(" Geschlossen wurden %1 Spalte; der angegebene ist der breiteste.")
                     .arg(spalte.size());
@@ -231,16 +233,16 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
                 ? QStringLiteral("Das Netz für die Torsionswerte ließ sich nicht erzeugen")
                 : QStringLiteral("Das Netz für die Torsionswerte wurde %1 abgebrochen")
                       .arg(Grenztext(v.grenze, optionen));
-        return wie + QStringLiteral(": It, Wt, Iw und der Schubmittelpunkt fehlen; die "
-                                    "plastischen Werte brauchen kein Netz und sind exakt.");
+        return wie
+               + QStringLiteral(": It, Wt, Iw und der Schubmittelpunkt fehlen; die "
+                                "plastischen Werte brauchen kein Netz und sind exakt.");
     }
     if (v.grenze == Grenze::Keine) {
         return {};
     }
-    const QString fehler = v.geschaetzt
-                               ? QStringLiteral("geschätzter Fehler von It: %1 %.")
-                                     .arg(QString::number(100 * w.fehler, 'f', 3))
-                               : QStringLiteral("der Fehler von It ist nicht geschätzt.");
+    const QString fehler = v.geschaetzt ? QStringLiteral("geschätzter Fehler von It: %1 %.")
+                                              .arg(QString::number(100 * w.fehler, 'f', 3))
+                                        : QStringLiteral("der Fehler von It ist nicht geschätzt.");
     if (v.grenze == Grenze::Fehlschlag) {
         return QStringLiteral("Die Netzverfeinerung brach bei %1 Elementen ab; %2")
             .arg(w.elemente)
@@ -260,8 +262,7 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
 }
 
 // The torsion and warping values of the final mesh, back in the input system and units.
-void TorsionUebernehmen(ErweiterteWerte &w, Verfeinerung &v, const Massstab &m,
-                        double eckenAbstand)
+void TorsionUebernehmen(ErweiterteWerte &w, Verfeinerung &v, const Massstab &m, double eckenAbstand)
 {
     const double L = m.L;
     const double L3 = L * L * L;

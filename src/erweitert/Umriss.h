@@ -26,7 +26,7 @@ struct BereinigterUmriss {
     // Re-entrant corners turning by less (the points of a rounded corner): a polygon's weak
     // stress singularity, left out within a quarter of the shorter edge (point, distance).
     std::vector<std::pair<Punkt2, double>> flacheEcken;
-    std::vector<Spalt> spalte; // gaps closed by the tolerance
+    std::vector<Spalt> spalte;    // gaps closed by the tolerance
     double kleinsterWinkel = 180; // the smallest angle at a corner, inside or outside, degrees
     double flaeche = 0;
     double umfang = 0;

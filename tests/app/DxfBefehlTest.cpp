@@ -157,8 +157,9 @@ TEST(DxfBefehl, NurEinerVonGleichzeitigenLaeufenLegtDieDateiAn)
                   .status,
               0);
     // No temporary file is left behind.
-    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(
-                  QRegularExpression(QStringLiteral("^\\."))),
+    EXPECT_EQ(QDir(ordner)
+                  .entryList(QDir::Files | QDir::Hidden | QDir::System)
+                  .filter(QRegularExpression(QStringLiteral("^\\."))),
               QStringList());
 }
 

@@ -14,11 +14,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <vector>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -176,8 +176,9 @@ TEST(SicherSpeichernDeathTest, FehlendeBerechtigungWirdGenannt)
             }
             const QString fehler = SicherSpeichern(pfad, "x");
             std::fputs(fehler.toUtf8().constData(), stderr);
-            std::_Exit(fehler == QStringLiteral("Fehler beim Anlegen von „%1“: Keine Berechtigung")
-                                     .arg(pfad)
+            std::_Exit(fehler
+                               == QStringLiteral("Fehler beim Anlegen von „%1“: Keine Berechtigung")
+                                      .arg(pfad)
                            ? 0
                            : 1);
         },

@@ -146,9 +146,9 @@ TEST(Geometrie, GeschlossenerSpaltWirdGemeldet)
 {
     // A slotted square tube 10 x 10, wall 1, cut at the middle of the bottom by 1e-6.
     const double b = 0.5e-6;
-    const std::vector<Punkt2> geschlitzt = {{5 + b, 0}, {10, 0}, {10, 10}, {0, 10},
+    const std::vector<Punkt2> geschlitzt = {{5 + b, 0}, {10, 0},    {10, 10},   {0, 10},
                                             {0, 0},     {5 - b, 0}, {5 - b, 1}, {1, 1},
-                                            {1, 9},     {9, 9},  {9, 1},  {5 + b, 1}};
+                                            {1, 9},     {9, 9},     {9, 1},     {5 + b, 1}};
     const ErweiterteWerte w = ErweiterteWerteBerechnen(geschlitzt);
     ASSERT_TRUE(w.gueltig) << w.meldung.toStdString();
     EXPECT_GT(w.It, 300); // closed: the hollow section's It, not the open one's
