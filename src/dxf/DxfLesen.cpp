@@ -14,6 +14,7 @@
 #include <dxflib/dl_dxf.h>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -36,17 +37,17 @@ class Sammler final : public DL_CreationAdapter {
             zeichnung.einheit = wert;
         }
     }
-    // The export marks its principal axes with extended data of its own; dxflib reports the
-    // extended data before the entity it ends.
+    // The export marks its principal axes with extended data of its own. dxflib reports an
+    // entity's extended data while reading it, and the entity itself when the next one begins:
+    // the mark holds for the next entity reported.
     void addXDataApp(const std::string &anwendung) override
     {
-        eigenesElement_ = anwendung == DxfEigeneAnwendung;
+        eigenesElement_ = eigenesElement_ || anwendung == DxfEigeneAnwendung;
     }
-    void endEntity() override { eigenesElement_ = false; }
     void addLine(const DL_LineData &d) override
     {
         Abschliessen();
-        if (eigenesElement_ || !Modellbereich()) {
+        if (EigenesElement() || !Modellbereich()) {
             return;
         }
         // LINE is given in world coordinates whatever its extrusion.
@@ -57,7 +58,7 @@ class Sammler final : public DL_CreationAdapter {
     void addArc(const DL_ArcData &d) override
     {
         Abschliessen();
-        if (!Modellbereich()) {
+        if (EigenesElement() || !Modellbereich()) {
             return;
         }
         DxfElement e = Neu(DxfElement::Art::Bogen);
@@ -76,7 +77,7 @@ class Sammler final : public DL_CreationAdapter {
     void addCircle(const DL_CircleData &d) override
     {
         Abschliessen();
-        if (!Modellbereich()) {
+        if (EigenesElement() || !Modellbereich()) {
             return;
         }
         DxfElement e = Neu(DxfElement::Art::Kreis);
@@ -87,7 +88,7 @@ class Sammler final : public DL_CreationAdapter {
     void addPolyline(const DL_PolylineData &d) override
     {
         Abschliessen();
-        if (!Modellbereich()) {
+        if (EigenesElement() || !Modellbereich()) {
             return;
         }
         // 3D polylines and meshes (flags 8, 16, 64) lie in no plane of the section.
@@ -120,6 +121,8 @@ class Sammler final : public DL_CreationAdapter {
     }
 
   private:
+    // Whether the entity being reported carries the export's mark; the mark is used up.
+    bool EigenesElement() { return std::exchange(eigenesElement_, false); }
     bool Modellbereich()
     {
         if (inBlock_) {

@@ -153,7 +153,6 @@ void Achsen(DL_Dxf &dxf, DL_WriterA &dw, const Inhalt &inhalt, const Rahmen &r)
 {
     const DL_Attributes achsen("ACHSEN", 256, -1, "BYLAYER", 1.0);
     dxf.writePoint(dw, DL_PointData(inhalt.ys, inhalt.zs, 0.0), achsen);
-    EigenesElement(dw, "Schwerpunkt");
     // Each axis reaches past the outline on both sides.
     const double halb = 0.6 * std::hypot(r.xmax - r.xmin, r.ymax - r.ymin);
     for (const double winkel : {inhalt.phi, inhalt.phi + 90.0}) {

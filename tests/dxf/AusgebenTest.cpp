@@ -154,6 +154,26 @@ TEST(DxfAusgeben, EbenenEinheitUndTexte)
               u"sich als DXF-Zeichnung ausgeben.");
 }
 
+// The import leaves out the lines the export marks as its own, and only those: the mark of one
+// line does not carry over to the lines after it.
+TEST(DxfAusgeben, NurDieMarkiertenLinienFehlenBeimEinlesen)
+{
+    QString fehler;
+    const DxfZeichnung z = DxfLesen(Zeichnung()
+                                        .Linie(-5, 5, 15, 5)
+                                        .Gruppe(1001, DxfEigeneAnwendung)
+                                        .Gruppe(1000, "Hauptachse")
+                                        .Linie(0, 0, 10, 0)
+                                        .Linie(10, 0, 10, 10)
+                                        .Linie(10, 10, 0, 10)
+                                        .Linie(0, 10, 0, 0)
+                                        .Datei(),
+                                    QStringLiteral("t.dxf"), fehler);
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    ASSERT_EQ(z.elemente.size(), 4U);
+    EXPECT_EQ(z.elemente[0].scheitel[0].y, 0);
+}
+
 TEST(DxfAusgeben, DateiWirdSicherErsetzt)
 {
     QTemporaryDir ordner;
