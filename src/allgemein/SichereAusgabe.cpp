@@ -92,27 +92,47 @@ QString Grund(QFileDevice::FileError fehler)
     }
 }
 
-QString Grund(int fehlernummer)
+} // namespace
+
+QString SystemGrund(int fehlernummer)
 {
     switch (fehlernummer) {
+    case 0:
+        return {};
     case ENOSPC:
     case EDQUOT:
         return QStringLiteral("kein Platz auf dem Datenträger");
     case EACCES:
     case EPERM:
-    case EROFS:
         return QStringLiteral("keine Berechtigung");
+    case EROFS:
+        return QStringLiteral("schreibgeschützter Datenträger");
     case EIO:
         return QStringLiteral("Ein-/Ausgabefehler");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Ordner nicht gefunden");
+    case ENAMETOOLONG:
+        return QStringLiteral("Name zu lang");
+    case ELOOP:
+        return QStringLiteral("zu viele symbolische Verweise");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("zu viele offene Dateien");
+    case EEXIST:
+        return QStringLiteral("die Datei gibt es schon");
     default:
-        return {};
+        return QStringLiteral("Systemfehler %1").arg(fehlernummer);
     }
 }
 
-} // namespace
-
-SichereAusgabe::SichereAusgabe(const QString &pfad) : name_(QDir::toNativeSeparators(pfad))
+SichereAusgabe::SichereAusgabe(const QString &pfad, Vorhandene vorhandene)
+    : name_(QDir::toNativeSeparators(pfad)), vorhandene_(vorhandene)
 {
+    if (vorhandene == Vorhandene::Behalten) {
+        ziel_ = pfad; // a link there is a taken name, never followed
+        return;
+    }
     // The regular file that a symbolic link leads to is replaced, the link itself stays.
     QFileInfo info(pfad);
     for (int tiefe = 0; tiefe < 40 && info.isSymLink(); ++tiefe) {
@@ -130,13 +150,20 @@ QString SichereAusgabe::Fehler(const QString &was, const QString &grund) const
 {
     QString text = QStringLiteral("Fehler beim %1 von „%2“").arg(was, name_);
     if (!grund.isEmpty()) {
-        text += QStringLiteral(" (") + grund + QLatin1Char(')');
+        text += QStringLiteral(": ") + grund.front().toUpper() + grund.mid(1);
     }
     return text;
 }
 
 QString SichereAusgabe::Beginnen()
 {
+    gabEsSchon_ = false;
+    struct stat belegt {};
+    if (vorhandene_ == Vorhandene::Behalten
+        && ::lstat(QFile::encodeName(ziel_).constData(), &belegt) == 0) {
+        gabEsSchon_ = true;
+        return Fehler(QStringLiteral("Anlegen"), SystemGrund(EEXIST));
+    }
     if (ziel_.isEmpty()) {
         return Fehler(QStringLiteral("Schreiben"), QStringLiteral("zu viele symbolische Verweise"));
     }
@@ -150,8 +177,15 @@ QString SichereAusgabe::Beginnen()
     }
     temporaer_.setFileTemplate(
         ziel.dir().filePath(QLatin1Char('.') + ziel.fileName() + QStringLiteral(".XXXXXX")));
+    errno = 0;
     if (!temporaer_.open()) {
-        return Fehler(QStringLiteral("Anlegen"), Grund(temporaer_.error()));
+        // errno of the failed open names the reason; Qt's own error only knows a few.
+        const int fehlernummer = errno;
+        QString grund = SystemGrund(fehlernummer);
+        if (grund.isEmpty()) {
+            grund = Grund(temporaer_.error());
+        }
+        return Fehler(QStringLiteral("Anlegen"), grund);
     }
     AbbruchAbfangen();
     LaufendMerken(temporaer_.fileName());
@@ -190,14 +224,14 @@ qint64 SichereAusgabe::writeData(const char *daten, qint64 laenge)
 
 QString SichereAusgabe::Schreibfehler(int fehlernummer)
 {
-    QString grund = Grund(fehlernummer != 0 ? fehlernummer : fehlernummer_);
+    QString grund = SystemGrund(fehlernummer != 0 ? fehlernummer : fehlernummer_);
     if (grund.isEmpty()) {
         grund = Grund(fehlerart_ != QFileDevice::NoError ? fehlerart_ : temporaer_.error());
     }
     // A short write leaves no error number: on a full disk the kernel writes what still fits.
     if (grund.isEmpty()
         && QStorageInfo(QFileInfo(temporaer_.fileName()).path()).bytesAvailable() < 4096) {
-        grund = Grund(ENOSPC);
+        grund = SystemGrund(ENOSPC);
     }
     Verwerfen();
     return Fehler(QStringLiteral("Schreiben"), grund);
@@ -215,15 +249,41 @@ QString SichereAusgabe::Abschliessen()
     if (::fsync(temporaer_.handle()) != 0) {
         return Schreibfehler(errno);
     }
-    const QByteArray von = QFile::encodeName(temporaer_.fileName());
-    if (std::rename(von.constData(), QFile::encodeName(ziel_).constData()) != 0) {
-        return Schreibfehler(errno);
+    if (const int fehlernummer = Einsetzen(QFile::encodeName(temporaer_.fileName()))) {
+        if (fehlernummer == EEXIST) {
+            gabEsSchon_ = true;
+            Verwerfen();
+            return Fehler(QStringLiteral("Anlegen"), SystemGrund(EEXIST));
+        }
+        return Schreibfehler(fehlernummer);
     }
     laufendGesetzt = 0;
     temporaer_.setAutoRemove(false);
     temporaer_.close();
     QIODevice::close();
     return {};
+}
+
+// Puts the finished temporary file in the target's place; 0 or the errno of the failure. Without
+// replacing, the kernel's rename refuses an existing name in the same step; a file system that
+// lacks that rename gets a hard link, which refuses an existing name just as well.
+int SichereAusgabe::Einsetzen(const QByteArray &von) const
+{
+    const QByteArray nach = QFile::encodeName(ziel_);
+    if (vorhandene_ == Vorhandene::Ersetzen) {
+        return std::rename(von.constData(), nach.constData()) == 0 ? 0 : errno;
+    }
+    if (::renameat2(AT_FDCWD, von.constData(), AT_FDCWD, nach.constData(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        return errno;
+    }
+    if (::link(von.constData(), nach.constData()) != 0) {
+        return errno;
+    }
+    ::unlink(von.constData());
+    return 0;
 }
 
 void SichereAusgabe::Verwerfen()
@@ -238,13 +298,17 @@ void SichereAusgabe::Verwerfen()
     }
 }
 
-QString SicherSpeichern(const QString &pfad, const QByteArray &daten)
+QString SicherSpeichern(const QString &pfad, const QByteArray &daten, Vorhandene vorhandene,
+                        bool *gabEsSchon)
 {
-    SichereAusgabe ausgabe(pfad);
+    SichereAusgabe ausgabe(pfad, vorhandene);
     QString fehler = ausgabe.Beginnen();
-    if (!fehler.isEmpty()) {
-        return fehler;
+    if (fehler.isEmpty()) {
+        ausgabe.write(daten); // a failed write is reported by Abschliessen
+        fehler = ausgabe.Abschliessen();
     }
-    ausgabe.write(daten); // a failed write is reported by Abschliessen
-    return ausgabe.Abschliessen();
+    if (gabEsSchon != nullptr) {
+        *gabEsSchon = ausgabe.GabEsSchon();
+    }
+    return fehler;
 }

@@ -21,6 +21,20 @@ void Melden(const QString &befehl, const QString &text)
     TextAusgeben(stderr, QStringLiteral("vilo %1: %2\n").arg(befehl, text));
 }
 
+// The refusal of a taken name, before the work and when another process took the name while
+// this one worked (only one of several writers to a new name succeeds).
+int GibtEsSchon(const QString &befehl, const QString &was, const QString &pfad)
+{
+    return FalscherAufruf(
+        befehl,
+        QStringLiteral("%1 „%2“ gibt es schon; --ueberschreiben ersetzt sie").arg(was, pfad));
+}
+
+Vorhandene Umgang(bool ueberschreiben)
+{
+    return ueberschreiben ? Vorhandene::Ersetzen : Vorhandene::Behalten;
+}
+
 } // namespace
 
 int BefehlDxfEinlesen(const QStringList &argumente)
@@ -69,9 +83,7 @@ int BefehlDxfEinlesen(const QStringList &argumente)
         return FalscherAufruf(befehl, QStringLiteral("ZIEL ist die Zeichnung selbst"));
     }
     if (ArtDerDatei(ziel) != Dateiart::Fehlt && !parser.isSet(ueberschreiben)) {
-        return FalscherAufruf(
-            befehl,
-            QStringLiteral("ZIEL „%1“ gibt es schon; --ueberschreiben ersetzt sie").arg(ziel));
+        return GibtEsSchon(befehl, QStringLiteral("ZIEL"), ziel);
     }
 
     const DxfUmriss umriss = DxfDateiEinlesen(zeichnung, optionen);
@@ -88,7 +100,12 @@ int BefehlDxfEinlesen(const QStringList &argumente)
     Vorgaben(p);
     p.Projekt = QFileInfo(zeichnung).completeBaseName();
     DxfInsProjekt(p, umriss, optionen.einheit);
-    const QString fehler = DateiSchreiben(p, ziel);
+    bool gabEsSchon = false;
+    const QString fehler =
+        DateiSchreiben(p, ziel, Umgang(parser.isSet(ueberschreiben)), &gabEsSchon);
+    if (gabEsSchon) {
+        return GibtEsSchon(befehl, QStringLiteral("ZIEL"), ziel);
+    }
     if (!fehler.isEmpty()) {
         Melden(befehl, fehler);
         return 1;
@@ -103,7 +120,9 @@ int BefehlDxfAusgeben(const QStringList &argumente)
     QCommandLineParser parser;
     const QCommandLineOption alt(QStringLiteral("alt"));
     const QCommandLineOption ueberschreiben(QStringLiteral("ueberschreiben"));
-    parser.addOptions({alt, ueberschreiben});
+    const QCommandLineOption versionOption(QStringLiteral("version"), QString(),
+                                           QStringLiteral("R12|R2000"), QStringLiteral("R2000"));
+    parser.addOptions({alt, ueberschreiben, versionOption});
     if (const std::optional<int> ende = OptionenLesen(parser, befehl, argumente)) {
         return *ende;
     }
@@ -111,15 +130,20 @@ int BefehlDxfAusgeben(const QStringList &argumente)
     if (dateien.size() != 2) {
         return FalscherAufruf(befehl, QStringLiteral("PROJEKT und ZEICHNUNG.dxf angeben"));
     }
+    DxfDateiOptionen optionen;
+    const QString version = parser.value(versionOption).toUpper();
+    if (version != u"R12" && version != u"R2000") {
+        return FalscherAufruf(befehl, QStringLiteral("--version muss R12 oder R2000 sein"));
+    }
+    optionen.version = version == u"R12" ? DxfVersion::R12 : DxfVersion::R2000;
+    optionen.vorhandene = Umgang(parser.isSet(ueberschreiben));
     const QString &projekt = dateien[0];
     const QString &zeichnung = dateien[1];
     if (DieselbeDatei(projekt, zeichnung)) {
         return FalscherAufruf(befehl, QStringLiteral("ZEICHNUNG ist die Projektdatei selbst"));
     }
     if (ArtDerDatei(zeichnung) != Dateiart::Fehlt && !parser.isSet(ueberschreiben)) {
-        return FalscherAufruf(
-            befehl, QStringLiteral("ZEICHNUNG „%1“ gibt es schon; --ueberschreiben ersetzt sie")
-                        .arg(zeichnung));
+        return GibtEsSchon(befehl, QStringLiteral("ZEICHNUNG"), zeichnung);
     }
     Projektzustand p;
     Programmstart(p, Startverzeichnis(QCoreApplication::applicationDirPath()));
@@ -129,9 +153,13 @@ int BefehlDxfAusgeben(const QStringList &argumente)
         return 1;
     }
     QStringList hinweise;
-    const QString fehler = DxfDateiSchreiben(p, zeichnung, hinweise);
+    bool gabEsSchon = false;
+    const QString fehler = DxfDateiSchreiben(p, zeichnung, hinweise, optionen, &gabEsSchon);
     for (const QString &hinweis : hinweise) {
         Melden(befehl, hinweis);
+    }
+    if (gabEsSchon) {
+        return GibtEsSchon(befehl, QStringLiteral("ZEICHNUNG"), zeichnung);
     }
     if (!fehler.isEmpty()) {
         Melden(befehl, fehler);

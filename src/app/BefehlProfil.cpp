@@ -164,10 +164,13 @@ int BefehlProfil(const QStringList &argumente)
             befehl,
             QStringLiteral("DATEI „%1“ muss auf den Typbuchstaben %2 enden").arg(ziel, typ));
     }
-    if (QFileInfo::exists(ziel) && !parser.isSet(ueberschreiben)) {
+    const auto gibtEsSchon = [&] {
         return FalscherAufruf(
             befehl,
             QStringLiteral("DATEI „%1“ gibt es schon; --ueberschreiben ersetzt sie").arg(ziel));
+    };
+    if (QFileInfo::exists(ziel) && !parser.isSet(ueberschreiben)) {
+        return gibtEsSchon();
     }
 
     Projektzustand p;
@@ -188,7 +191,15 @@ int BefehlProfil(const QStringList &argumente)
     if (!fehler.isEmpty()) {
         return FalscherAufruf(befehl, fehler);
     }
-    fehler = DateiSchreiben(p, ziel);
+    // Without --ueberschreiben only a new file is written: of several runs writing the same new
+    // name one succeeds, the others are refused as if the file had been there before.
+    bool gabEsSchon = false;
+    fehler = DateiSchreiben(
+        p, ziel, parser.isSet(ueberschreiben) ? Vorhandene::Ersetzen : Vorhandene::Behalten,
+        &gabEsSchon);
+    if (gabEsSchon) {
+        return gibtEsSchon();
+    }
     if (!fehler.isEmpty()) {
         TextAusgeben(stderr, QStringLiteral("vilo profil: ") + fehler + QLatin1Char('\n'));
         return 1;

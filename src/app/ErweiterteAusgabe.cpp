@@ -45,17 +45,23 @@ QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &L)
     aus += Zeile(QStringLiteral("αply, αplz"), QString(),
                  Formatieren(w.alphaply, QStringLiteral("#0.0000")),
                  Formatieren(w.alphaplz, QStringLiteral("#0.0000")));
-    aus += Zeile(QStringLiteral("It"), L4, Zahl(w.It));
-    aus += Zeile(QStringLiteral("Wt"), L3, Zahl(w.Wt));
+    const QString ohneNetz = QStringLiteral("nicht berechnet");
+    aus += Zeile(QStringLiteral("It"), L4, w.torsion ? Zahl(w.It) : ohneNetz);
+    aus += Zeile(QStringLiteral("Wt"), L3, w.torsion ? Zahl(w.Wt) : ohneNetz);
     if (w.Iw) {
         aus += Zeile(QStringLiteral("Iw"), L6, Zahl(*w.Iw));
     }
     if (w.yM && w.zM) {
         aus += Zeile(QStringLiteral("yM, zM"), L, Zahl(*w.yM), Zahl(*w.zM));
     }
-    aus += Zeile(QStringLiteral("Fehler It"), QStringLiteral("%"),
-                 Formatieren(100 * w.fehler, QStringLiteral("#0.0000")));
-    aus += Zeile(QStringLiteral("Elemente"), QString(), QString::number(w.elemente));
+    // An error that two meshes did not estimate is no 100 %: it is not known.
+    const bool geschaetzt = w.torsion && w.geschaetzt;
+    aus += Zeile(QStringLiteral("Fehler It"), geschaetzt ? QStringLiteral("%") : QString(),
+                 geschaetzt ? Formatieren(100 * w.fehler, QStringLiteral("#0.0000"))
+                            : QStringLiteral("nicht geschätzt"));
+    if (w.torsion) {
+        aus += Zeile(QStringLiteral("Elemente"), QString(), QString::number(w.elemente));
+    }
     if (w.eckenAbstand > 0) {
         aus += QStringLiteral("τmax ohne die Spannungen näher als %1 %2 an scharfen Ecken\n")
                    .arg(Formatieren(w.eckenAbstand, QStringLiteral("#0.0000")), L);
@@ -72,11 +78,16 @@ std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const Erwe
     const std::pair<const char *, double> werte[] = {
         {"Wply", w.Wply}, {"Wplz", w.Wplz}, {"ypl", w.ypl},           {"zpl", w.zpl},
         {"Wpl1", w.Wpl1}, {"Wpl2", w.Wpl2}, {"alphaply", w.alphaply}, {"alphaplz", w.alphaplz},
-        {"It", w.It},     {"Wt", w.Wt},
     };
     for (const auto &[name, wert] : werte) {
         felder.emplace_back(name, JsonZahl(wert));
     }
+    // Without a mesh only the plastic values exist.
+    if (!w.torsion) {
+        return felder;
+    }
+    felder.emplace_back("It", JsonZahl(w.It));
+    felder.emplace_back("Wt", JsonZahl(w.Wt));
     if (w.Iw) {
         felder.emplace_back("Iw", JsonZahl(*w.Iw));
     }
@@ -84,7 +95,9 @@ std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const Erwe
         felder.emplace_back("yM", JsonZahl(*w.yM));
         felder.emplace_back("zM", JsonZahl(*w.zM));
     }
-    felder.emplace_back("fehler", JsonZahl(w.fehler));
+    if (w.geschaetzt) {
+        felder.emplace_back("fehler", JsonZahl(w.fehler));
+    }
     felder.emplace_back("elemente", QByteArray::number(w.elemente));
     if (w.eckenAbstand > 0) {
         felder.emplace_back("eckenAbstand", JsonZahl(w.eckenAbstand));

@@ -183,13 +183,14 @@ Leseergebnis DateiLesen(Projektzustand &p, const QString &pfad, bool alt)
     return ergebnis;
 }
 
-QString DateiSchreiben(Projektzustand &p, const QString &pfad)
+QString DateiSchreiben(Projektzustand &p, const QString &pfad, Vorhandene vorhandene,
+                       bool *gabEsSchon)
 {
     const Schreibergebnis datei = ProjektSchreiben(p);
     if (!datei.fehler.isEmpty()) {
         return datei.fehler;
     }
-    const QString fehler = SicherSpeichern(pfad, datei.daten);
+    const QString fehler = SicherSpeichern(pfad, datei.daten, vorhandene, gabEsSchon);
     if (!fehler.isEmpty()) {
         return fehler + Aufgetreten;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ProjektLesen.h"
+#include "Vorhandene.h"
 
 #include <QChar>
 #include <QString>
@@ -25,8 +26,10 @@ Leseergebnis DateiLesen(Projektzustand &p, const QString &pfad, bool alt);
 
 // Writes the project in the current format without ever destroying an earlier file of that name;
 // sets Datei to the full name when it succeeded. An empty text on success, else the message to
-// show (refusals of a text stand alone; failures end in " aufgetreten!").
-QString DateiSchreiben(Projektzustand &p, const QString &pfad);
+// show (refusals of a text stand alone; failures end in " aufgetreten!"). With
+// Vorhandene::Behalten only a new file is written (see SichereAusgabe).
+QString DateiSchreiben(Projektzustand &p, const QString &pfad,
+                       Vorhandene vorhandene = Vorhandene::Ersetzen, bool *gabEsSchon = nullptr);
 
 // Save as: the save dialog, the file-name rule, the file. false when nothing was written
 // (cancelled, refused or failed; the message has been shown). The window names the file in its

@@ -22,6 +22,16 @@ QString ErweiterteZeile::vorlesetext() const
     return text;
 }
 
+namespace {
+
+// A value of the torsion mesh; none when no mesh could be made.
+std::optional<double> Mitnetz(const ErweiterteWerte &w, double wert)
+{
+    return w.torsion ? std::optional<double>(wert) : std::nullopt;
+}
+
+} // namespace
+
 std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QString &einheit)
 {
     if (!w.gueltig) {
@@ -40,8 +50,8 @@ std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QS
         {QStringLiteral("Plastisches Widerstandsmoment um 2"), QStringLiteral("Wpl,2"), w.Wpl2, L3},
         {QStringLiteral("Plastischer Formbeiwert für y"), QStringLiteral("αpl,y"), w.alphaply, {}},
         {QStringLiteral("Plastischer Formbeiwert für z"), QStringLiteral("αpl,z"), w.alphaplz, {}},
-        {QStringLiteral("Torsionsträgheitsmoment"), QStringLiteral("It"), w.It, L4},
-        {QStringLiteral("Torsionswiderstandsmoment"), QStringLiteral("Wt"), w.Wt, L3},
+        {QStringLiteral("Torsionsträgheitsmoment"), QStringLiteral("It"), Mitnetz(w, w.It), L4},
+        {QStringLiteral("Torsionswiderstandsmoment"), QStringLiteral("Wt"), Mitnetz(w, w.Wt), L3},
         {QStringLiteral("Wölbwiderstand"), QStringLiteral("Iw"), w.Iw, L6},
         {QStringLiteral("Schubmittelpunkt"), QStringLiteral("yM"), w.yM, L1},
         {QStringLiteral("Schubmittelpunkt"), QStringLiteral("zM"), w.zM, L1},
@@ -50,11 +60,13 @@ std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QS
 
 QString Genauigkeitszeile(const ErweiterteWerte &w)
 {
-    if (!w.gueltig) {
+    if (!w.gueltig || !w.torsion) {
         return {};
     }
-    QString text = QStringLiteral("Genauigkeit ±") + Anzeigezahl(w.fehler * 100, 2)
-                   + QStringLiteral(" % (") + QString::number(w.elemente)
+    QString text = (w.geschaetzt ? QStringLiteral("Genauigkeit ±") + Anzeigezahl(w.fehler * 100, 2)
+                                       + QStringLiteral(" %")
+                                 : QStringLiteral("Genauigkeit nicht geschätzt"))
+                   + QStringLiteral(" (") + QString::number(w.elemente)
                    + QStringLiteral(" Elemente)");
     if (w.begrenzt) {
         text += QStringLiteral(", Verfeinerung begrenzt");

@@ -11,7 +11,8 @@
 struct ErweiterteZeile {
     QString groesse;
     QString symbol;
-    std::optional<double> wert; // none: not defined for this outline (separate parts)
+    std::optional<double> wert; // none: not defined for this outline (separate parts) or not
+                                // computed (no mesh within the caps)
     QString einheit;
 
     // The value with six significant digits in the user's locale; "–" when not defined.
@@ -24,8 +25,9 @@ struct ErweiterteZeile {
 // (none otherwise); einheit is the project's length unit ("cm"), powers follow it ("cm3").
 std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &werte, const QString &einheit);
 
-// "Genauigkeit ±0,05 % (1234 Elemente)", with ", Verfeinerung begrenzt" when a cap stopped it.
-// Empty for values that are not valid.
+// "Genauigkeit ±0,05 % (1234 Elemente)", with ", Verfeinerung begrenzt" when a cap stopped it;
+// "Genauigkeit nicht geschätzt (…)" after a single mesh. Empty for values that are not valid and
+// for values without a mesh.
 QString Genauigkeitszeile(const ErweiterteWerte &werte);
 
 // The table as tab-separated lines with a heading line, then the accuracy line and the note:

@@ -4,6 +4,7 @@
 
 #include "Dateiart.h"
 #include "DxfPruefen.h"
+#include "DxfSchreiben.h"
 #include "DxfZahlformat.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <dxflib/dl_dxf.h>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -35,10 +37,17 @@ class Sammler final : public DL_CreationAdapter {
             zeichnung.einheit = wert;
         }
     }
+    // The export marks its principal axes with extended data of its own. dxflib reports an
+    // entity's extended data while reading it, and the entity itself when the next one begins:
+    // the mark holds for the next entity reported.
+    void addXDataApp(const std::string &anwendung) override
+    {
+        eigenesElement_ = eigenesElement_ || anwendung == DxfEigeneAnwendung;
+    }
     void addLine(const DL_LineData &d) override
     {
         Abschliessen();
-        if (!Modellbereich()) {
+        if (EigenesElement() || !Modellbereich()) {
             return;
         }
         // LINE is given in world coordinates whatever its extrusion.
@@ -49,7 +58,7 @@ class Sammler final : public DL_CreationAdapter {
     void addArc(const DL_ArcData &d) override
     {
         Abschliessen();
-        if (!Modellbereich()) {
+        if (EigenesElement() || !Modellbereich()) {
             return;
         }
         DxfElement e = Neu(DxfElement::Art::Bogen);
@@ -68,7 +77,7 @@ class Sammler final : public DL_CreationAdapter {
     void addCircle(const DL_CircleData &d) override
     {
         Abschliessen();
-        if (!Modellbereich()) {
+        if (EigenesElement() || !Modellbereich()) {
             return;
         }
         DxfElement e = Neu(DxfElement::Art::Kreis);
@@ -79,7 +88,7 @@ class Sammler final : public DL_CreationAdapter {
     void addPolyline(const DL_PolylineData &d) override
     {
         Abschliessen();
-        if (!Modellbereich()) {
+        if (EigenesElement() || !Modellbereich()) {
             return;
         }
         // 3D polylines and meshes (flags 8, 16, 64) lie in no plane of the section.
@@ -112,6 +121,8 @@ class Sammler final : public DL_CreationAdapter {
     }
 
   private:
+    // Whether the entity being reported carries the export's mark; the mark is used up.
+    bool EigenesElement() { return std::exchange(eigenesElement_, false); }
     bool Modellbereich()
     {
         if (inBlock_) {
@@ -144,6 +155,7 @@ class Sammler final : public DL_CreationAdapter {
     }
 
     bool inBlock_ = false;
+    bool eigenesElement_ = false;
     std::unique_ptr<DxfElement> offen_;
     bool gespiegeltePolylinie_ = false;
 };

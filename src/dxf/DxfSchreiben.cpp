@@ -2,6 +2,7 @@
 #include "DxfSchreiben.h"
 
 #include "Ausrunden.h"
+#include "DxfBesitzer.h"
 #include "DxfLesen.h"
 #include "DxfZahlformat.h"
 #include "Meldungssammler.h"
@@ -10,13 +11,15 @@
 #include "Schlitze.h"
 #include "SichereAusgabe.h"
 #include "Umrissgeometrie.h"
+#include "Zeichensatz.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <dxflib/dl_dxf.h>
 #include <memory>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,14 +29,18 @@ int Insunits(const QString &einheit)
     return e == u"mm" ? 4 : (e == u"cm" ? 5 : (e == u"m" ? 6 : 0));
 }
 
-// A text in the drawing's code page ANSI_1252: Latin-1 characters as their byte, every other
-// one as the \U+XXXX escape that DXF readers know.
+// A text in the drawing's code page ANSI_1252: each character that the code page holds (the euro
+// sign and typographic quotes and dashes too) as its byte, every other one, and control
+// characters, as the \U+XXXX escape that DXF readers know.
 std::string Codepage(const QString &text)
 {
     std::string bytes;
     for (const char32_t c : text.toUcs4()) {
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            bytes += static_cast<char>(c);
+        const QString zeichen = QString::fromUcs4(&c, 1);
+        const std::optional<QByteArray> byte =
+            c >= 0x20 && (c < 0x7F || c > 0x9F) ? NachWindows1252(zeichen) : std::nullopt;
+        if (byte && byte->size() == 1) {
+            bytes += byte->front();
         } else {
             bytes += QStringLiteral("\\U+%1")
                          .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))
@@ -57,7 +64,14 @@ struct Inhalt {
     double phi = 0;
 };
 
-void Schreiben(DL_Dxf &dxf, DL_WriterA &dw, const Projektzustand &p, const Inhalt &inhalt)
+struct Rahmen {
+    double xmin = HUGE_VAL;
+    double ymin = HUGE_VAL;
+    double xmax = -HUGE_VAL;
+    double ymax = -HUGE_VAL;
+};
+
+void Kopf(DL_Dxf &dxf, DL_WriterA &dw, const Projektzustand &p)
 {
     dxf.writeHeader(dw);
     dw.dxfString(9, "$INSUNITS");
@@ -65,7 +79,11 @@ void Schreiben(DL_Dxf &dxf, DL_WriterA &dw, const Projektzustand &p, const Inhal
     dw.dxfString(9, "$DWGCODEPAGE");
     dw.dxfString(3, "ANSI_1252");
     dw.sectionEnd();
+}
 
+// The tables in the order of dxflib's documentation; R12 has no block records.
+void Tabellen(DL_Dxf &dxf, DL_WriterA &dw, bool r2000)
+{
     dw.sectionTables();
     dxf.writeVPort(dw);
     dw.tableLinetypes(3);
@@ -74,8 +92,9 @@ void Schreiben(DL_Dxf &dxf, DL_WriterA &dw, const Projektzustand &p, const Inhal
     dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
     dw.tableEnd();
     dw.tableLayers(4);
-    Schicht(dxf, dw, "0", DL_Codes::black);
-    Schicht(dxf, dw, "UMRISS", DL_Codes::black);
+    // Colour 7 is white on a dark background and black on a light one.
+    Schicht(dxf, dw, "0", DL_Codes::white);
+    Schicht(dxf, dw, "UMRISS", DL_Codes::white);
     Schicht(dxf, dw, "ACHSEN", DL_Codes::red);
     Schicht(dxf, dw, "TEXT", DL_Codes::blue);
     dw.tableEnd();
@@ -84,70 +103,101 @@ void Schreiben(DL_Dxf &dxf, DL_WriterA &dw, const Projektzustand &p, const Inhal
     dw.tableEnd();
     dxf.writeView(dw);
     dxf.writeUcs(dw);
-    dw.tableAppid(1);
+    dw.tableAppid(2);
     dxf.writeAppid(dw, "ACAD");
+    dxf.writeAppid(dw, DxfEigeneAnwendung);
     dw.tableEnd();
     dxf.writeDimStyle(dw, 1, 1, 1, 1, 1);
-    dxf.writeBlockRecord(dw);
-    dw.tableEnd();
+    if (r2000) {
+        dxf.writeBlockRecord(dw);
+        dw.tableEnd();
+    }
     dw.sectionEnd();
 
     dw.sectionBlocks();
-    dxf.writeBlock(dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
-    dxf.writeEndBlock(dw, "*Model_Space");
-    dxf.writeBlock(dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
-    dxf.writeEndBlock(dw, "*Paper_Space");
-    dxf.writeBlock(dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
-    dxf.writeEndBlock(dw, "*Paper_Space0");
+    if (r2000) {
+        for (const char *block : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+            dxf.writeBlock(dw, DL_BlockData(block, 0, 0.0, 0.0, 0.0));
+            dxf.writeEndBlock(dw, block);
+        }
+    }
     dw.sectionEnd();
+}
 
-    dw.sectionEntities();
+Rahmen Schleifen(DL_Dxf &dxf, DL_WriterA &dw, const Inhalt &inhalt)
+{
     const DL_Attributes umriss("UMRISS", 256, -1, "BYLAYER", 1.0);
-    double xmin = HUGE_VAL;
-    double ymin = HUGE_VAL;
-    double xmax = -HUGE_VAL;
-    double ymax = -HUGE_VAL;
+    Rahmen r;
     for (const DxfSchleife &s : inhalt.schleifen) {
         dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(s.size()), 0, 0, 1), umriss);
         for (const DxfPunkt &q : s) {
             dxf.writeVertex(dw, DL_VertexData(q.x, q.y, 0.0, 0.0));
-            xmin = std::min(xmin, q.x);
-            ymin = std::min(ymin, q.y);
-            xmax = std::max(xmax, q.x);
-            ymax = std::max(ymax, q.y);
+            r.xmin = std::min(r.xmin, q.x);
+            r.ymin = std::min(r.ymin, q.y);
+            r.xmax = std::max(r.xmax, q.x);
+            r.ymax = std::max(r.ymax, q.y);
         }
         dxf.writePolylineEnd(dw);
     }
-    const double weite = std::max(xmax - xmin, ymax - ymin);
-    if (inhalt.mitAchsen) {
-        const DL_Attributes achsen("ACHSEN", 256, -1, "BYLAYER", 1.0);
-        dxf.writePoint(dw, DL_PointData(inhalt.ys, inhalt.zs, 0.0), achsen);
-        // Each axis reaches past the outline on both sides.
-        const double halb = 0.6 * std::hypot(xmax - xmin, ymax - ymin);
-        for (const double winkel : {inhalt.phi, inhalt.phi + 90.0}) {
-            const double c = std::cos(winkel * M_PI / 180.0) * halb;
-            const double s = std::sin(winkel * M_PI / 180.0) * halb;
-            dxf.writeLine(
-                dw,
-                DL_LineData(inhalt.ys - c, inhalt.zs - s, 0.0, inhalt.ys + c, inhalt.zs + s, 0.0),
-                achsen);
-        }
+    return r;
+}
+
+// The extended data that marks an entity as the program's own drawing aid.
+void EigenesElement(DL_WriterA &dw, const char *was)
+{
+    dw.dxfString(1001, DxfEigeneAnwendung);
+    dw.dxfString(1000, was);
+}
+
+void Achsen(DL_Dxf &dxf, DL_WriterA &dw, const Inhalt &inhalt, const Rahmen &r)
+{
+    const DL_Attributes achsen("ACHSEN", 256, -1, "BYLAYER", 1.0);
+    dxf.writePoint(dw, DL_PointData(inhalt.ys, inhalt.zs, 0.0), achsen);
+    // Each axis reaches past the outline on both sides.
+    const double halb = 0.6 * std::hypot(r.xmax - r.xmin, r.ymax - r.ymin);
+    for (const double winkel : {inhalt.phi, inhalt.phi + 90.0}) {
+        const double c = std::cos(winkel * M_PI / 180.0) * halb;
+        const double s = std::sin(winkel * M_PI / 180.0) * halb;
+        dxf.writeLine(
+            dw, DL_LineData(inhalt.ys - c, inhalt.zs - s, 0.0, inhalt.ys + c, inhalt.zs + s, 0.0),
+            achsen);
+        EigenesElement(dw, "Hauptachse");
     }
+}
+
+void Texte(DL_Dxf &dxf, DL_WriterA &dw, const Projektzustand &p, const Rahmen &r)
+{
     const DL_Attributes text("TEXT", 256, -1, "BYLAYER", 1.0);
+    const double weite = std::max(r.xmax - r.xmin, r.ymax - r.ymin);
     const double hoehe = weite > 0 ? weite / 20.0 : 1.0;
     const QString zeilen[] = {QStringLiteral("Projekt: ") + p.Projekt,
                               QStringLiteral("Position: ") + p.Position};
-    double y = ymin - 2.0 * hoehe;
+    double y = r.ymin - 2.0 * hoehe;
     for (const QString &zeile : zeilen) {
         dxf.writeText(dw,
-                      DL_TextData(xmin, y, 0.0, xmin, y, 0.0, hoehe, 1.0, 0, 0, 0, Codepage(zeile),
-                                  "Standard", 0.0),
+                      DL_TextData(r.xmin, y, 0.0, r.xmin, y, 0.0, hoehe, 1.0, 0, 0, 0,
+                                  Codepage(zeile), "Standard", 0.0),
                       text);
         y -= 1.6 * hoehe;
     }
+}
+
+void Schreiben(DL_Dxf &dxf, DL_WriterA &dw, const Projektzustand &p, const Inhalt &inhalt,
+               bool r2000)
+{
+    Kopf(dxf, dw, p);
+    Tabellen(dxf, dw, r2000);
+    dw.sectionEntities();
+    const Rahmen r = Schleifen(dxf, dw, inhalt);
+    if (inhalt.mitAchsen) {
+        Achsen(dxf, dw, inhalt, r);
+    }
+    Texte(dxf, dw, p, r);
     dw.sectionEnd();
-    dxf.writeObjects(dw);
-    dxf.writeObjectsEnd(dw);
+    if (r2000) {
+        dxf.writeObjects(dw);
+        dxf.writeObjectsEnd(dw);
+    }
     dw.dxfEOF();
 }
 
@@ -181,9 +231,74 @@ bool Zurueckgelesen(const QByteArray &daten, const std::vector<DxfSchleife> &sch
     return k == schleifen.size();
 }
 
+// A file descriptor closed with its owner.
+struct Deskriptor {
+    int fd = -1;
+    Deskriptor() = default;
+    Deskriptor(const Deskriptor &) = delete;
+    Deskriptor &operator=(const Deskriptor &) = delete;
+    ~Deskriptor()
+    {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+// The drawing's bytes as dxflib writes them. dxflib writes only into a named file and reports no
+// write error; the name used is that of an anonymous file in memory, so no temporary file or
+// folder exists on any disk, whatever becomes of the process. fehler: German, empty on success.
+QByteArray ImSpeicherSchreiben(const Projektzustand &p, const Inhalt &inhalt, DxfVersion version,
+                               QString &fehler)
+{
+    Deskriptor speicher;
+    speicher.fd = ::memfd_create("vilo-dxf", MFD_CLOEXEC);
+    if (speicher.fd < 0) {
+        fehler = QStringLiteral("Die DXF-Zeichnung ließ sich im Speicher nicht anlegen: %1.")
+                     .arg(SystemGrund(errno));
+        return {};
+    }
+    const bool r2000 = version == DxfVersion::R2000;
+    const QByteArray name = "/proc/self/fd/" + QByteArray::number(speicher.fd);
+    try {
+        const PunktAlsDezimaltrenner c;
+        DL_Dxf dxf;
+        const std::unique_ptr<DL_WriterA> dw(
+            dxf.out(name.constData(), r2000 ? DL_Codes::AC1015 : DL_Codes::AC1009));
+        if (!dw || dw->openFailed()) {
+            fehler = QStringLiteral("Die DXF-Zeichnung ließ sich im Speicher nicht anlegen.");
+            return {};
+        }
+        Schreiben(dxf, *dw, p, inhalt, r2000);
+        dw->close();
+    } catch (...) {
+        fehler = QStringLiteral("Die DXF-Zeichnung ließ sich nicht vollständig schreiben.");
+        return {};
+    }
+    QByteArray daten;
+    char block[65536];
+    for (off_t stelle = 0;;) {
+        const ssize_t gelesen = ::pread(speicher.fd, block, sizeof block, stelle);
+        if (gelesen < 0 && errno == EINTR) {
+            continue;
+        }
+        if (gelesen < 0) {
+            fehler = QStringLiteral("Die DXF-Zeichnung ließ sich nicht lesen: %1.")
+                         .arg(SystemGrund(errno));
+            return {};
+        }
+        if (gelesen == 0) {
+            break;
+        }
+        daten.append(block, gelesen);
+        stelle += gelesen;
+    }
+    return r2000 ? DxfBesitzerEintragen(daten) : daten;
+}
+
 } // namespace
 
-DxfAusgabe DxfZeichnen(const Projektzustand &p)
+DxfAusgabe DxfZeichnen(const Projektzustand &p, DxfVersion version)
 {
     DxfAusgabe ausgabe;
     if (p.Typ != u"P" && p.Typ != u"A") {
@@ -229,50 +344,28 @@ DxfAusgabe DxfZeichnen(const Projektzustand &p)
                                 .arg(p.EinheitLaenge);
     }
 
-    // dxflib writes only into a named file and reports no write error: the file is read back.
-    const QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("umriss.dxf"));
-    const QString nichtGeschrieben =
-        QStringLiteral("Die DXF-Zeichnung ließ sich nicht vollständig schreiben.");
-    if (!ordner.isValid()) {
-        ausgabe.fehler = nichtGeschrieben;
-        return ausgabe;
-    }
-    try {
-        const PunktAlsDezimaltrenner c;
-        DL_Dxf dxf;
-        const std::unique_ptr<DL_WriterA> dw(
-            dxf.out(QFile::encodeName(pfad).constData(), DL_Codes::AC1015));
-        if (!dw) {
-            ausgabe.fehler = nichtGeschrieben;
-            return ausgabe;
-        }
-        Schreiben(dxf, *dw, p, inhalt);
-        dw->close();
-    } catch (...) {
-        ausgabe.fehler = nichtGeschrieben;
-        return ausgabe;
-    }
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        ausgabe.fehler = nichtGeschrieben;
-        return ausgabe;
-    }
-    ausgabe.daten = datei.readAll();
-    if (!Zurueckgelesen(ausgabe.daten, inhalt.schleifen)) {
+    QString fehler;
+    ausgabe.daten = ImSpeicherSchreiben(p, inhalt, version, fehler);
+    if (!fehler.isEmpty()) {
+        ausgabe.fehler = fehler;
+    } else if (!Zurueckgelesen(ausgabe.daten, inhalt.schleifen)) {
         ausgabe.daten.clear();
-        ausgabe.fehler = nichtGeschrieben;
+        ausgabe.fehler = QStringLiteral("Die DXF-Zeichnung ließ sich nicht vollständig schreiben.");
     }
     return ausgabe;
 }
 
-QString DxfDateiSchreiben(const Projektzustand &p, const QString &pfad, QStringList &hinweise)
+QString DxfDateiSchreiben(const Projektzustand &p, const QString &pfad, QStringList &hinweise,
+                          const DxfDateiOptionen &optionen, bool *gabEsSchon)
 {
-    const DxfAusgabe ausgabe = DxfZeichnen(p);
+    if (gabEsSchon != nullptr) {
+        *gabEsSchon = false;
+    }
+    const DxfAusgabe ausgabe = DxfZeichnen(p, optionen.version);
     hinweise = ausgabe.hinweise;
     if (!ausgabe.fehler.isEmpty()) {
         return ausgabe.fehler;
     }
-    const QString fehler = SicherSpeichern(pfad, ausgabe.daten);
+    const QString fehler = SicherSpeichern(pfad, ausgabe.daten, optionen.vorhandene, gabEsSchon);
     return fehler.isEmpty() ? QString() : fehler + QStringLiteral(" aufgetreten!");
 }

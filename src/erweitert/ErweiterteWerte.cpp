@@ -1,5 +1,5 @@
 // The extended values of an outline: cleaning, plastic values, and the torsion values on meshes
-// refined until It settles, all in coordinates scaled to order one.
+// refined until It settles, all about the centroid in coordinates scaled to order one.
 #include "ErweiterteWerte.h"
 
 #include "CgalNetz.h"
@@ -19,9 +19,13 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// Points closer than this part of the outline's size are one point: single-precision input
-// walked round a slit does not return exactly.
-constexpr double RelativeToleranz = 1e-5;
+// Points closer than this part of the section's size (the root of its area) are one point:
+// single-precision input walked round a slit does not return exactly. Relative to the size, not
+// to the coordinates, so that a section far from the origin or a thin wall keeps its points.
+constexpr double RelativeToleranz = 1e-6;
+
+const QString WenigerAlsDrei =
+    QStringLiteral("Der Umriss hat weniger als drei verschiedene Punkte: keine erweiterten Werte.");
 
 struct Massstab {
     double y0 = 0;
@@ -31,241 +35,407 @@ struct Massstab {
     Punkt2 zurueck(const Punkt2 &p) const { return {y0 + p.y * L, z0 + p.z * L}; }
 };
 
-std::vector<std::vector<Punkt2>> Verschoben(const std::vector<std::vector<Punkt2>> &schleifen,
-                                            double dy, double dz)
+// The outline's placement: its centroid as the origin (the middle of its box when it has no
+// area), its larger box side as the unit, and the root of its area in that unit.
+struct Lage {
+    Massstab m;
+    double groesse = 0;
+};
+
+std::optional<Lage> LageBestimmen(const std::vector<Punkt2> &punkte)
 {
-    auto ergebnis = schleifen;
-    for (auto &s : ergebnis) {
-        for (Punkt2 &p : s) {
-            p.y -= dy;
-            p.z -= dz;
+    double ymin = punkte[0].y;
+    double ymax = ymin;
+    double zmin = punkte[0].z;
+    double zmax = zmin;
+    for (const Punkt2 &p : punkte) {
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
+        zmin = std::min(zmin, p.z);
+        zmax = std::max(zmax, p.z);
+    }
+    Lage l;
+    l.m.L = std::max(ymax - ymin, zmax - zmin);
+    if (!(l.m.L > 0) || !std::isfinite(l.m.L)) {
+        return std::nullopt;
+    }
+    // Area and first moments relative to the first point, where the differences are exact.
+    const Punkt2 &o = punkte[0];
+    double a2 = 0;
+    double sy = 0;
+    double sz = 0;
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+        const Punkt2 &p = punkte[i];
+        const Punkt2 &q = punkte[(i + 1) % punkte.size()];
+        const double py = (p.y - o.y) / l.m.L;
+        const double pz = (p.z - o.z) / l.m.L;
+        const double qy = (q.y - o.y) / l.m.L;
+        const double qz = (q.z - o.z) / l.m.L;
+        const double kreuz = py * qz - qy * pz;
+        a2 += kreuz;
+        sy += (py + qy) * kreuz;
+        sz += (pz + qz) * kreuz;
+    }
+    l.m.y0 = ymin / 2 + ymax / 2;
+    l.m.z0 = zmin / 2 + zmax / 2;
+    if (std::abs(a2) > 1e-12) {
+        const double y0 = o.y + sy / (3 * a2) * l.m.L;
+        const double z0 = o.z + sz / (3 * a2) * l.m.L;
+        // An outline walked in loops may put its signed centroid anywhere: the box decides then.
+        if (y0 >= ymin && y0 <= ymax && z0 >= zmin && z0 <= zmax) {
+            l.m.y0 = y0;
+            l.m.z0 = z0;
         }
     }
-    return ergebnis;
+    l.groesse = std::sqrt(std::abs(a2) / 2);
+    return l;
+}
+
+QString Zahl(double wert)
+{
+    return QString::number(wert, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// The note on every gap or slit that the joining tolerance closed, in the input's coordinates.
+QString Spaltmeldung(const std::vector<Spalt> &spalte, const Massstab &m)
+{
+    if (spalte.empty()) {
+        return {};
+    }
+    const auto breitester =
+        std::max_element(spalte.begin(), spalte.end(),
+                         [](const Spalt &a, const Spalt &b) { return a.breite < b.breite; });
+    const Punkt2 ort = m.zurueck(breitester->ort);
+    // Rounding of the scaling leaves traces far below the section's size: shown as 0.
+    const auto gerundet = [&](double wert) { return std::abs(wert) < 1e-12 * m.L ? 0.0 : wert; };
+    QString text =
+        QStringLiteral("Ein Spalt der Breite %1 bei (%2; %3) wurde geschlossen: das "
+                       "Material beiderseits gilt als verbunden.")
+            .arg(Zahl(breitester->breite * m.L), Zahl(gerundet(ort.y)), Zahl(gerundet(ort.z)));
+    if (spalte.size() > 1) {
+        text += QStringLiteral(" Geschlossen wurden %1 Spalte; der angegebene ist der breiteste.")
+                    .arg(spalte.size());
+    }
+    return text;
 }
 
 struct Rechnung {
     bool gelungen = false;
-    bool begrenzt = false;
     Dreiecksnetz netz;
     Verwoelbung verwoelbung;
     Torsionswerte werte;
 };
+
+// Why the refinement stopped before It settled.
+enum class Grenze { Keine, Zeit, Elemente, Fehlschlag };
+
+struct Verfeinerung {
+    Rechnung letzte;
+    double fehler = 0;
+    bool geschaetzt = false;
+    bool mehrfach = false;
+    Grenze grenze = Grenze::Keine;
+};
+
+struct Netzaufgabe {
+    std::vector<Punkt2> punkte; // about the centroid
+    const std::vector<Umrisskante> *kanten = nullptr;
+    Flaechenwerte flaeche;
+    std::vector<std::pair<Punkt2, double>> ecken;
+    double dicke = 0;
+    double formschranke = 0.125;
+};
+
+// Meshes until It changes by less than the aim: the first mesh has about two triangles across
+// the mean thickness, each refinement halves the size, and the element and time caps stop it.
+Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen,
+                        Uhr::time_point start)
+{
+    const auto frist = start
+                       + std::chrono::duration_cast<Uhr::duration>(
+                           std::chrono::duration<double>(optionen.hoechstSekunden));
+    const auto grenzeBeiAbbruch = [&] {
+        return Uhr::now() >= frist ? Grenze::Zeit : Grenze::Elemente;
+    };
+    Verfeinerung v;
+    double h = a.dicke;
+    for (int stufe = 0; stufe < 30; ++stufe) {
+        const Dreiecke3 roh =
+            Vernetzen(a.punkte, *a.kanten, {h, a.formschranke, optionen.hoechstElemente, frist});
+        if (roh.mehrfach) {
+            v.mehrfach = true;
+            return v;
+        }
+        // A first mesh over the cap: coarser, as long as the time allows.
+        if (roh.begrenzt && !v.letzte.gelungen && Uhr::now() < frist && stufe < 12) {
+            h *= 4;
+            continue;
+        }
+        if (roh.begrenzt) {
+            v.grenze = grenzeBeiAbbruch();
+            return v;
+        }
+        if (roh.fehlgeschlagen || roh.dreiecke.empty()) {
+            v.grenze = Grenze::Fehlschlag;
+            return v;
+        }
+        Rechnung r;
+        r.netz = Quadratisch(roh);
+        r.verwoelbung = VerwoelbungLoesen(r.netz);
+        if (!r.verwoelbung.geloest) {
+            v.grenze = Grenze::Fehlschlag;
+            return v;
+        }
+        r.werte = TorsionswerteBerechnen(r.netz, r.verwoelbung, a.flaeche, a.ecken);
+        r.gelungen = std::isfinite(r.werte.It) && r.werte.It > 0;
+        if (!r.gelungen) {
+            v.grenze = Grenze::Fehlschlag;
+            return v;
+        }
+        const bool erste = !v.letzte.gelungen;
+        if (!erste) {
+            v.fehler = std::abs(r.werte.It - v.letzte.werte.It) / r.werte.It;
+            v.geschaetzt = true;
+        }
+        const auto elemente = static_cast<double>(r.netz.dreiecke.size());
+        v.letzte = std::move(r);
+        if (!erste && v.fehler < optionen.zielFehler) {
+            return v;
+        }
+        // The next mesh has about four times the triangles and takes about four times as long.
+        if (4 * elemente > optionen.hoechstElemente) {
+            v.grenze = Grenze::Elemente;
+            return v;
+        }
+        if (Uhr::now() + 4 * (Uhr::now() - start) > frist) {
+            v.grenze = Grenze::Zeit;
+            return v;
+        }
+        h /= 2;
+    }
+    return v;
+}
+
+// What stopped the mesh, for the note: "nach 10 s" or "bei 200000 Elementen".
+QString Grenztext(Grenze grenze, const ErweiterteOptionen &optionen)
+{
+    return grenze == Grenze::Zeit
+               ? QStringLiteral("nach %1 s").arg(Zahl(optionen.hoechstSekunden))
+               : QStringLiteral("bei %1 Elementen").arg(optionen.hoechstElemente);
+}
+
+QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
+                    const ErweiterteOptionen &optionen)
+{
+    if (!v.letzte.gelungen) {
+        const QString wie =
+            v.grenze == Grenze::Fehlschlag
+                ? QStringLiteral("Das Netz für die Torsionswerte ließ sich nicht erzeugen")
+                : QStringLiteral("Das Netz für die Torsionswerte wurde %1 abgebrochen")
+                      .arg(Grenztext(v.grenze, optionen));
+        return wie
+               + QStringLiteral(": It, Wt, Iw und der Schubmittelpunkt fehlen; die "
+                                "plastischen Werte brauchen kein Netz und sind exakt.");
+    }
+    if (v.grenze == Grenze::Keine) {
+        return {};
+    }
+    const QString fehler = v.geschaetzt ? QStringLiteral("geschätzter Fehler von It: %1 %.")
+                                              .arg(QString::number(100 * w.fehler, 'f', 3))
+                                        : QStringLiteral("der Fehler von It ist nicht geschätzt.");
+    if (v.grenze == Grenze::Fehlschlag) {
+        return QStringLiteral("Die Netzverfeinerung brach bei %1 Elementen ab; %2")
+            .arg(w.elemente)
+            .arg(fehler);
+    }
+    if (v.grenze == Grenze::Elemente) {
+        return QStringLiteral("Die Netzverfeinerung wurde bei %1 Elementen begrenzt (Grenze %2 "
+                              "Elemente); %3")
+            .arg(w.elemente)
+            .arg(optionen.hoechstElemente)
+            .arg(fehler);
+    }
+    return QStringLiteral("Die Netzverfeinerung wurde nach %1 s abgebrochen (%2 Elemente); %3")
+        .arg(Zahl(optionen.hoechstSekunden))
+        .arg(w.elemente)
+        .arg(fehler);
+}
+
+// The torsion and warping values of the final mesh, back in the input system and units.
+void TorsionUebernehmen(ErweiterteWerte &w, Verfeinerung &v, const Massstab &m, double eckenAbstand)
+{
+    const double L = m.L;
+    const double L3 = L * L * L;
+    const double L4 = L3 * L;
+    const Torsionswerte &t = v.letzte.werte;
+    w.torsion = true;
+    w.It = t.It * L4;
+    w.Wt = t.Wt * L3;
+    w.tauMaxOrt = m.zurueck(t.tauMaxOrt);
+    w.eckenAbstand = eckenAbstand * L;
+    if (t.woelbung) {
+        w.Iw = t.Iw * L4 * L * L;
+        w.yM = t.yM * L + m.y0;
+        w.zM = t.zM * L + m.z0;
+    }
+    w.fehler = v.fehler;
+    w.geschaetzt = v.geschaetzt;
+    w.elemente = static_cast<int>(v.letzte.netz.dreiecke.size());
+    w.begrenzt = v.grenze != Grenze::Keine;
+    w.netz = std::move(v.letzte.netz);
+    for (Punkt2 &p : w.netz.knoten) {
+        p = m.zurueck(p);
+    }
+    w.tau.reserve(t.tau.size());
+    for (double tau : t.tau) {
+        w.tau.push_back(tau / L3);
+    }
+}
+
+// The plastic values and the outline of the picture, back in the input system and units.
+void FlaechenwerteUebernehmen(ErweiterteWerte &w, const BereinigterUmriss &u, const Massstab &m)
+{
+    const double L = m.L;
+    const double L3 = L * L * L;
+    w.A *= L * L;
+    w.ys = w.ys * L + m.y0;
+    w.zs = w.zs * L + m.z0;
+    w.Wply *= L3;
+    w.Wplz *= L3;
+    w.Wpl1 *= L3;
+    w.Wpl2 *= L3;
+    w.zpl = w.zpl * L + m.z0;
+    w.ypl = w.ypl * L + m.y0;
+    for (const auto &s : u.schleifen) {
+        auto &ziel = w.umrisse.emplace_back();
+        for (const Punkt2 &p : s) {
+            ziel.push_back(m.zurueck(p));
+        }
+    }
+}
+
+// The points of the outline as given, without a repeated first point at the end; a German
+// message when they cannot give values.
+QString Vorbereiten(std::vector<Punkt2> &punkte)
+{
+    if (punkte.size() > 1 && punkte.front().y == punkte.back().y
+        && punkte.front().z == punkte.back().z) {
+        punkte.pop_back();
+    }
+    for (const Punkt2 &p : punkte) {
+        if (!std::isfinite(p.y) || !std::isfinite(p.z)) {
+            return QStringLiteral(
+                "Der Umriss enthält ungültige Koordinaten: keine erweiterten Werte.");
+        }
+    }
+    return punkte.size() < 3 ? WenigerAlsDrei : QString();
+}
+
+Netzaufgabe Aufgabe(const BereinigterUmriss &u, const Flaechenwerte &f, const Punkt2 &s,
+                    double eckenAbstand)
+{
+    Netzaufgabe a;
+    a.kanten = &u.kanten;
+    a.flaeche = f;
+    for (const Punkt2 &p : u.punkte) {
+        a.punkte.push_back({p.y - s.y, p.z - s.z});
+    }
+    for (const Punkt2 &p : u.scharfeEcken) {
+        a.ecken.push_back({{p.y - s.y, p.z - s.z}, eckenAbstand});
+    }
+    for (const auto &[p, abstand] : u.flacheEcken) {
+        a.ecken.push_back({{p.y - s.y, p.z - s.z}, abstand});
+    }
+    a.dicke = 2 * u.flaeche / u.umfang;
+    // A corner sharper than the mesher's aim would be refined without end: aim at half its
+    // angle there.
+    const double halb = u.kleinsterWinkel / 2 * std::numbers::pi / 180;
+    a.formschranke = std::min(0.125, std::sin(halb) * std::sin(halb));
+    return a;
+}
+
+ErweiterteWerte Berechnen(std::vector<Punkt2> punkte, const ErweiterteOptionen &optionen)
+{
+    const auto start = Uhr::now();
+    ErweiterteWerte w;
+    w.meldung = Vorbereiten(punkte);
+    if (!w.meldung.isEmpty()) {
+        return w;
+    }
+    const std::optional<Lage> lage = LageBestimmen(punkte);
+    if (!lage) {
+        w.meldung = WenigerAlsDrei;
+        return w;
+    }
+    Massstab m = lage->m;
+    std::vector<Punkt2> skaliert;
+    skaliert.reserve(punkte.size());
+    for (const Punkt2 &p : punkte) {
+        skaliert.push_back(m.hin(p));
+    }
+    // An outline without area still needs a tolerance for points lying on its edges.
+    const BereinigterUmriss u =
+        UmrissBereinigen(skaliert, RelativeToleranz * std::max(lage->groesse, 1e-9));
+    if (!u.gueltig) {
+        w.meldung = u.meldung;
+        return w;
+    }
+
+    PlastischeWerteBerechnen(u.schleifen, w);
+    // Stresses near sharp re-entrant corners grow without bound under refinement: left out
+    // within half the mean thickness.
+    const double eckenAbstand = u.scharfeEcken.empty() ? 0 : u.flaeche / u.umfang;
+    const Punkt2 schwerpunkt{w.ys, w.zs};
+    std::vector<std::vector<Punkt2>> umSchwerpunkt = u.schleifen;
+    for (auto &s : umSchwerpunkt) {
+        for (Punkt2 &p : s) {
+            p = {p.y - schwerpunkt.y, p.z - schwerpunkt.z};
+        }
+    }
+    const Netzaufgabe aufgabe =
+        Aufgabe(u, FlaechenwerteBerechnen(umSchwerpunkt), schwerpunkt, eckenAbstand);
+    Verfeinerung v = Verfeinern(aufgabe, optionen, start);
+    if (v.mehrfach) {
+        w.meldung = QStringLiteral("Der Umriss umläuft Teile der Fläche mehrfach oder "
+                                   "gegensinnig: keine erweiterten Werte.");
+        return w;
+    }
+
+    w.gueltig = true;
+    FlaechenwerteUebernehmen(w, u, m);
+    // The mesh lies about the centroid: its values go back through the centroid's place.
+    const Massstab netzMassstab{w.ys, w.zs, m.L};
+    const bool woelbung = v.letzte.gelungen && v.letzte.werte.woelbung;
+    if (v.letzte.gelungen) {
+        TorsionUebernehmen(w, v, netzMassstab, eckenAbstand);
+    }
+    QStringList hinweise;
+    if (const QString spalt = Spaltmeldung(u.spalte, m); !spalt.isEmpty()) {
+        hinweise << spalt;
+    }
+    if (v.letzte.gelungen && !woelbung) {
+        hinweise << QStringLiteral(
+            "Der Querschnitt besteht aus getrennten Teilen: It ist die Summe der Teile; "
+            "Schubmittelpunkt und Wölbwiderstand sind für getrennte Teile nicht definiert.");
+    }
+    if (const QString netz = Netzmeldung(v, w, optionen); !netz.isEmpty()) {
+        hinweise << netz;
+    }
+    w.meldung = hinweise.join(QLatin1Char(' '));
+    return w;
+}
 
 } // namespace
 
 ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
                                          const ErweiterteOptionen &optionen)
 {
-    const auto start = Uhr::now();
-    ErweiterteWerte w;
     try {
-        std::vector<Punkt2> punkte = umriss;
-        if (punkte.size() > 1 && punkte.front().y == punkte.back().y
-            && punkte.front().z == punkte.back().z) {
-            punkte.pop_back();
-        }
-        for (const Punkt2 &p : punkte) {
-            if (!std::isfinite(p.y) || !std::isfinite(p.z)) {
-                w.meldung = QStringLiteral(
-                    "Der Umriss enthält ungültige Koordinaten: keine erweiterten Werte.");
-                return w;
-            }
-        }
-        if (punkte.size() < 3) {
-            w.meldung = QStringLiteral(
-                "Der Umriss hat weniger als drei verschiedene Punkte: keine erweiterten Werte.");
-            return w;
-        }
-
-        // Scale to the box [-1/2, 1/2]: every tolerance below is relative.
-        double ymin = punkte[0].y;
-        double ymax = ymin;
-        double zmin = punkte[0].z;
-        double zmax = zmin;
-        for (const Punkt2 &p : punkte) {
-            ymin = std::min(ymin, p.y);
-            ymax = std::max(ymax, p.y);
-            zmin = std::min(zmin, p.z);
-            zmax = std::max(zmax, p.z);
-        }
-        Massstab m;
-        m.y0 = ymin / 2 + ymax / 2;
-        m.z0 = zmin / 2 + zmax / 2;
-        m.L = std::max(ymax - ymin, zmax - zmin);
-        if (!(m.L > 0) || !std::isfinite(m.L)) {
-            w.meldung = QStringLiteral(
-                "Der Umriss hat weniger als drei verschiedene Punkte: keine erweiterten Werte.");
-            return w;
-        }
-        std::vector<Punkt2> skaliert;
-        skaliert.reserve(punkte.size());
-        for (const Punkt2 &p : punkte) {
-            skaliert.push_back(m.hin(p));
-        }
-        // Input points of single precision carry rounding of their own magnitude too.
-        const double lage = std::max(std::abs(m.y0), std::abs(m.z0)) / m.L;
-        const BereinigterUmriss u = UmrissBereinigen(skaliert, RelativeToleranz * (1 + lage / 10));
-        if (!u.gueltig) {
-            w.meldung = u.meldung;
-            return w;
-        }
-
-        PlastischeWerteBerechnen(u.schleifen, w);
-        const Flaechenwerte f = FlaechenwerteBerechnen(Verschoben(u.schleifen, w.ys, w.zs));
-
-        // Mesh about the centroid; the first mesh has about two triangles across the mean
-        // thickness 2A/U, each refinement halves the size.
-        std::vector<Punkt2> kantenpunkte = u.punkte;
-        for (Punkt2 &p : kantenpunkte) {
-            p.y -= w.ys;
-            p.z -= w.zs;
-        }
-        // Stresses near sharp re-entrant corners grow without bound under refinement: left out
-        // within half the mean thickness.
-        const double dicke = 2 * u.flaeche / u.umfang;
-        const double eckenAbstand = u.scharfeEcken.empty() ? 0 : dicke / 2;
-        std::vector<std::pair<Punkt2, double>> ecken;
-        for (const Punkt2 &p : u.scharfeEcken) {
-            ecken.push_back({{p.y - w.ys, p.z - w.zs}, eckenAbstand});
-        }
-        for (const auto &[p, abstand] : u.flacheEcken) {
-            ecken.push_back({{p.y - w.ys, p.z - w.zs}, abstand});
-        }
-        const auto frist = start
-                           + std::chrono::duration_cast<Uhr::duration>(
-                               std::chrono::duration<double>(optionen.hoechstSekunden));
-        double h = dicke;
-        // A corner sharper than the mesher's aim would be refined without end: aim at half its
-        // angle there.
-        const double halb = u.kleinsterWinkel / 2 * std::numbers::pi / 180;
-        const double formschranke = std::min(0.125, std::sin(halb) * std::sin(halb));
-        Rechnung letzte;
-        double fehler = 1; // until two meshes can be compared
-        bool geschaetzt = false;
-        bool begrenzt = false;
-        bool mehrfach = false;
-        for (int stufe = 0; stufe < 30; ++stufe) {
-            const Dreiecke3 roh = Vernetzen(kantenpunkte, u.kanten,
-                                            {h, formschranke, optionen.hoechstElemente, frist});
-            if (roh.mehrfach) {
-                mehrfach = true;
-                break;
-            }
-            // A first mesh over the cap: coarser, as long as the time allows.
-            if (roh.begrenzt && !letzte.gelungen && Uhr::now() < frist && stufe < 12) {
-                h *= 4;
-                continue;
-            }
-            if (roh.begrenzt || roh.fehlgeschlagen || roh.dreiecke.empty()) {
-                begrenzt = true;
-                break;
-            }
-            Rechnung r;
-            r.netz = Quadratisch(roh);
-            r.verwoelbung = VerwoelbungLoesen(r.netz);
-            if (!r.verwoelbung.geloest) {
-                begrenzt = true;
-                break;
-            }
-            r.werte = TorsionswerteBerechnen(r.netz, r.verwoelbung, f, ecken);
-            r.gelungen = std::isfinite(r.werte.It) && r.werte.It > 0;
-            if (!r.gelungen) {
-                begrenzt = true;
-                break;
-            }
-            const bool erste = !letzte.gelungen;
-            if (!erste) {
-                fehler = std::abs(r.werte.It - letzte.werte.It) / r.werte.It;
-                geschaetzt = true;
-            }
-            const auto elemente = static_cast<double>(r.netz.dreiecke.size());
-            letzte = std::move(r);
-            if (!erste && fehler < optionen.zielFehler) {
-                break;
-            }
-            // The next mesh has about four times the triangles and takes about four times as long.
-            const auto dauer = Uhr::now() - start;
-            if (4 * elemente > optionen.hoechstElemente || Uhr::now() + 4 * dauer > frist) {
-                begrenzt = true;
-                break;
-            }
-            h /= 2;
-        }
-        if (mehrfach) {
-            w.meldung = QStringLiteral("Der Umriss umläuft Teile der Fläche mehrfach oder "
-                                       "gegensinnig: keine erweiterten Werte.");
-            return w;
-        }
-        if (!letzte.gelungen) {
-            w.meldung = QStringLiteral("Das Netz für die Torsionswerte ließ sich nicht erzeugen: "
-                                       "keine erweiterten Werte.");
-            return w;
-        }
-
-        // Back to the input system and units.
-        const double L = m.L;
-        const double L2 = L * L;
-        const double L3 = L2 * L;
-        const double L4 = L2 * L2;
-        const Torsionswerte &t = letzte.werte;
-        w.gueltig = true;
-        w.It = t.It * L4;
-        w.Wt = t.Wt * L3;
-        w.tauMaxOrt = m.zurueck({t.tauMaxOrt.y + w.ys, t.tauMaxOrt.z + w.zs});
-        w.eckenAbstand = eckenAbstand * L;
-        if (t.woelbung) {
-            w.Iw = t.Iw * L4 * L2;
-            w.yM = (t.yM + w.ys) * L + m.y0;
-            w.zM = (t.zM + w.zs) * L + m.z0;
-        }
-        w.fehler = fehler;
-        w.elemente = static_cast<int>(letzte.netz.dreiecke.size());
-        w.begrenzt = begrenzt;
-        w.A *= L2;
-        w.ys = w.ys * L + m.y0;
-        w.zs = w.zs * L + m.z0;
-        w.Wply *= L3;
-        w.Wplz *= L3;
-        w.Wpl1 *= L3;
-        w.Wpl2 *= L3;
-        w.zpl = w.zpl * L + m.z0;
-        w.ypl = w.ypl * L + m.y0;
-        for (const auto &s : u.schleifen) {
-            auto &ziel = w.umrisse.emplace_back();
-            for (const Punkt2 &p : s) {
-                ziel.push_back(m.zurueck(p));
-            }
-        }
-        w.netz = std::move(letzte.netz);
-        for (Punkt2 &p : w.netz.knoten) {
-            p = m.zurueck({p.y + (w.ys - m.y0) / L, p.z + (w.zs - m.z0) / L});
-        }
-        w.tau.reserve(t.tau.size());
-        for (double tau : t.tau) {
-            w.tau.push_back(tau / L3);
-        }
-
-        QStringList hinweise;
-        if (!t.woelbung) {
-            hinweise << QStringLiteral(
-                "Der Querschnitt besteht aus getrennten Teilen: It ist die Summe der Teile; "
-                "Schubmittelpunkt und Wölbwiderstand sind für getrennte Teile nicht definiert.");
-        }
-        if (begrenzt) {
-            const QString wie = geschaetzt
-                                    ? QStringLiteral("geschätzter Fehler von It: %1 %.")
-                                          .arg(QString::number(100 * w.fehler, 'f', 3))
-                                    : QStringLiteral("der Fehler von It ist nicht geschätzt.");
-            hinweise << QStringLiteral("Die Netzverfeinerung wurde bei %1 Elementen begrenzt; %2")
-                            .arg(w.elemente)
-                            .arg(wie);
-        }
-        w.meldung = hinweise.join(QLatin1Char(' '));
+        return Berechnen(umriss, optionen);
     } catch (...) {
-        w = ErweiterteWerte{};
+        ErweiterteWerte w;
         w.meldung = QStringLiteral(
             "Die erweiterten Werte ließen sich nicht berechnen: keine erweiterten Werte.");
+        return w;
     }
-    return w;
 }

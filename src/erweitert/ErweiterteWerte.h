@@ -66,9 +66,14 @@ struct ErweiterteWerte {
     std::optional<double> yM; // shear centre
     std::optional<double> zM;
 
-    double fehler = 0; // estimated relative error of It (0.0005 for 0.05 %)
-    int elemente = 0;  // triangles of the final mesh
-    bool begrenzt = false; // the element or time cap stopped the refinement
+    // false: no mesh could be made within the caps (meldung names the cap); then It, Wt,
+    // tauMaxOrt, Iw, the shear centre, fehler, elemente, netz and tau are not given, while the
+    // plastic values, which need no mesh, are.
+    bool torsion = false;
+    double fehler = 0;       // estimated relative error of It (0.0005 for 0.05 %)
+    bool geschaetzt = false; // fehler compares two meshes; false: only one mesh was made
+    int elemente = 0;        // triangles of the final mesh
+    bool begrenzt = false;   // a cap, or a failing finer mesh, stopped the refinement
 
     // For the picture: the loops of the cleaned outline (outer boundaries anticlockwise, holes
     // clockwise, slits removed), the final mesh and the magnitude of the torsion shear stress of

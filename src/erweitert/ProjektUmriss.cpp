@@ -2,6 +2,7 @@
 #include "Ausrunden.h"
 #include "ErweiterteWerte.h"
 #include "Meldungssammler.h"
+#include "PolygonWerte.h"
 #include "Projektzustand.h"
 
 #include <algorithm>
@@ -17,6 +18,26 @@ std::vector<Punkt2> Punkte(const Projektzustand &p)
         punkte.push_back({p.y[i], p.z[i]});
     }
     return punkte;
+}
+
+// The section values of the results table for the outline, on a copy: when they stop (an area
+// below their threshold, values out of range), the extended values are not given either, so that
+// no output shows extended values beside a failed calculation. Empty when they can be computed.
+QString Querschnittsmeldung(const Projektzustand &p, const std::vector<Punkt2> &umriss)
+{
+    auto kopie = std::make_unique<Projektzustand>(p);
+    kopie->n = static_cast<qint16>(umriss.size());
+    for (std::size_t i = 0; i < umriss.size(); ++i) {
+        kopie->y.at(i + 1) = static_cast<float>(umriss[i].y);
+        kopie->z.at(i + 1) = static_cast<float>(umriss[i].z);
+    }
+    Meldungssammler dialog;
+    if (PolygonWerte(*kopie, dialog)) {
+        return {};
+    }
+    return QStringLiteral("Die Querschnittswerte ließen sich nicht berechnen (%1): keine "
+                          "erweiterten Werte.")
+        .arg(dialog.meldungen.join(QLatin1Char(' ')));
 }
 
 } // namespace
@@ -56,6 +77,11 @@ ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p)
                         ? QStringLiteral("Der Umriss hat weniger als drei verschiedene Punkte: "
                                          "keine erweiterten Werte.")
                         : meldung;
+        return w;
+    }
+    if (QString abbruch = Querschnittsmeldung(p, umriss); !abbruch.isEmpty()) {
+        ErweiterteWerte w;
+        w.meldung = std::move(abbruch);
         return w;
     }
     return ErweiterteWerteBerechnen(umriss);

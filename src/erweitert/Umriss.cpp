@@ -72,12 +72,19 @@ BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double tol
     const int n = static_cast<int>(umriss.size());
 
     // Merge points within the tolerance; each input point gets the number of its representative.
+    // Merging with a point that is not the previous one along the outline closes a gap.
     std::vector<int> vertreter(n);
     for (int i = 0; i < n; ++i) {
         vertreter[i] = -1;
         for (size_t j = 0; j < u.punkte.size(); ++j) {
-            if (Abstand(umriss[i], u.punkte[j]) <= toleranz) {
+            const double d = Abstand(umriss[i], u.punkte[j]);
+            if (d <= toleranz) {
                 vertreter[i] = static_cast<int>(j);
+                const bool nachbar = (i > 0 && vertreter[i - 1] == vertreter[i])
+                                     || (i == n - 1 && vertreter[0] == vertreter[i]);
+                if (d > 0 && !nachbar) {
+                    u.spalte.push_back({umriss[i], d});
+                }
                 break;
             }
         }
@@ -108,6 +115,9 @@ BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double tol
             const auto [d, t] = AbstandZurKante(u.punkte[p], u.punkte[a], u.punkte[b]);
             if (d <= toleranz && t > 0 && t < 1) {
                 auf.emplace_back(t, p);
+                if (d > 0) {
+                    u.spalte.push_back({u.punkte[p], d});
+                }
             }
         }
         std::sort(auf.begin(), auf.end());

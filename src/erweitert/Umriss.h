@@ -8,6 +8,13 @@
 #include <QString>
 #include <vector>
 
+// A gap that the tolerance closed: two points of the outline that are not neighbours along it, or
+// a point and an edge, closer than the tolerance but not equal. Material on both sides is joined.
+struct Spalt {
+    Punkt2 ort;        // the point that was moved onto the other side
+    double breite = 0; // its distance from there
+};
+
 struct BereinigterUmriss {
     bool gueltig = false;
     QString meldung; // why not, in German
@@ -19,6 +26,7 @@ struct BereinigterUmriss {
     // Re-entrant corners turning by less (the points of a rounded corner): a polygon's weak
     // stress singularity, left out within a quarter of the shorter edge (point, distance).
     std::vector<std::pair<Punkt2, double>> flacheEcken;
+    std::vector<Spalt> spalte;    // gaps closed by the tolerance
     double kleinsterWinkel = 180; // the smallest angle at a corner, inside or outside, degrees
     double flaeche = 0;
     double umfang = 0;
@@ -26,5 +34,5 @@ struct BereinigterUmriss {
 
 // umriss: the closed polygon, coordinates of order one (the caller scales); its closing edge is
 // implied. toleranz: points closer than this are one point, a point closer than this to an edge
-// lies on it.
+// lies on it; where that joins parts of the outline that are not neighbours, spalte says so.
 BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double toleranz);

@@ -314,11 +314,11 @@ TEST(BefehlDrucken, NurRegulaereDateienUndNieDieProjektdatei)
     } faelle[] = {
         {QStringLiteral("/dev/full"), 1,
          QStringLiteral("vilo drucken: Die Ausgabe konnte nicht gedruckt werden. Fehler beim "
-                        "Schreiben von „/dev/full“ (keine reguläre Datei, sondern ein Gerät).")},
+                        "Schreiben von „/dev/full“: Keine reguläre Datei, sondern ein Gerät.")},
         {rohr, 1,
          QStringLiteral("vilo drucken: Die Ausgabe konnte nicht gedruckt werden. Fehler beim "
-                        "Schreiben von „%1“ (keine reguläre Datei, sondern eine benannte Pipe "
-                        "(FIFO)).")
+                        "Schreiben von „%1“: Keine reguläre Datei, sondern eine benannte Pipe "
+                        "(FIFO).")
              .arg(rohr)},
         {hart, 2, QStringLiteral("vilo drucken: AUSGABE.pdf darf nicht die Projektdatei sein")},
     };
@@ -356,8 +356,8 @@ TEST(BefehlDrucken, VollerDatentraegerBehaeltDenFrueherenBericht)
     const Lauf lauf = Vilo({QStringLiteral("drucken"), projekt, QStringLiteral("--pdf"), pdf});
     EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.fehler, QStringLiteral("vilo drucken: Die Ausgabe konnte nicht gedruckt "
-                                          "werden. Fehler beim Schreiben von „%1“ (kein Platz auf "
-                                          "dem Datenträger).\n")
+                                          "werden. Fehler beim Schreiben von „%1“: Kein Platz auf "
+                                          "dem Datenträger.\n")
                                .arg(pdf));
     EXPECT_EQ(Inhalt(pdf), bisher);
     EXPECT_EQ(QDir(klein.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),

@@ -7,8 +7,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -82,6 +85,82 @@ TEST(DxfBefehl, EinlesenUndAusgebenHinUndZurueck)
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     werte = Berechnet(QStringLiteral("zurueck.VXP"), ordner);
     EXPECT_EQ(werte[u"A"].toDouble(), 7600);
+
+    // Without --layer, and from the R12 version too: the outline alone; the axes are no chains.
+    for (const char *version : {"R2000", "r12"}) {
+        SCOPED_TRACE(version);
+        lauf = Vilo({QStringLiteral("dxf-ausgeben"), QStringLiteral("loch.VXP"),
+                     QStringLiteral("alt.dxf"), QStringLiteral("--ueberschreiben"),
+                     QStringLiteral("--version"), QString::fromLatin1(version)},
+                    ordner);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+        lauf = Vilo({QStringLiteral("dxf-einlesen"), QStringLiteral("alt.dxf"),
+                     QStringLiteral("alt.VXP"), QStringLiteral("--ueberschreiben")},
+                    ordner);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+        EXPECT_FALSE(lauf.fehler.contains(u"Kette")) << lauf.fehler.toStdString();
+        EXPECT_EQ(Berechnet(QStringLiteral("alt.VXP"), ordner)[u"A"].toDouble(), 76);
+    }
+}
+
+// Several runs writing one new file at once without --ueberschreiben: exactly one writes it, the
+// others are refused as if it had been there before, and the file is whole.
+TEST(DxfBefehl, NurEinerVonGleichzeitigenLaeufenLegtDieDateiAn)
+{
+    QTemporaryDir tmp;
+    const QString ordner = tmp.path();
+    Schreiben(tmp.filePath(QStringLiteral("kreis.dxf")), Zeichnung().Kreis(0, 0, 10).Datei());
+    ASSERT_EQ(Vilo({QStringLiteral("dxf-einlesen"), QStringLiteral("kreis.dxf"),
+                    QStringLiteral("kreis.VXP")},
+                   ordner)
+                  .status,
+              0);
+    const struct {
+        QStringList aufruf;
+        const char *ziel;
+    } faelle[] = {
+        {{QStringLiteral("profil"), QStringLiteral("HEB 300"), QStringLiteral("--typ"),
+          QStringLiteral("P"), QStringLiteral("neu.VXP")},
+         "neu.VXP"},
+        {{QStringLiteral("dxf-einlesen"), QStringLiteral("kreis.dxf"), QStringLiteral("ein.VXP")},
+         "ein.VXP"},
+        {{QStringLiteral("dxf-ausgeben"), QStringLiteral("kreis.VXP"), QStringLiteral("aus.dxf")},
+         "aus.dxf"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.ziel);
+        std::vector<std::unique_ptr<QProcess>> laeufe;
+        for (int i = 0; i < 6; ++i) {
+            auto &lauf = laeufe.emplace_back(std::make_unique<QProcess>());
+            lauf->setWorkingDirectory(ordner);
+            lauf->start(QStringLiteral(VILO_PROGRAMM), f.aufruf);
+        }
+        int geschrieben = 0;
+        for (auto &lauf : laeufe) {
+            ASSERT_TRUE(lauf->waitForFinished(60000));
+            const QString fehler = QString::fromUtf8(lauf->readAllStandardError());
+            if (lauf->exitCode() == 0) {
+                ++geschrieben;
+            } else {
+                EXPECT_EQ(lauf->exitCode(), 2);
+                EXPECT_TRUE(fehler.contains(u"gibt es schon; --ueberschreiben ersetzt sie"))
+                    << fehler.toStdString();
+            }
+        }
+        EXPECT_EQ(geschrieben, 1);
+    }
+    EXPECT_NEAR(Berechnet(QStringLiteral("neu.VXP"), ordner)[u"A"].toDouble(), 149.1, 0.5);
+    EXPECT_NEAR(Berechnet(QStringLiteral("ein.VXP"), ordner)[u"A"].toDouble(), 314, 2);
+    EXPECT_EQ(Vilo({QStringLiteral("dxf-einlesen"), QStringLiteral("aus.dxf"),
+                    QStringLiteral("zurueck.VXP")},
+                   ordner)
+                  .status,
+              0);
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(ordner)
+                  .entryList(QDir::Files | QDir::Hidden | QDir::System)
+                  .filter(QRegularExpression(QStringLiteral("^\\."))),
+              QStringList());
 }
 
 TEST(DxfBefehl, AblehnungenUndIhrStatus)
@@ -132,6 +211,9 @@ TEST(DxfBefehl, AblehnungenUndIhrStatus)
          2,
          "Projektdatei selbst"},
         {{a, QStringLiteral("ipe.VXT"), QStringLiteral("t.dxf")}, 1, "Typ T hat keinen Umriss"},
+        {{a, QStringLiteral("ipe.VXT"), QStringLiteral("t.dxf"), QStringLiteral("--version=R14")},
+         2,
+         "--version muss R12 oder R2000 sein"},
         {{a, QStringLiteral("fehlt.VXP"), QStringLiteral("f.dxf")}, 1, "fehlt.VXP"},
     };
     for (const auto &f : faelle) {

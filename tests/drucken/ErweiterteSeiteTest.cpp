@@ -39,6 +39,18 @@ TEST(ErweiterteTabelle, RowsValuesUnitsAndAccuracy)
     EXPECT_EQ(Genauigkeitszeile(begrenzt),
               QStringLiteral("Genauigkeit ±1,2 % (1234 Elemente), Verfeinerung begrenzt"));
 
+    // No mesh within the caps: the plastic rows stand, It and Wt are not computed.
+    ErweiterteWerte ohneNetz = w;
+    ohneNetz.torsion = false;
+    const auto plastisch = ErweiterteZeilen(ohneNetz, QStringLiteral("cm"));
+    EXPECT_EQ(plastisch[0].wertText(), QStringLiteral("500"));
+    EXPECT_EQ(plastisch[8].wertText(), QStringLiteral("–"));
+    EXPECT_EQ(Genauigkeitszeile(ohneNetz), QString());
+    ErweiterteWerte einNetz = w;
+    einNetz.geschaetzt = false;
+    EXPECT_EQ(Genauigkeitszeile(einNetz),
+              QStringLiteral("Genauigkeit nicht geschätzt (1234 Elemente)"));
+
     EXPECT_TRUE(ErweiterteZeilen(ErweiterteWerte{}, QStringLiteral("cm")).empty());
     EXPECT_EQ(Genauigkeitszeile(ErweiterteWerte{}), QString());
 }

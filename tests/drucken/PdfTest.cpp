@@ -278,7 +278,7 @@ TEST_F(PdfAufKleinemDatentraeger, FruehererBerichtBleibtErhalten)
     ASSERT_EQ(d.meldungen.size(), 1);
     EXPECT_EQ(d.meldungen[0],
               QStringLiteral("Die Ausgabe konnte nicht gedruckt werden. Fehler beim Schreiben von "
-                             "„%1“ (kein Platz auf dem Datenträger).")
+                             "„%1“: Kein Platz auf dem Datenträger.")
                   .arg(pdf));
     EXPECT_EQ(p.Ausgabeziel, 0);
     QFile datei(pdf);

@@ -66,13 +66,20 @@ int Anzahl(const QByteArray &daten, const QByteArray &gruppe)
 
 TEST(DxfAusgeben, TypPUndTypAKommenMitDenselbenWertenZurueck)
 {
-    // Type "A": the default rounded triangle, its generated outline of 25 points.
+    // Type "A": the default rounded triangle, its generated outline of 25 points, in either
+    // version (R12: POLYLINE with VERTEX and SEQEND, no handles, no OBJECTS).
     Projektzustand a = Typ("A");
     const DxfAusgabe ausA = DxfZeichnen(a);
     ASSERT_TRUE(ausA.fehler.isEmpty()) << ausA.fehler.toStdString();
+    const DxfAusgabe r12 = DxfZeichnen(a, DxfVersion::R12);
+    ASSERT_TRUE(r12.fehler.isEmpty()) << r12.fehler.toStdString();
+    EXPECT_TRUE(r12.daten.contains("$ACADVER\n  1\nAC1009\n"));
+    EXPECT_EQ(Anzahl(r12.daten, "\nPOLYLINE\n"), 1);
+    EXPECT_EQ(Anzahl(r12.daten, "\nLWPOLYLINE\n") + Anzahl(r12.daten, "\nOBJECTS\n"), 0);
     SkriptDialog dialog;
     ASSERT_TRUE(Ausrunden(a, dialog));
     GleicheWerte(ZurueckGelesen(ausA.daten, QStringLiteral("cm")), a);
+    GleicheWerte(ZurueckGelesen(r12.daten, QStringLiteral("cm")), a);
 
     // Type "P" with a hole joined by a slit: written as two loops, read back as 76.
     Projektzustand p = Typ("P");
@@ -101,6 +108,7 @@ TEST(DxfAusgeben, EbenenEinheitUndTexte)
 {
     Projektzustand p = Typ("P");
     p.A = 12345; // a stale result: the axes are computed afresh
+    p.Position = QStringLiteral("Träger 3 – „Süd“ 5 € α");
     const DxfAusgabe aus = DxfZeichnen(p);
     ASSERT_TRUE(aus.fehler.isEmpty()) << aus.fehler.toStdString();
     const QByteArray &d = aus.daten;
@@ -111,18 +119,26 @@ TEST(DxfAusgeben, EbenenEinheitUndTexte)
     for (const char *ebene : {"UMRISS", "ACHSEN", "TEXT"}) {
         EXPECT_TRUE(d.contains(QByteArray("LAYER\n  5\n")) && d.contains(ebene)) << ebene;
     }
-    // The umlauts in the code page's bytes.
+    // The outline's layer in colour 7, which shows on dark and light backgrounds.
+    EXPECT_TRUE(d.contains("  2\nUMRISS\n 70\n0\n 62\n7\n"));
+    // Umlauts, dash, quotes and euro sign in the code page's bytes; only what it lacks escaped.
     EXPECT_TRUE(d.contains("Projekt: Br\xfc"
                            "cke \xfc"
                            "ber die Aue"));
-    EXPECT_TRUE(d.contains("Position: Tr\xe4ger 3"));
+    EXPECT_TRUE(d.contains("Position: Tr\xe4ger 3 \x96 \x84S\xfc"
+                           "d\x93 5 \x80 \\U+03B1\n"));
 
     QString fehler;
     const DxfZeichnung z = DxfLesen(d, QStringLiteral("aus.dxf"), fehler);
     ASSERT_TRUE(fehler.isEmpty());
     EXPECT_EQ(z.einheit, 5);
-    EXPECT_EQ(z.ebenen, (QStringList{u"UMRISS"_qs, u"ACHSEN"_qs}));
+    // The axes are marked as the program's own lines: the import does not take them.
+    EXPECT_EQ(z.ebenen, QStringList{u"UMRISS"_qs});
     EXPECT_EQ(z.ignoriert, 3); // the centroid's point and the two texts
+    DxfOptionen alle;
+    const DxfUmriss u = DxfUmrissBilden(z, alle);
+    EXPECT_TRUE(u.ok) << u.fehler.toStdString();
+    EXPECT_EQ(u.hinweise.filter(u"Kette"_qs), QStringList());
 
     p.EinheitLaenge = QStringLiteral("ft");
     const DxfAusgabe fuss = DxfZeichnen(p);
@@ -136,6 +152,26 @@ TEST(DxfAusgeben, EbenenEinheitUndTexte)
     EXPECT_EQ(t.fehler,
               u"Ein Querschnitt vom Typ T hat keinen Umriss; nur die Typen P und A lassen "
               u"sich als DXF-Zeichnung ausgeben.");
+}
+
+// The import leaves out the lines the export marks as its own, and only those: the mark of one
+// line does not carry over to the lines after it.
+TEST(DxfAusgeben, NurDieMarkiertenLinienFehlenBeimEinlesen)
+{
+    QString fehler;
+    const DxfZeichnung z = DxfLesen(Zeichnung()
+                                        .Linie(-5, 5, 15, 5)
+                                        .Gruppe(1001, DxfEigeneAnwendung)
+                                        .Gruppe(1000, "Hauptachse")
+                                        .Linie(0, 0, 10, 0)
+                                        .Linie(10, 0, 10, 10)
+                                        .Linie(10, 10, 0, 10)
+                                        .Linie(0, 10, 0, 0)
+                                        .Datei(),
+                                    QStringLiteral("t.dxf"), fehler);
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    ASSERT_EQ(z.elemente.size(), 4U);
+    EXPECT_EQ(z.elemente[0].scheitel[0].y, 0);
 }
 
 TEST(DxfAusgeben, DateiWirdSicherErsetzt)
@@ -152,10 +188,24 @@ TEST(DxfAusgeben, DateiWirdSicherErsetzt)
     EXPECT_EQ(DxfDateiSchreiben(Typ("P"), pfad, hinweise), QString());
     EXPECT_GT(QFileInfo(pfad).size(), 1000);
     EXPECT_TRUE(DxfDateiSchreiben(Typ("P"), ordner.path(), hinweise).endsWith(u" aufgetreten!"));
+
+    // Only a new file: the earlier one stays, and the caller learns why.
+    bool gabEsSchon = false;
+    DxfDateiOptionen neu;
+    neu.vorhandene = Vorhandene::Behalten;
+    const QByteArray vorher = [&] {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EXPECT_FALSE(DxfDateiSchreiben(Typ("A"), pfad, hinweise, neu, &gabEsSchon).isEmpty());
+    EXPECT_TRUE(gabEsSchon);
+    QFile nachher(pfad);
+    ASSERT_TRUE(nachher.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nachher.readAll(), vorher);
 }
 
-// An independent reader: Debian's python3-ezdxf audits the drawing without an error and reads the
-// texts with their umlauts.
+// An independent reader: Debian's python3-ezdxf audits the drawing without an error or a fix and
+// reads the texts with their umlauts, quotes and euro sign, in both versions.
 TEST(DxfAusgeben, UnabhaengigerLeserPrueftOhneFehler)
 {
     const QString python = QStringLiteral("/usr/bin/python3");
@@ -165,26 +215,41 @@ TEST(DxfAusgeben, UnabhaengigerLeserPrueftOhneFehler)
         GTEST_SKIP() << "python3-ezdxf fehlt";
     }
     QTemporaryDir ordner;
-    for (const char *typ : {"P", "A"}) {
-        SCOPED_TRACE(typ);
-        const QString pfad =
-            ordner.filePath(QStringLiteral("umriss%1.dxf").arg(QLatin1String(typ)));
+    const struct {
+        const char *typ;
+        DxfVersion version;
+        const char *polylinie;
+    } faelle[] = {
+        {"P", DxfVersion::R2000, "LWPOLYLINE"},
+        {"A", DxfVersion::R2000, "LWPOLYLINE"},
+        {"A", DxfVersion::R12, "POLYLINE"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.polylinie);
+        const QString pfad = ordner.filePath(QStringLiteral("umriss%1%2.dxf")
+                                                 .arg(QLatin1String(f.typ))
+                                                 .arg(static_cast<int>(f.version)));
         QStringList hinweise;
-        ASSERT_EQ(DxfDateiSchreiben(Typ(typ), pfad, hinweise), QString());
+        Projektzustand p = Typ(f.typ);
+        p.Position = QStringLiteral("„Süd“ – 5 €");
+        ASSERT_EQ(DxfDateiSchreiben(p, pfad, hinweise, {f.version, Vorhandene::Ersetzen}),
+                  QString());
+        // Errors and fixes alike: a drawing that needs repairs is not one a CAD program trusts.
         QProcess pruefung;
         pruefung.start(python, {QStringLiteral("-c"), QStringLiteral(R"(
 import sys, ezdxf
 doc = ezdxf.readfile(sys.argv[1])
 audit = doc.audit()
-for e in audit.errors: print(e)
+for e in audit.errors + audit.fixes: print(e.code, e.message)
 texte = [t.dxf.text for t in doc.modelspace().query("TEXT")]
 print(texte)
-assert texte[0] == "Projekt: Brücke über die Aue", texte
-assert len(doc.modelspace().query("LWPOLYLINE[layer=='UMRISS']")) == 1
+assert texte == ["Projekt: Brücke über die Aue", "Position: „Süd“ – 5 €"], texte
+assert len(doc.modelspace().query(sys.argv[2] + "[layer=='UMRISS']")) == 1
+assert doc.layers.get("UMRISS").color == 7
 assert len(doc.modelspace().query("LINE[layer=='ACHSEN']")) == 2
-sys.exit(1 if audit.has_errors else 0)
+sys.exit(1 if audit.has_errors or audit.has_fixes else 0)
 )"),
-                                pfad});
+                                pfad, QString::fromLatin1(f.polylinie)});
         ASSERT_TRUE(pruefung.waitForFinished(60000));
         EXPECT_EQ(pruefung.exitCode(), 0) << pruefung.readAllStandardOutput().toStdString()
                                           << pruefung.readAllStandardError().toStdString();

@@ -118,6 +118,81 @@ TEST(Geometrie, Massstab)
     }
 }
 
+// Neither the place nor the slenderness of a section decides which points are one: far from the
+// origin and as a thin wall the outline keeps its corners.
+TEST(Geometrie, OrtUndSchlankheitAendernDieUmrisspunkteNicht)
+{
+    const ErweiterteWerte nah = ErweiterteWerteBerechnen(Rechteck(2, 1));
+    const ErweiterteWerte fern = ErweiterteWerteBerechnen(Rechteck(2, 1, 1e6, 1e6));
+    ASSERT_TRUE(fern.gueltig) << fern.meldung.toStdString();
+    EXPECT_DOUBLE_EQ(fern.A, 2);
+    EXPECT_NEAR(fern.It / nah.It, 1, 1e-6);
+    EXPECT_NEAR(*fern.yM, 1e6 + 1, 1e-6);
+    EXPECT_TRUE(fern.meldung.isEmpty()) << fern.meldung.toStdString();
+
+    // A wall of 40000 by 1e-5: A = 0.4 and its plastic modulus; no mesh fits in the caps.
+    ErweiterteOptionen knapp;
+    knapp.hoechstElemente = 2000;
+    knapp.hoechstSekunden = 2;
+    const ErweiterteWerte wand = ErweiterteWerteBerechnen(Rechteck(40000, 1e-5), knapp);
+    ASSERT_TRUE(wand.gueltig) << wand.meldung.toStdString();
+    EXPECT_NEAR(wand.A, 0.4, 1e-9);
+    EXPECT_NEAR(wand.Wplz, 1e-5 * 40000 * 40000 / 4, 1e-3);
+}
+
+// A slit narrower than the tolerance joins the material on both sides; the note says where and
+// how wide, since it changes It by orders of magnitude.
+TEST(Geometrie, GeschlossenerSpaltWirdGemeldet)
+{
+    // A slotted square tube 10 x 10, wall 1, cut at the middle of the bottom by 1e-6.
+    const double b = 0.5e-6;
+    const std::vector<Punkt2> geschlitzt = {{5 + b, 0}, {10, 0},    {10, 10},   {0, 10},
+                                            {0, 0},     {5 - b, 0}, {5 - b, 1}, {1, 1},
+                                            {1, 9},     {9, 9},     {9, 1},     {5 + b, 1}};
+    const ErweiterteWerte w = ErweiterteWerteBerechnen(geschlitzt);
+    ASSERT_TRUE(w.gueltig) << w.meldung.toStdString();
+    EXPECT_GT(w.It, 300); // closed: the hollow section's It, not the open one's
+    EXPECT_TRUE(w.meldung.startsWith(QStringLiteral("Ein Spalt der Breite 1e-06 bei (5"))
+                && w.meldung.contains(QStringLiteral("wurde geschlossen")))
+        << w.meldung.toStdString();
+
+    // A slit of exactly equal points is a drawn joint, not a gap: no note.
+    EXPECT_TRUE(ErweiterteWerteBerechnen(HohlquadratMitSchlitz(20, 1)).meldung.isEmpty());
+}
+
+// When a cap stops the mesh before the first one is made, the plastic values still stand; the
+// note names the cap, and the error of It is never shown as estimated.
+TEST(Geometrie, ObergrenzeDesNetzesLaesstDiePlastischenWerte)
+{
+    // A comb of 49 teeth 1 wide and 19 long on a back 97 long.
+    std::vector<Punkt2> kamm = {{0, 0}, {97, 0}};
+    for (int zahn = 48; zahn >= 0; --zahn) {
+        const double y = 2.0 * zahn;
+        kamm.insert(kamm.end(), {{y + 1, 1}, {y + 1, 20}, {y, 20}, {y, 1}});
+    }
+    const struct {
+        int elemente;
+        double sekunden;
+        const char *grenze;
+    } faelle[] = {{100, 10, "bei 100 Elementen abgebrochen"}, {200000, 0, "nach 0 s abgebrochen"}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.grenze);
+        ErweiterteOptionen optionen;
+        optionen.hoechstElemente = f.elemente;
+        optionen.hoechstSekunden = f.sekunden;
+        const ErweiterteWerte w = ErweiterteWerteBerechnen(kamm, optionen);
+        ASSERT_TRUE(w.gueltig);
+        EXPECT_FALSE(w.torsion);
+        EXPECT_FALSE(w.geschaetzt);
+        EXPECT_TRUE(w.meldung.contains(QString::fromUtf8(f.grenze))) << w.meldung.toStdString();
+        // Symmetric about y = 48.5: the back, 48 teeth beside the axis and the one across it.
+        EXPECT_NEAR(w.A, 97 + 49 * 19, 1e-9);
+        EXPECT_NEAR(w.Wplz, 48.5 * 48.5 + 19 * 1200 + 19 * 0.25, 1e-6);
+        EXPECT_FALSE(w.Iw.has_value());
+        EXPECT_TRUE(w.netz.dreiecke.empty());
+    }
+}
+
 } // namespace
 
 namespace {
@@ -147,7 +222,7 @@ TEST(Geometrie, ZufaelligeUmrisse)
         for (const double x : {w.A, w.It, w.Wt, w.Wply, w.Wplz, w.Wpl1, w.Wpl2, w.fehler,
                                w.Iw.value_or(0), w.yM.value_or(0), w.zM.value_or(0)})
             EXPECT_TRUE(std::isfinite(x)) << fall;
-        EXPECT_GT(w.It, 0) << fall;
+        EXPECT_TRUE(!w.torsion || w.It > 0) << fall;
         EXPECT_GT(w.A, 0) << fall;
     }
     EXPECT_GT(gueltig, 30);

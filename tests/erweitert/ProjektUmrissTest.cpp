@@ -42,4 +42,24 @@ TEST(ProjektUmriss, NachTyp)
     EXPECT_EQ(meldung, QStringLiteral("Fehler: nmax > 200, Winkel gamma vergrößern!"));
 }
 
+// A section whose calculation stops (area below 1e-5) gets no extended values either: the results
+// table and the extended values never disagree.
+TEST(ProjektUmriss, WoDieBerechnungAbbrichtFehlenAuchDieErweitertenWerte)
+{
+    Projektzustand p;
+    p.Typ = QStringLiteral("P");
+    Vorgaben(p);
+    for (int i = 1; i <= p.n; ++i) {
+        p.y.at(i) *= 1e-4F;
+        p.z.at(i) *= 1e-4F;
+    }
+    const ErweiterteWerte w = ErweiterteWerteDesProjekts(p);
+    EXPECT_FALSE(w.gueltig);
+    EXPECT_EQ(w.meldung, QStringLiteral("Die Querschnittswerte ließen sich nicht berechnen "
+                                        "(Fläche A < 1e-5, Korrektur der Koordinaten!): keine "
+                                        "erweiterten Werte."));
+    Vorgaben(p);
+    EXPECT_TRUE(ErweiterteWerteDesProjekts(p).gueltig);
+}
+
 } // namespace

@@ -164,7 +164,10 @@ TEST(Torsion, Begrenzung)
     EXPECT_TRUE(w.begrenzt);
     EXPECT_LE(w.elemente, 300);
     EXPECT_TRUE(w.meldung.startsWith(
-        QStringLiteral("Die Netzverfeinerung wurde bei %1 Elementen begrenzt; ").arg(w.elemente)));
+        QStringLiteral("Die Netzverfeinerung wurde bei %1 Elementen begrenzt (Grenze 300 "
+                       "Elemente); ")
+            .arg(w.elemente)))
+        << w.meldung.toStdString();
 }
 
 } // namespace

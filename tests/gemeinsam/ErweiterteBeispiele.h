@@ -24,7 +24,9 @@ inline ErweiterteWerte RechteckWerte(double b = 20, double h = 10)
     w.Iw = 125900.0;
     w.yM = b / 2;
     w.zM = h / 2;
+    w.torsion = true;
     w.fehler = 0.0005;
+    w.geschaetzt = true;
     w.elemente = 1234;
     w.umrisse = {{{0, 0}, {b, 0}, {b, h}, {0, h}}};
     // Corners 0..3 anticlockwise, then the mid-side nodes.
