@@ -8,6 +8,7 @@
 #include "Umriss.h"
 #include "Verwoelbung.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -255,7 +256,7 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
         if (begrenzt) {
             const QString wie = geschaetzt
                                     ? QStringLiteral("geschätzter Fehler von It: %1 %.")
-                                          .arg(QString::number(100 * w.fehler, 'f', 3))
+                                          .arg(QLocale().toString(100 * w.fehler, 'f', 3))
                                     : QStringLiteral("der Fehler von It ist nicht geschätzt.");
             hinweise << QStringLiteral("Die Netzverfeinerung wurde bei %1 Elementen begrenzt; %2")
                             .arg(w.elemente)

@@ -135,3 +135,24 @@ bool Eingabetaste::eventFilter(QObject *objekt, QEvent *ereignis)
     }
     return true;
 }
+
+Rueckgaengigtasten::Rueckgaengigtasten(QLineEdit *feld) : QObject(feld), feld_(feld)
+{
+    feld_->installEventFilter(this);
+}
+
+bool Rueckgaengigtasten::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == feld_ && ereignis->type() == QEvent::ShortcutOverride) {
+        const auto *taste = static_cast<QKeyEvent *>(ereignis);
+        const bool zurueck = taste->matches(QKeySequence::Undo) && !feld_->isUndoAvailable();
+        const bool vor = (taste->matches(QKeySequence::Redo)
+                          || taste->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y))
+                         && !feld_->isRedoAvailable();
+        if (zurueck || vor) {
+            ereignis->ignore(); // not the field's: the shortcut map hands the key to the menu
+            return true;
+        }
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}

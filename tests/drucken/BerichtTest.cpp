@@ -516,43 +516,47 @@ void KeineTexteBeruehrenSich(const Protokollflaeche &f, const std::string &name)
 } // namespace
 
 // The widest values every field can hold, in every column of the three listings, the loads and
-// the results.
+// the results; with a long unit too, whose lines wrap within the margin.
 TEST(Bericht, BreiteWerteBeruehrenKeinenAnderenText)
 {
     const float riesig = 3.1e38F;
+    const QString einheiten[] = {QStringLiteral("mm"),
+                                 QStringLiteral("Millimeter (Werkstattmaß nach Plan 17-B)")};
     for (const QString &typ : {QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("A")}) {
-        Projektzustand p;
-        p.Typ = typ;
-        p.EinheitLaenge = QStringLiteral("mm");
-        p.EinheitKraft = QStringLiteral("kN");
-        p.n = 3;
-        p.nE = 3;
-        p.hG = -riesig;
-        p.gamma = -99999.999F; // angles of the heading lines, not of a column
-        p.beta[0] = -99999.999F;
-        for (std::size_t i = 1; i <= 3; ++i) {
-            p.Profil[i] = -riesig;
-            p.b[i] = -riesig;
-            p.h[i] = -riesig;
-            p.zS[i] = -riesig;
-            p.y[i] = -riesig;
-            p.z[i] = -riesig;
-            p.r[i] = -riesig;
-            p.alfa[i] = -riesig;
-            p.l[i] = -riesig;
-            p.sig[i] = -riesig;
+        for (const QString &einheit : einheiten) {
+            Projektzustand p;
+            p.Typ = typ;
+            p.EinheitLaenge = einheit;
+            p.EinheitKraft = QStringLiteral("kN");
+            p.n = 3;
+            p.nE = 3;
+            p.hG = -riesig;
+            p.gamma = -99999.999F; // angles of the heading lines, not of a column
+            p.beta[0] = -99999.999F;
+            for (std::size_t i = 1; i <= 3; ++i) {
+                p.Profil[i] = -riesig;
+                p.b[i] = -riesig;
+                p.h[i] = -riesig;
+                p.zS[i] = -riesig;
+                p.y[i] = -riesig;
+                p.z[i] = -riesig;
+                p.r[i] = -riesig;
+                p.alfa[i] = -riesig;
+                p.l[i] = -riesig;
+                p.sig[i] = -riesig;
+            }
+            p.N = -riesig;
+            p.My = -riesig;
+            p.Mz = -riesig;
+            for (float *wert : {&p.A, &p.zs, &p.ys, &p.Iy, &p.Iz, &p.phi, &p.I1, &p.I2, &p.Wo,
+                                &p.Wu, &p.sigo, &p.sigu}) {
+                *wert = -riesig;
+            }
+            p.Ergebnisse = AlleErgebnisse;
+            Protokollflaeche f;
+            Bericht(p, f);
+            KeineTexteBeruehrenSich(f, typ.toStdString());
+            EXPECT_GT(f.texte().size(), 30U);
         }
-        p.N = -riesig;
-        p.My = -riesig;
-        p.Mz = -riesig;
-        for (float *wert : {&p.A, &p.zs, &p.ys, &p.Iy, &p.Iz, &p.phi, &p.I1, &p.I2, &p.Wo, &p.Wu,
-                            &p.sigo, &p.sigu}) {
-            *wert = -riesig;
-        }
-        p.Ergebnisse = AlleErgebnisse;
-        Protokollflaeche f;
-        Bericht(p, f);
-        KeineTexteBeruehrenSich(f, typ.toStdString());
-        EXPECT_GT(f.texte().size(), 30U);
     }
 }

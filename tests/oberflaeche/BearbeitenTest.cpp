@@ -181,6 +181,39 @@ TEST_F(BearbeitenTest, TastenImEingabefeldWirkenAufDessenText)
     EXPECT_EQ(stapel().index(), 1);
 }
 
+// A field with nothing of its own to undo or redo hands the keys on to the project: right after
+// the tab key into the next field, Ctrl+Z undoes the entry just left.
+TEST_F(BearbeitenTest, TastenOhneEigenenSchrittWirkenAufDasProjekt)
+{
+    eingeben(e().Text14, QStringLiteral("5"));
+    ruhe();
+    ASSERT_TRUE(e().Text15->hasFocus());
+    QTest::keyClick(e().Text15, Qt::Key_Z, Qt::ControlModifier);
+    ruhe();
+    EXPECT_EQ(p.N, 0.0F);
+    EXPECT_EQ(e().Text14->text(), QStringLiteral("0"));
+    for (const QKeyCombination vor :
+         {QKeyCombination(Qt::CTRL, Qt::Key_Y), QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)}) {
+        QTest::keyClick(e().Text15, vor.key(), vor.keyboardModifiers());
+        ruhe();
+        EXPECT_EQ(p.N, 5.0F);
+        EXPECT_EQ(e().Text14->text(), QStringLiteral("5"));
+        QTest::keyClick(e().Text15, Qt::Key_Z, Qt::ControlModifier);
+        ruhe();
+        EXPECT_EQ(p.N, 0.0F);
+    }
+    // Once the field has a step of its own, the keys act on its text alone.
+    tippen(e().Text15, QStringLiteral("7"));
+    QTest::keyClick(e().Text15, Qt::Key_Z, Qt::ControlModifier);
+    ruhe();
+    EXPECT_NE(e().Text15->text(), QStringLiteral("7"));
+    QTest::keyClick(e().Text15, Qt::Key_Y, Qt::ControlModifier);
+    ruhe();
+    EXPECT_EQ(e().Text15->text(), QStringLiteral("7"));
+    EXPECT_EQ(p.N, 0.0F);
+    EXPECT_EQ(stapel().index(), 0);
+}
+
 TEST_F(BearbeitenTest, GitterWaehltDieZeileDesZeileneditors)
 {
     klicken(2);
@@ -274,7 +307,7 @@ TEST_F(BearbeitenTest, KopierenNachFokus)
     EingabeGitter *gitter = e().MSFlexGrid1;
     gitter->setFocus(Qt::MouseFocusReason);
     befehl("mKopieren"); // nothing selected: every row
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("0\t0\n12,3456001\t0\n10\t10\n"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("0\t0\n12,3456\t0\n10\t10\n"));
     gitter->selectionModel()->select(gitter->model()->index(0, 1),
                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
     gitter->selectionModel()->select(gitter->model()->index(2, 1),
