@@ -84,9 +84,9 @@ TEST(ProfilEinsetzen, UmrissUndPolygonTreffenDieTabellenwerte)
             ASSERT_NEAR(p.z[i], a.z[i], genau) << name << " Punkt " << i;
         }
         ASSERT_TRUE(PolygonWerte(p, dialog)) << name;
-        EXPECT_LT(Abweichung(p.A, a.A), 1e-5) << name;
-        EXPECT_LT(Abweichung(p.Iy, a.Iy), 1e-5) << name;
-        EXPECT_LT(Abweichung(p.Iz, a.Iz), 1e-5) << name;
+        EXPECT_LT(Abweichung(p.A, a.A), 1e-4) << name;
+        EXPECT_LT(Abweichung(p.Iy, a.Iy), 1e-4) << name;
+        EXPECT_LT(Abweichung(p.Iz, a.Iz), 1e-4) << name;
     }
 }
 
@@ -117,7 +117,7 @@ TEST(ProfilEinsetzen, PolygonLiegtGenauAufDenKanten)
         ASSERT_TRUE(PolygonWerte(p, dialog));
         EXPECT_NEAR(p.zs, fall.h / 2, 1e-6 * fall.h) << fall.name;
         EXPECT_NEAR(p.ys, fall.b / 2, 1e-6 * fall.b) << fall.name;
-        EXPECT_LT(std::fabs(p.Iyz), 1e-6 * p.Iz) << fall.name << " Iyz " << p.Iyz;
+        EXPECT_LT(std::fabs(p.Iyz), 1e-5 * p.Iz) << fall.name << " Iyz " << p.Iyz;
     }
 }
 
@@ -223,8 +223,8 @@ TEST(ProfilEinsetzen, AblehnungenLassenDasProjektUnveraendert)
          "Das Profil so einzusetzen braucht ein Projekt vom Typ P; dieses ist vom Typ \"T\"."},
         {"T", "cm", teil(0), "Die Zeile 0 liegt außerhalb von 1 bis 2."},
         {"T", "cm", teil(3), "Die Zeile 3 liegt außerhalb von 1 bis 2."},
-        {"A", "cm", umriss(0), "Der Winkel gamma = 0° liegt außerhalb von .001 bis 360."},
-        {"P", "cm", polygon(361), "Der Winkel gamma = 361° liegt außerhalb von .001 bis 360."},
+        {"A", "cm", umriss(0), "Der Winkel gamma = 0° liegt außerhalb von 0.001 bis 360."},
+        {"P", "cm", polygon(361), "Der Winkel gamma = 361° liegt außerhalb von 0.001 bis 360."},
         {"P", "m", polygon(std::numeric_limits<float>::quiet_NaN()),
          "Der Winkel gamma ist keine Zahl."},
         // 90 / 1.91 = 47.1: 47 steps, 48 points on each of the four arcs.

@@ -99,7 +99,7 @@ TEST(Bericht, PolygonMitLastenVollstaendig)
         QStringLiteral("01|0,000|0,000"),
         QStringLiteral("02|12,500|0,000"),
         QStringLiteral("03|0,000|-3,250"),
-        QStringLiteral("Normalkraft|N = | .5|kN"),
+        QStringLiteral("Normalkraft|N = | 0,5|kN"),
         QStringLiteral("Biegemoment|My = |0,50|kNcm"),
         QStringLiteral("Biegemoment|Mz = |0,00|kNcm"),
         QStringLiteral("*** ViloP - Ergebnisse ***"),
@@ -111,7 +111,7 @@ TEST(Bericht, PolygonMitLastenVollstaendig)
         QStringLiteral("Hauptwinkel|phi = |-5,500| °"),
         QStringLiteral("Hauptflächenmoment 2.Gr.|I1 = |180,0000|cm4"),
         QStringLiteral("Hauptflächenmoment 2.Gr.|I2 = |8,2000|cm4"),
-        QStringLiteral("Spannung sig | 1|0,050|kN/cm²"),
+        QStringLiteral("Spannung sig | 1|0,0500|kN/cm²"),
         QStringLiteral("Spannung sig | 2|-0,250|kN/cm²"),
         QStringLiteral("Spannung sig | 3|0,125|kN/cm²"),
         QStringLiteral("maximale Spannung|maxs = |0,125|kN/cm²"),
@@ -251,10 +251,10 @@ TEST(Bericht, VerbundquerschnittMitUndOhneLast)
         const auto zeilen = Zeilen(f);
         QStringList erwartet = {
             QStringLiteral("Zahl der Teilquerschnitte   n =  2 "),
-            QStringLiteral("Gesamthöhe des Querschnitts hG =  .24 cm"),
+            QStringLiteral("Gesamthöhe des Querschnitts hG =  0,24 cm"),
             QStringLiteral("Nr.|Profil|b bzw. A|h bzw. I|zS"),
             QStringLiteral("01| 1|30,000|0,240|0,120"),
-            QStringLiteral("02| 2.5|53,800|5790,000|20,000"),
+            QStringLiteral("02| 2,5|53,800|5790,000|20,000"),
             QStringLiteral("Erläuterung: 1 = Rechteck, 2 = Profil"),
         };
         if (last != 0.0F) {
