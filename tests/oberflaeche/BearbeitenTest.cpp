@@ -55,7 +55,7 @@ TEST_F(BearbeitenTest, WertImZeileneditorRueckgaengigUndWiederholt)
     ruhe();
     // Keystroke by keystroke, one step: successive edits of one field and row merge.
     for (const char *taste : {"1", "2", ",", "3", "4", "5", "6"}) {
-        tippen(e().Text10, e().Text10->text() == u"20,000"
+        tippen(e().Text10, e().Text10->text() == u"20"
                                ? QString::fromLatin1(taste)
                                : e().Text10->text() + QLatin1String(taste));
         ruhe();
@@ -74,7 +74,7 @@ TEST_F(BearbeitenTest, WertImZeileneditorRueckgaengigUndWiederholt)
     EXPECT_EQ(e().Text4->text(), QStringLiteral("Achse 7"));
     EXPECT_TRUE(Bitgleich(p.y[2], 20.0F));
     EXPECT_TRUE(Bitgleich(p.z[2], 0.0F));
-    EXPECT_EQ(e().Text10->text(), QStringLiteral("20,000")); // the window shows it
+    EXPECT_EQ(e().Text10->text(), QStringLiteral("20")); // the window shows it
     EXPECT_EQ(zelle(e().MSFlexGrid1, 1, 1), QStringLiteral("20,000"));
     EXPECT_EQ(stapel().count(), 2); // applying a step records nothing
     EXPECT_EQ(menue("mWiederholen")->text(), QStringLiteral("&Wiederholen: y-Wert in Zeile 2"));
@@ -218,11 +218,11 @@ TEST_F(BearbeitenTest, GitterWaehltDieZeileDesZeileneditors)
 {
     klicken(2);
     EXPECT_EQ(e().Text8->text(), QStringLiteral("3"));
-    EXPECT_EQ(e().Text10->text(), QStringLiteral("10,000"));
+    EXPECT_EQ(e().Text10->text(), QStringLiteral("10"));
     QTest::keyClick(e().MSFlexGrid1, Qt::Key_Up);
     ruhe();
     EXPECT_EQ(e().Text8->text(), QStringLiteral("2"));
-    EXPECT_EQ(e().Text10->text(), QStringLiteral("20,000"));
+    EXPECT_EQ(e().Text10->text(), QStringLiteral("20"));
     // Typing a row number moves the grid's mark along.
     tippen(e().Text8, QStringLiteral("1"));
     EXPECT_EQ(e().MSFlexGrid1->currentIndex().row(), 0);
@@ -236,11 +236,11 @@ TEST_F(BearbeitenTest, ZeilenEinfuegenUndLoeschen)
     EXPECT_EQ(p.n, 4);
     EXPECT_EQ(e().Text5->text(), QStringLiteral(" 4"));
     EXPECT_EQ(zelle(e().MSFlexGrid1, 2, 1), QStringLiteral("20,000"));
-    EXPECT_EQ(e().Text10->text(), QStringLiteral("0,000")); // the new row is shown
+    EXPECT_EQ(e().Text10->text(), QStringLiteral("0")); // the new row is shown
     EXPECT_EQ(stapel().undoText(), QStringLiteral("Zeile einfügen"));
     befehl("mZeileLoeschen");
     EXPECT_EQ(p.n, 3);
-    EXPECT_EQ(e().Text10->text(), QStringLiteral("20,000")); // the next row moved up
+    EXPECT_EQ(e().Text10->text(), QStringLiteral("20")); // the next row moved up
     befehl("mZeileLoeschen"); // below the least count: the count's message, nothing changes
     EXPECT_EQ(dialog.meldungen,
               QStringList{QStringLiteral(

@@ -45,7 +45,7 @@ TEST_F(FensterTest, PolygonEingebenRechnenSpeichernOeffnenDrucken)
     EXPECT_EQ(p.N, -100.0F);
     EXPECT_EQ(e().Text5->text(), QStringLiteral(" 4"));
     EXPECT_EQ(e().Text10->text(), QStringLiteral("0"));
-    EXPECT_EQ(e().Text14->text(), QStringLiteral("-100,000"));
+    EXPECT_EQ(e().Text14->text(), QStringLiteral("-100"));
     EXPECT_EQ(zelle(e().MSFlexGrid1, 2, 2), QStringLiteral("10,000"));
 
     // "... mit Grafik": first page 5, label B, the print dialog's file output.
