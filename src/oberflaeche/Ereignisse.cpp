@@ -143,16 +143,25 @@ Rueckgaengigtasten::Rueckgaengigtasten(QLineEdit *feld) : QObject(feld), feld_(f
 
 bool Rueckgaengigtasten::eventFilter(QObject *objekt, QEvent *ereignis)
 {
-    if (objekt == feld_ && ereignis->type() == QEvent::ShortcutOverride) {
-        const auto *taste = static_cast<QKeyEvent *>(ereignis);
-        const bool zurueck = taste->matches(QKeySequence::Undo) && !feld_->isUndoAvailable();
-        const bool vor = (taste->matches(QKeySequence::Redo)
-                          || taste->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y))
-                         && !feld_->isRedoAvailable();
-        if (zurueck || vor) {
-            ereignis->ignore(); // not the field's: the shortcut map hands the key to the menu
-            return true;
+    const bool vorab = ereignis->type() == QEvent::ShortcutOverride;
+    if (objekt != feld_ || (!vorab && ereignis->type() != QEvent::KeyPress)) {
+        return QObject::eventFilter(objekt, ereignis);
+    }
+    const auto *taste = static_cast<QKeyEvent *>(ereignis);
+    // Ctrl+Y is not a redo key of QLineEdit on every platform; here it always is one.
+    const bool strgY = taste->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+    const bool zurueck = taste->matches(QKeySequence::Undo);
+    const bool vor = taste->matches(QKeySequence::Redo) || strgY;
+    if (vorab && ((zurueck && !feld_->isUndoAvailable()) || (vor && !feld_->isRedoAvailable()))) {
+        ereignis->ignore(); // not the field's: the shortcut map hands the key to the menu
+        return true;
+    }
+    if (strgY && feld_->isRedoAvailable()) {
+        ereignis->accept();
+        if (!vorab) {
+            feld_->redo();
         }
+        return true;
     }
     return QObject::eventFilter(objekt, ereignis);
 }
