@@ -321,7 +321,6 @@ void Eingabefenster::optionKlick(const QString &typ)
     ZeileAnzeigen();
     Picture1->loeschen();
     KopffelderZeigen();
-    lastenZeigen(); // the type's defaults have no loads
     if (wechsel && nachTypwechsel) {
         nachTypwechsel();
     }

@@ -55,9 +55,8 @@ TEST_F(BearbeitenTest, WertImZeileneditorRueckgaengigUndWiederholt)
     ruhe();
     // Keystroke by keystroke, one step: successive edits of one field and row merge.
     for (const char *taste : {"1", "2", ",", "3", "4", "5", "6"}) {
-        tippen(e().Text10, e().Text10->text() == u"20"
-                               ? QString::fromLatin1(taste)
-                               : e().Text10->text() + QLatin1String(taste));
+        tippen(e().Text10, e().Text10->text() == u"20" ? QString::fromLatin1(taste)
+                                                       : e().Text10->text() + QLatin1String(taste));
         ruhe();
     }
     EXPECT_EQ(p.y[2], 12.3456F);

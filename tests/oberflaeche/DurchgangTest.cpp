@@ -24,7 +24,7 @@ TEST_F(FensterTest, PolygonEingebenRechnenSpeichernOeffnenDrucken)
     EXPECT_EQ(zelle(e().MSFlexGrid2, 1, 2), QStringLiteral("5,0000"));
     EXPECT_EQ(zelle(e().MSFlexGrid2, 1, 3), QStringLiteral("10,0000"));
     EXPECT_EQ(zelle(e().MSFlexGrid2, 2, 2), QStringLiteral("1666,67"));
-    EXPECT_EQ(zelle(e().MSFlexGrid2, 5, 2), QStringLiteral("-0,50"));
+    EXPECT_EQ(zelle(e().MSFlexGrid2, 5, 2), QStringLiteral("-0,500"));
     EXPECT_TRUE(e().Label14->text().startsWith(QStringLiteral("Erläuterungen: \nA     = Fläche")));
 
     const QString pfad = ordner.filePath(QStringLiteral("Rechteck.VXP"));

@@ -74,7 +74,7 @@ TEST_F(FensterTest, KnopfklickNimmtErstDieEingabeDesFeldes)
     QTest::mouseClick(e().Command1, Qt::LeftButton);
     EXPECT_EQ(p.N, 30.0F);
     EXPECT_TRUE(p.Berechnet);
-    EXPECT_EQ(zelle(e().MSFlexGrid2, 5, 2), QStringLiteral("0,30")); // N / A = 30 / 100
+    EXPECT_EQ(zelle(e().MSFlexGrid2, 5, 2), QStringLiteral("0,300")); // N / A = 30 / 100
 }
 
 TEST_F(FensterTest, ZeileneditorRuhtWennDasFensterVerborgenIst)

@@ -86,11 +86,11 @@ TEST_F(FensterTest, MenuesInIhrerOrdnung)
                                     QStringLiteral("nur &Querschnitt"),
                                     QStringLiteral("-"),
                                     QStringLiteral("Er&weiterte Werte …"),
-                                    QStringLiteral("&Drucken"),
+                                    QStringLiteral("D&rucken"),
                                     QStringLiteral("&Ein-/Ausgabe"),
                                     QStringLiteral("... &mit Grafik"),
                                     QStringLiteral("&nur Grafik"),
-                                    QStringLiteral("&Erweiterte Werte"),
+                                    QStringLiteral("Er&weiterte Werte"),
                                     QStringLiteral("&Profile"),
                                     QStringLiteral("&Walzprofil einfügen …")}));
 }

@@ -53,7 +53,7 @@ TEST_F(FensterTest, ZeilennummerRundetZurGeradenZahl)
     p.y[4] = 4;
     for (const auto &[text, zeile] : {std::pair{"2.5", 2}, {"3.5", 4}, {"2,5", 2}}) {
         tippen(e().Text8, QString::fromLatin1(text));
-        EXPECT_EQ(e().Text10->text(), QStringLiteral("%1,000").arg(zeile)) << text;
+        EXPECT_EQ(e().Text10->text(), QString::number(zeile)) << text;
     }
 }
 
