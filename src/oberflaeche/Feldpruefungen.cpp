@@ -51,6 +51,11 @@ void Eingabefenster::text5Verlassen()
         Grenzwert(Text5->text(), p_.nE, QStringLiteral("Eckpunkte"), 3, MaxZeilen, dialog_);
     }
     EingabeTabelleFuellen();
+    // A row number beyond the old count may name a row of the table now: the row editor shows it.
+    const int zeile = gewaehlteZeile();
+    if (zeile >= 1 && zeile <= (p_.Typ == u"A" ? p_.nE : p_.n)) {
+        zeileZeigen(zeile);
+    }
 }
 
 void Eingabefenster::text6Verlassen()
