@@ -1,7 +1,10 @@
 // Numbers as a window or a printed table shows them to the user, in the user's locale.
 #include "Anzeigezahl.h"
 
+#include "Formatmuster.h"
+
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -57,4 +60,38 @@ QString Anzeigezahl(double wert, int stellen, const QLocale &ort)
         return text;
     }
     return ohneEndnullen(text.left(e), komma) + text.mid(e);
+}
+
+QString Eingabezahl(float wert, const QLocale &ort)
+{
+    if (std::isnan(wert) || wert == 0) {
+        return QStringLiteral("0"); // no sign for -0
+    }
+    if (std::isinf(wert)) {
+        wert = wert > 0 ? FLT_MAX : -FLT_MAX;
+    }
+    return Dezimaltext(wert).replace(QLatin1Char('.'), ort.decimalPoint());
+}
+
+QString Mindeststellen(float wert, const QString &muster, int stellen)
+{
+    const double betrag = std::fabs(static_cast<double>(wert));
+    const qsizetype punkt = muster.indexOf(QLatin1Char('.'));
+    if (!std::isfinite(betrag) || betrag == 0 || punkt < 0) {
+        return Formatieren(wert, muster);
+    }
+    qsizetype nachkomma = 0;
+    while (punkt + 1 + nachkomma < muster.size()
+           && (muster[punkt + 1 + nachkomma] == QLatin1Char('0')
+               || muster[punkt + 1 + nachkomma] == QLatin1Char('#'))) {
+        ++nachkomma;
+    }
+    const int exponent = static_cast<int>(std::floor(std::log10(betrag)));
+    const qsizetype noetig = stellen - 1 - exponent;
+    if (noetig <= nachkomma) {
+        return Formatieren(wert, muster);
+    }
+    QString laenger = muster;
+    laenger.insert(punkt + 1 + nachkomma, QString(noetig - nachkomma, QLatin1Char('0')));
+    return Formatieren(wert, laenger);
 }

@@ -30,13 +30,13 @@ void Begrenzen(Ziel &ziel, const QString &name, float unten, float oben, Dialog 
 {
     if (static_cast<double>(ziel) < static_cast<double>(unten)) {
         dialog.Meldung(QStringLiteral("Der untere Grenzwert ") + name + QLatin1Char('=')
-                       + Zahltext(unten)
+                       + Ortszahltext(unten)
                        + QStringLiteral(" wird unterschritten, Eingabe überprüfen!"));
         ziel = static_cast<Ziel>(unten);
     }
     if (static_cast<double>(ziel) > static_cast<double>(oben)) {
         dialog.Meldung(QStringLiteral("Der obere Grenzwert ") + name + QLatin1Char('=')
-                       + Zahltext(oben)
+                       + Ortszahltext(oben)
                        + QStringLiteral(" wird überschritten, Eingabe überprüfen!"));
         ziel = static_cast<Ziel>(oben);
     }

@@ -63,7 +63,21 @@ QString Ganzzahltext(int wert)
     return wert < 0 ? QString::number(wert) : QLatin1Char(' ') + QString::number(wert);
 }
 
+QString Ortszahltext(float wert, const QLocale &ort)
+{
+    QString text = Zahltext(wert);
+    const qsizetype punkt = text.indexOf(QLatin1Char('.'));
+    if (punkt < 0) {
+        return text;
+    }
+    text.replace(punkt, 1, ort.decimalPoint());
+    if (punkt == 1) {
+        text.insert(1, QLatin1Char('0')); // " .24" and "-.5" have no digit before the point
+    }
+    return text;
+}
+
 QString Drucktext(float wert)
 {
-    return Zahltext(wert) + QLatin1Char(' ');
+    return Ortszahltext(wert) + QLatin1Char(' ');
 }

@@ -1,6 +1,7 @@
 // Number text: the general number form used by project files, entry messages and the report.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // A real as number text: at most 7 significant digits, a point whatever the locale, one leading
@@ -13,5 +14,11 @@ QString Zahltext(float wert);
 // A count as number text: all digits, a leading blank for zero and positive values (" 3", "-5").
 QString Ganzzahltext(int wert);
 
-// A number handed to a print as a number: number text followed by one blank (" .24 ").
+// Number text as a user reads it in a message or on paper: the same digits and sign place, but
+// the locale's decimal separator and a zero before it below 1 (German " 0,24", "-0,5",
+// " 1,234568E+07"). Project files keep Zahltext.
+QString Ortszahltext(float wert, const QLocale &ort = QLocale());
+
+// A number handed to a print as a number: its text for the reader followed by one blank
+// (German " 0,24 ").
 QString Drucktext(float wert);

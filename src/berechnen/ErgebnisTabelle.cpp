@@ -1,6 +1,7 @@
 // Fills the results grid model from the project state.
 #include "ErgebnisTabelle.h"
 
+#include "Anzeigezahl.h"
 #include "Formatmuster.h"
 #include "Projektzustand.h"
 
@@ -32,6 +33,7 @@ struct Zelle {
     float Projektzustand::*feld;
     unsigned bit;
     const QString *format; // nullptr: the moment format
+    bool spannung = false; // at least three significant digits, so that none rounds to zero
 };
 
 void Schreiben(Ergebnisraster &raster, const Projektzustand &p, const Zelle &zelle,
@@ -40,8 +42,9 @@ void Schreiben(Ergebnisraster &raster, const Projektzustand &p, const Zelle &zel
     if ((p.Ergebnisse & zelle.bit) == 0) {
         return;
     }
+    const QString &muster = zelle.format != nullptr ? *zelle.format : momentformat;
     raster.text[static_cast<std::size_t>(zelle.zeile)][static_cast<std::size_t>(zelle.spalte)] =
-        Formatieren(p.*zelle.feld, zelle.format != nullptr ? *zelle.format : momentformat);
+        zelle.spannung ? Mindeststellen(p.*zelle.feld, muster) : Formatieren(p.*zelle.feld, muster);
 }
 
 } // namespace
@@ -76,8 +79,8 @@ Ergebnisraster ErgebnisTabelle(const Projektzustand &p)
             {2, 2, &Projektzustand::Iy, ErgIy, nullptr},
             {3, 2, &Projektzustand::Wo, ErgWo, &Lang},
             {4, 2, &Projektzustand::Wu, ErgWu, &Lang},
-            {5, 2, &Projektzustand::sigo, Ergsigo, &Kurz},
-            {5, 3, &Projektzustand::sigu, Ergsigu, &Kurz},
+            {5, 2, &Projektzustand::sigo, Ergsigo, &Kurz, true},
+            {5, 3, &Projektzustand::sigu, Ergsigu, &Kurz, true},
         };
         for (const Zelle &zelle : zellen) {
             Schreiben(raster, p, zelle, moment);
@@ -93,8 +96,8 @@ Ergebnisraster ErgebnisTabelle(const Projektzustand &p)
             {3, 2, &Projektzustand::phi, Ergphi, &Winkel},
             {4, 2, &Projektzustand::I1, ErgI1, nullptr},
             {4, 3, &Projektzustand::I2, ErgI2, nullptr},
-            {5, 2, &Projektzustand::sigo, Ergsigo, &Winkel},
-            {5, 3, &Projektzustand::sigu, Ergsigu, &Winkel},
+            {5, 2, &Projektzustand::sigo, Ergsigo, &Winkel, true},
+            {5, 3, &Projektzustand::sigu, Ergsigu, &Winkel, true},
         };
         for (const Zelle &zelle : zellen) {
             Schreiben(raster, p, zelle, moment);

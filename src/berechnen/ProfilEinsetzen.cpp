@@ -2,8 +2,6 @@
 #include "ProfilEinsetzen.h"
 
 #include "Ausrunden.h"
-#include "Dialog.h"
-#include "OhneAnzeige.h"
 #include "Projektzustand.h"
 #include "Walzprofile.h"
 #include "Zahltext.h"
@@ -11,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -18,6 +18,11 @@ namespace {
 constexpr float KleinsterWinkel = 0.001F;
 constexpr float GroessterWinkel = 360;
 constexpr int HoechstePunktzahl = MaxZeilen - 1;
+
+struct Punkt {
+    double y;
+    double z;
+};
 
 struct Ecke {
     double r;    // rounding radius [mm]
@@ -72,14 +77,14 @@ QString WinkelPruefen(float gamma)
     }
     if (!(gamma >= KleinsterWinkel && gamma <= GroessterWinkel)) {
         return QStringLiteral("Der Winkel gamma = %1° liegt außerhalb von %2 bis %3.")
-            .arg(Zahltext(gamma).trimmed(), Zahltext(KleinsterWinkel).trimmed(),
-                 Zahltext(GroessterWinkel).trimmed());
+            .arg(Ortszahltext(gamma).trimmed(), Ortszahltext(KleinsterWinkel).trimmed(),
+                 Ortszahltext(GroessterWinkel).trimmed());
     }
     const int punkte = Umrisspunkte(gamma);
     if (punkte > HoechstePunktzahl) {
         return QStringLiteral("Der Winkel gamma = %1° ergäbe %2 Umrisspunkte, höchstens %3 sind "
                               "möglich: einen größeren Winkel wählen.")
-            .arg(Zahltext(gamma).trimmed())
+            .arg(Ortszahltext(gamma).trimmed())
             .arg(punkte)
             .arg(HoechstePunktzahl);
     }
@@ -98,6 +103,64 @@ void UmrissEintragen(Projektzustand &p, const Walzprofil &profil, double mm)
         p.alfa[k] = static_cast<float>(ecke.alfa);
         p.l[k] = static_cast<float>(ecke.l * mm);
     }
+}
+
+// A direction in quarter turns: 0 along +y, 1 along +z, 2 along -y, 3 along -z.
+struct Viertel {
+    int y;
+    int z;
+};
+
+Viertel ViertelRichtung(int viertel)
+{
+    static constexpr std::array<Viertel, 4> richtungen{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+    return richtungen[static_cast<std::size_t>(((viertel % 4) + 4) % 4)];
+}
+
+// Cosine and sine of an angle in degrees, exact (0 and ±1) at the multiples of 90°.
+Punkt Einheitskreis(double grad)
+{
+    if (std::fmod(grad, 90.0) == 0) {
+        const Viertel v = ViertelRichtung(static_cast<int>(std::lround(grad / 90.0)));
+        return {static_cast<double>(v.y), static_cast<double>(v.z)};
+    }
+    const double bogen = grad * std::numbers::pi / 180.0;
+    return {std::cos(bogen), std::sin(bogen)};
+}
+
+// The points of the rounded outline in the order and number Ausrunden gives them at the angle
+// step gamma, computed in double with the section's true geometry: every edge of the section
+// runs along y or z, so corners, arc centres and tangent points are sums of the dimensions, and
+// a flange tip lies exactly on its edge. 1 mm is mm in the project's unit.
+std::vector<Punkt> Profilpunkte(const Walzprofil &profil, double mm, float gamma)
+{
+    const std::array<Ecke, 12> ecken = Umriss(profil);
+    const int schritte = Bogenschritte(90, gamma);
+    std::vector<Punkt> punkte;
+    Punkt ecke{0, 0};
+    int richtung = 3; // beta0 -90: the last edge arrives going down
+    for (const Ecke &e : ecken) {
+        const int drehung = e.alfa > 0 ? 1 : -1;
+        const Viertel ein = ViertelRichtung(richtung);
+        richtung += drehung;
+        const Viertel aus = ViertelRichtung(richtung);
+        if (e.r == 0) {
+            punkte.push_back(ecke);
+        } else {
+            // The centre lies r back along the arriving edge and r on along the leaving one; the
+            // arc runs from the tangent point on the arriving edge to that on the leaving edge.
+            const double r = e.r * mm;
+            const Punkt mitte{ecke.y + (aus.y - ein.y) * r, ecke.z + (aus.z - ein.z) * r};
+            const double anfang = 90.0 * (richtung + 2); // from the centre to the first point
+            for (int j = 0; j <= schritte; ++j) {
+                const Punkt k = Einheitskreis(anfang + drehung * 90.0 * j / schritte);
+                punkte.push_back({mitte.y + r * k.y, mitte.z + r * k.z});
+            }
+        }
+        ecke.y += aus.y * e.l * mm;
+        ecke.z += aus.z * e.l * mm;
+    }
+    return punkte;
 }
 
 } // namespace
@@ -191,20 +254,12 @@ QString ProfilAlsPolygon(Projektzustand &p, const Walzprofil &profil, float gamm
     if (!mm) {
         return Einheitsmeldung(p.EinheitLaenge);
     }
-    // The points come from the rounded outline exactly as Ausrunden steps it.
-    Projektzustand umriss;
-    umriss.Typ = QStringLiteral("A");
-    umriss.gamma = gamma;
-    umriss.Toleranz = p.Toleranz;
-    UmrissEintragen(umriss, profil, *mm);
-    OhneAnzeige stumm;
-    if (!Ausrundungspunkte(umriss, stumm)) {
-        return QStringLiteral("Der Umriss des Profils ließ sich nicht erzeugen.");
+    const std::vector<Punkt> punkte = Profilpunkte(profil, *mm, gamma);
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+        p.y[i + 1] = static_cast<float>(punkte[i].y);
+        p.z[i + 1] = static_cast<float>(punkte[i].z);
     }
-    const auto n = static_cast<std::size_t>(umriss.n);
-    std::copy_n(umriss.y.begin() + 1, n, p.y.begin() + 1);
-    std::copy_n(umriss.z.begin() + 1, n, p.z.begin() + 1);
-    p.n = umriss.n;
+    p.n = static_cast<qint16>(punkte.size());
     p.Ergebnisse = 0;
     return {};
 }

@@ -40,5 +40,8 @@ int Umrisspunkte(float gamma);
 QString ProfilAlsAusrundung(Projektzustand &p, const Walzprofil &profil);
 
 // Type "P": the points that Ausrunden generates from the type "A" outline at the angle step
-// gamma, as corner points y, z (n of them). The same limits on gamma apply.
+// gamma, in the same number and order, as corner points y, z (n of them). They are computed in
+// double from the section's dimensions and rounded once to the stored values, so the outline is
+// as symmetric as single precision allows (the IPE 300 in cm tops out at z = 30 exactly, its
+// flange tips at y = 0). The same limits on gamma apply.
 QString ProfilAlsPolygon(Projektzustand &p, const Walzprofil &profil, float gamma = 5);

@@ -3,6 +3,7 @@
 
 #include "Berichtzeile.h"
 #include "Formatmuster.h"
+#include "Umbruch.h"
 #include "Zahltext.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ void Linie(const Projektzustand &p, Zeichenflaeche &flaeche)
 void ZeileAmRand(const Projektzustand &p, Zeichenflaeche &flaeche, const QString &text)
 {
     flaeche.CurrentX(p.Rand);
-    flaeche.Print(text, true);
+    UmbrochenDrucken(flaeche, text, p.Rand, RechterRand);
 }
 
 void ListeT(Projektzustand &p, Zeichenflaeche &flaeche)
@@ -65,7 +66,7 @@ void ListeT(Projektzustand &p, Zeichenflaeche &flaeche)
     Linie(p, flaeche);
     for (int i = 1; i <= Zeilen(p.n); ++i) {
         const auto k = static_cast<std::size_t>(i);
-        Zellen(p, {Formatieren(static_cast<float>(i), Nummernmuster), Zahltext(p.Profil.at(k)),
+        Zellen(p, {Formatieren(static_cast<float>(i), Nummernmuster), Ortszahltext(p.Profil.at(k)),
                    Formatieren(p.b.at(k), Tabellenmuster), Formatieren(p.h.at(k), Tabellenmuster),
                    Formatieren(p.zS.at(k), Tabellenmuster)});
         DruckZeile(p, 4, 1, flaeche);
@@ -177,8 +178,8 @@ void DruckLasten(Projektzustand &p, Zeichenflaeche &flaeche)
 
     const QString momentEinheit = p.EinheitKraft + p.EinheitLaenge;
     const QString momentMuster = QStringLiteral("####0.00");
-    Zellen(p,
-           {QStringLiteral("Normalkraft"), QStringLiteral("N = "), Zahltext(p.N), p.EinheitKraft});
+    Zellen(p, {QStringLiteral("Normalkraft"), QStringLiteral("N = "), Ortszahltext(p.N),
+               p.EinheitKraft});
     DruckZeile(p, 3, 1, flaeche);
     Zellen(p, {QStringLiteral("Biegemoment"), QStringLiteral("My = "),
                Formatieren(p.My, momentMuster), momentEinheit});

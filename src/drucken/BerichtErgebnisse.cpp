@@ -1,6 +1,7 @@
 // The results half of the report: section values and, with a load, the stresses.
 #include "Bericht.h"
 
+#include "Anzeigezahl.h"
 #include "Berichtzeile.h"
 #include "Formatmuster.h"
 #include "Umlaufpruefung.h"
@@ -16,6 +17,12 @@ const QString Wertmuster = QStringLiteral("#0.000");
 QString Wert(const Projektzustand &p, unsigned bit, float wert, const QString &muster)
 {
     return (p.Ergebnisse & bit) != 0 ? Formatieren(wert, muster) : QString();
+}
+
+// A stress with at least three significant digits, so that a small one does not print as zero.
+QString Spannung(const Projektzustand &p, unsigned bit, float wert)
+{
+    return (p.Ergebnisse & bit) != 0 ? Mindeststellen(wert, Wertmuster) : QString();
 }
 
 void Zeile(Projektzustand &p, Zeichenflaeche &flaeche, const QString &name, const QString &symbol,
@@ -128,21 +135,20 @@ void BerichtErgebnisse(Projektzustand &p, Zeichenflaeche &flaeche)
     flaeche.Print();
     if (istT) {
         Zeile(p, flaeche, QStringLiteral("Randspannung oben"), QStringLiteral("sigo = "),
-              Wert(p, Ergsigo, p.sigo, Wertmuster), spannungEinheit);
+              Spannung(p, Ergsigo, p.sigo), spannungEinheit);
         Zeile(p, flaeche, QStringLiteral("Randspannung unten"), QStringLiteral("sigu = "),
-              Wert(p, Ergsigu, p.sigu, Wertmuster), spannungEinheit);
+              Spannung(p, Ergsigu, p.sigu), spannungEinheit);
         return;
     }
     if (p.Typ == QStringLiteral("P")) {
         const int ecken = std::clamp(static_cast<int>(p.n), 0, MaxZeilen);
         for (int i = 1; i <= ecken; ++i) {
             Zeile(p, flaeche, QStringLiteral("Spannung sig "), Ganzzahltext(i),
-                  Wert(p, Ergsig, p.sig.at(static_cast<std::size_t>(i)), Wertmuster),
-                  spannungEinheit);
+                  Spannung(p, Ergsig, p.sig.at(static_cast<std::size_t>(i))), spannungEinheit);
         }
     }
     Zeile(p, flaeche, QStringLiteral("maximale Spannung"), QStringLiteral("maxs = "),
-          Wert(p, Ergsigo, p.sigo, Wertmuster), spannungEinheit);
+          Spannung(p, Ergsigo, p.sigo), spannungEinheit);
     Zeile(p, flaeche, QStringLiteral("minimale Spannung"), QStringLiteral("mins = "),
-          Wert(p, Ergsigu, p.sigu, Wertmuster), spannungEinheit);
+          Spannung(p, Ergsigu, p.sigu), spannungEinheit);
 }

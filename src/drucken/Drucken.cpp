@@ -83,17 +83,26 @@ std::unique_ptr<QPdfWriter> PdfSchreiber(const QPrinter &drucker, SichereAusgabe
 void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *ziel,
              const ErweiterteWerte *erweitert)
 {
+    // "Abbrechen" in either prompt cancels the whole command: no printer dialog, no page, and
+    // the first page and appendix label stay as they were.
     const std::optional<QString> erste =
         dialog.Eingabe(QStringLiteral("Anfangsseite"), QStringLiteral("1"));
-    const std::optional<qint16> anfang = Seitennummer(erste.value_or(QString()));
+    if (!erste) {
+        return;
+    }
+    const std::optional<qint16> anfang = Seitennummer(*erste);
     if (!anfang) {
         dialog.Meldung(Fehlertext
                        + QStringLiteral("Die Anfangsseite muss zwischen -32768 und 32767 liegen."));
         return;
     }
+    const std::optional<QString> anhang =
+        dialog.Eingabe(QStringLiteral("Anhangbezeichnung"), QStringLiteral("A"));
+    if (!anhang) {
+        return;
+    }
     p.Anfangsseite = *anfang;
-    p.Anhangbezeichnung = dialog.Eingabe(QStringLiteral("Anhangbezeichnung"), QStringLiteral("A"))
-                              .value_or(QString());
+    p.Anhangbezeichnung = *anhang;
 
     const int letzte = p.Anfangsseite + p.Seitenzahl - 1;
     if (!Passt16(letzte)) {

@@ -3,6 +3,7 @@
 
 #include "ErweitertBild.h"
 #include "ErweiterteTabelle.h"
+#include "Umbruch.h"
 
 #include <QRectF>
 #include <algorithm>
@@ -30,7 +31,7 @@ void ErweiterteSeite(const Projektzustand &p, const ErweiterteWerte &werte, Zeic
     const double groesse = flaeche.FontSize();
     flaeche.FontBold(true);
     flaeche.CurrentX(Rand);
-    flaeche.Print(QStringLiteral("Erweiterte Querschnittswerte"), true);
+    UmbrochenDrucken(flaeche, QStringLiteral("Erweiterte Querschnittswerte"), Rand, RechterRand);
     flaeche.FontBold(false);
     flaeche.Print();
 
@@ -55,11 +56,11 @@ void ErweiterteSeite(const Projektzustand &p, const ErweiterteWerte &werte, Zeic
         }
         flaeche.Print();
         flaeche.CurrentX(Rand);
-        flaeche.Print(Genauigkeitszeile(werte), true);
+        UmbrochenDrucken(flaeche, Genauigkeitszeile(werte), Rand, RechterRand);
     }
     if (!werte.meldung.isEmpty()) {
         flaeche.CurrentX(Rand);
-        flaeche.Print(werte.meldung, true);
+        UmbrochenDrucken(flaeche, werte.meldung, Rand, RechterRand);
     }
     if (!werte.gueltig) {
         return;

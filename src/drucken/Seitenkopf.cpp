@@ -1,6 +1,7 @@
 // The header block at the top of every printed page.
 #include "Seitenkopf.h"
 
+#include "Umbruch.h"
 #include "Zahltext.h"
 
 #include <QLocale>
@@ -19,23 +20,40 @@ void Rechtsbuendig(Zeichenflaeche &flaeche, const QString &text)
     flaeche.Print(text, true);
 }
 
+// From the current position: text, wrapped within the right edge with later lines at einzug,
+// and the line ended. A text for the right edge ends the text's line there, or stands
+// right-aligned on a line of its own below when the two would touch.
+void MitRechtemText(Zeichenflaeche &flaeche, const QString &text, double einzug,
+                    const QString &rechts)
+{
+    const double frei =
+        RechterRand - flaeche.TextWidth(rechts) - flaeche.TextWidth(QStringLiteral(" "));
+    if (!rechts.isEmpty() && flaeche.CurrentX() + flaeche.TextWidth(text) <= frei) {
+        flaeche.Print(text, false);
+    } else {
+        UmbrochenDrucken(flaeche, text, einzug, RechterRand);
+    }
+    if (!rechts.isEmpty()) {
+        Rechtsbuendig(flaeche, rechts);
+    }
+}
+
 // A line of the title block: a text at the margin and one at the right edge.
 void Kopfzeile(const Projektzustand &p, Zeichenflaeche &flaeche, const QString &links,
                const QString &rechts)
 {
     flaeche.CurrentX(p.Rand);
-    flaeche.Print(links, false);
-    Rechtsbuendig(flaeche, rechts);
+    MitRechtemText(flaeche, links, p.Rand, rechts);
 }
 
-// A label at the margin followed by its value at the value column.
+// A label at the margin and its value at the value column, with a text for the right edge.
 void Beschriftung(const Projektzustand &p, Zeichenflaeche &flaeche, const QString &label,
-                  const QString &wert, bool zeilenende)
+                  const QString &wert, const QString &rechts = QString())
 {
     flaeche.CurrentX(p.Rand);
     flaeche.Print(label, false);
     flaeche.CurrentX(Wertspalte);
-    flaeche.Print(wert, zeilenende);
+    MitRechtemText(flaeche, wert, Wertspalte, rechts);
 }
 
 } // namespace
@@ -81,20 +99,18 @@ void Seitenkopf(Projektzustand &p, Zeichenflaeche &flaeche, const QDate &datum)
             "Flächenwerte für zusammengesetzte, polygonal berandete und ausgerundete Querschnitte"),
         Seitenbezeichnung(p));
 
+    // The date in the German form whatever the system's locale: the report is German, and a print
+    // from the command line reads as one from the windows.
     Beschriftung(p, flaeche, QStringLiteral("Datum:"),
-                 QLocale().toString(datum, QLocale::ShortFormat), true);
+                 QLocale(QLocale::German, QLocale::Germany).toString(datum, QLocale::ShortFormat));
 
     // The file is named on page 1 only.
     const bool mitDatei = p.Seite == 1 && !p.Datei.isEmpty();
-    Beschriftung(p, flaeche, QStringLiteral("Projekt:"), p.Projekt, p.Seite != 1);
-    if (mitDatei) {
-        Rechtsbuendig(flaeche, (QStringLiteral("Datei: ") + p.Datei).right(DateitextLaenge));
-    } else if (p.Seite == 1) {
-        flaeche.Print();
-    }
-
-    Beschriftung(p, flaeche, QStringLiteral("Position:"), p.Position, false);
-    Rechtsbuendig(flaeche, QStringLiteral("Einheiten: ") + p.EinheitKraft + QStringLiteral("; ")
-                               + p.EinheitLaenge);
+    Beschriftung(p, flaeche, QStringLiteral("Projekt:"), p.Projekt,
+                 mitDatei ? (QStringLiteral("Datei: ") + p.Datei).right(DateitextLaenge)
+                          : QString());
+    Beschriftung(p, flaeche, QStringLiteral("Position:"), p.Position,
+                 QStringLiteral("Einheiten: ") + p.EinheitKraft + QStringLiteral("; ")
+                     + p.EinheitLaenge);
     flaeche.Print();
 }

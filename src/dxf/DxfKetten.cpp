@@ -1,6 +1,8 @@
 // Arcs to points and entity ends to chains.
 #include "DxfKetten.h"
 
+#include "Anzeigezahl.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -335,7 +337,7 @@ QString DxfZahl(double wert)
     if (std::abs(wert) < 1e-9) {
         wert = 0;
     }
-    return QString::number(wert, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+    return Anzeigezahl(wert, 6);
 }
 
 QString DxfOrt(const DxfPunkt &p)

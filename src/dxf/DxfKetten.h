@@ -41,7 +41,7 @@ DxfKettenErgebnis DxfKetten(const std::vector<DxfElement> &elemente, double gamm
 // "Die Kette aus 5 Linien", "Die Kette aus 2 Linien und 1 Bogen", ...
 QString DxfKettenName(const DxfOffeneKette &kette);
 
-// A number for a message: at most 6 significant digits with a decimal comma ("0,8", "30").
+// A number for a message: at most 6 significant digits in the locale (German "0,8", "30").
 QString DxfZahl(double wert);
 // A place for a message: "(30; 5)".
 QString DxfOrt(const DxfPunkt &p);

@@ -8,6 +8,7 @@
 #include "Umriss.h"
 #include "Verwoelbung.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -241,7 +242,7 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
         return {};
     }
     const QString fehler = v.geschaetzt ? QStringLiteral("geschätzter Fehler von It: %1 %.")
-                                              .arg(QString::number(100 * w.fehler, 'f', 3))
+                                              .arg(QLocale().toString(100 * w.fehler, 'f', 3))
                                         : QStringLiteral("der Fehler von It ist nicht geschätzt.");
     if (v.grenze == Grenze::Fehlschlag) {
         return QStringLiteral("Die Netzverfeinerung brach bei %1 Elementen ab; %2")

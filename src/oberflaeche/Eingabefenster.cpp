@@ -1,6 +1,7 @@
 // The input window: load, per-type layout, emptying, type options, check boxes and buttons.
 #include "Eingabefenster.h"
 
+#include "Anzeigezahl.h"
 #include "Berechnen.h"
 #include "Bildflaeche.h"
 #include "Dateibefehle.h"
@@ -9,7 +10,6 @@
 #include "Ereignisse.h"
 #include "ErgebnisGitter.h"
 #include "Ergebnisraster.h"
-#include "Formatmuster.h"
 #include "Masse.h"
 #include "Programmordner.h"
 #include "Projektzustand.h"
@@ -52,6 +52,7 @@ void Eingabefenster::eingabetastenVerbinden()
             std::find_if(pruefungen_.begin(), pruefungen_.end(),
                          [feld](const Fokusverlust *fokus) { return fokus->feld() == feld; });
         new Eingabetaste(feld, pruefung == pruefungen_.end() ? nullptr : *pruefung);
+        new Rueckgaengigtasten(feld);
     }
 }
 
@@ -155,9 +156,9 @@ void Eingabefenster::laden()
         p_.alfa[1] = 90;
         p_.l[1] = 1;
         p_.gamma = 10;
-        Text6->setText(Zahltext(p_.gamma));
+        Text6->setText(Eingabezahl(p_.gamma));
         p_.beta[0] = -90;
-        Text7->setText(Zahltext(p_.beta[0]));
+        Text7->setText(Eingabezahl(p_.beta[0]));
     }
     p_.Anfangsseite = 1;
     p_.Anhangbezeichnung = QStringLiteral("A");
@@ -211,9 +212,9 @@ void Eingabefenster::FormularAufbau()
         Text5->setText(Ganzzahltext(a ? p_.nE : p_.n));
         Text6->setVisible(!(typ == u"P"));
         if (t) {
-            Text6->setText(Zahltext(p_.hG));
+            Text6->setText(Eingabezahl(p_.hG));
         } else if (a) {
-            Text6->setText(Zahltext(p_.gamma));
+            Text6->setText(Eingabezahl(p_.gamma));
         }
         Text7->setVisible(a);
         Text9->setVisible(t);
@@ -222,9 +223,8 @@ void Eingabefenster::FormularAufbau()
         Text16->setVisible(!t);
         Command3->setVisible(a);
         if (a) {
-            Text7->setText(Zahltext(p_.beta[0]));
-            Text13->setText(
-                Formatieren(100.0 * static_cast<double>(p_.Toleranz), QStringLiteral("#0.00")));
+            Text7->setText(Eingabezahl(p_.beta[0]));
+            Text13->setText(Prozenttext(p_.Toleranz));
             Text13->setToolTip(QStringLiteral("Die ") + Ganzzahltext(p_.nE)
                                + QStringLiteral(" Längen l und Winkel alfa müssen - "
                                                 "aneinandergereiht - näherungsweise den "

@@ -54,6 +54,8 @@ class Eingabefenster final : public QWidget, public Anzeige {
     void EingabeTabelleFuellen();
     // The header fields show the state (after an open).
     void KopffelderZeigen();
+    // The load fields show N, My and Mz with every digit.
+    void lastenZeigen();
     // The focused entry field takes its entry as if the user had left it (before a menu
     // command runs).
     void eingabeUebernehmen();
@@ -176,6 +178,11 @@ class Eingabefenster final : public QWidget, public Anzeige {
     QPushButton *Command2 = nullptr;
     QPushButton *Command3 = nullptr;
 };
+
+// The closing tolerance (a fraction) as the field Text13 reads an entry in percent, and the
+// shortest percent text that it reads back as the same tolerance.
+float ToleranzAus(const QString &prozenttext);
+QString Prozenttext(float toleranz);
 
 // Sizes and captions a command button Command1 … Command4 of a window: 1750 × 600 twips,
 // "arial" 14 pt. Any other index does nothing.

@@ -2,11 +2,13 @@
 #include "Bildflaeche.h"
 #include "EingabeGitter.h"
 #include "Eingabefenster.h"
+#include "Ereignisse.h"
 #include "ErgebnisGitter.h"
 #include "Masse.h"
 #include "UmbruchKaestchen.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,36 @@ class Linie final : public QWidget {
         maler.setPen(QColor(191, 205, 219));
         maler.drawLine(0, 0, width(), 0);
     }
+};
+
+// A field that the user is not editing shows the start of its text: the sign and the leading
+// digits of a value too long for the field, not its last digits.
+class AnfangZeigen final : public QObject {
+  public:
+    explicit AnfangZeigen(QLineEdit *feld) : QObject(feld), feld_(feld)
+    {
+        feld_->installEventFilter(this);
+        connect(feld_, &QLineEdit::textChanged, this, [this] {
+            if (!feld_->hasFocus()) {
+                feld_->setCursorPosition(0);
+            }
+        });
+    }
+    Q_DISABLE_COPY_MOVE(AnfangZeigen)
+    ~AnfangZeigen() override = default;
+
+  protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (objekt == feld_ && ereignis->type() == QEvent::FocusOut
+            && IstFokusverlust(static_cast<QFocusEvent *>(ereignis)->reason())) {
+            feld_->setCursorPosition(0);
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+  private:
+    QLineEdit *feld_;
 };
 
 QGroupBox *rahmen(QWidget *eltern, const char *name, const QString &titel, QRect ort)
@@ -75,6 +107,7 @@ QLineEdit *Eingabefenster::feld(QWidget *eltern, const char *name, int x, int y,
     text->setObjectName(QString::fromLatin1(name));
     text->setGeometry(TwipsRechteck(x, y, b, h));
     text->setTextMargins(0, 0, 0, 0);
+    new AnfangZeigen(text);
     return text;
 }
 

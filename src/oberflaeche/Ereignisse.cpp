@@ -135,3 +135,33 @@ bool Eingabetaste::eventFilter(QObject *objekt, QEvent *ereignis)
     }
     return true;
 }
+
+Rueckgaengigtasten::Rueckgaengigtasten(QLineEdit *feld) : QObject(feld), feld_(feld)
+{
+    feld_->installEventFilter(this);
+}
+
+bool Rueckgaengigtasten::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    const bool vorab = ereignis->type() == QEvent::ShortcutOverride;
+    if (objekt != feld_ || (!vorab && ereignis->type() != QEvent::KeyPress)) {
+        return QObject::eventFilter(objekt, ereignis);
+    }
+    const auto *taste = static_cast<QKeyEvent *>(ereignis);
+    // Ctrl+Y is not a redo key of QLineEdit on every platform; here it always is one.
+    const bool strgY = taste->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+    const bool zurueck = taste->matches(QKeySequence::Undo);
+    const bool vor = taste->matches(QKeySequence::Redo) || strgY;
+    if (vorab && ((zurueck && !feld_->isUndoAvailable()) || (vor && !feld_->isRedoAvailable()))) {
+        ereignis->ignore(); // not the field's: the shortcut map hands the key to the menu
+        return true;
+    }
+    if (strgY && feld_->isRedoAvailable()) {
+        ereignis->accept();
+        if (!vorab) {
+            feld_->redo();
+        }
+        return true;
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}

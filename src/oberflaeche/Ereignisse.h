@@ -30,6 +30,9 @@ class QLineEdit;
 // - Return (or Enter) in an entry field: the entry is taken as on leaving the field, then the
 //   focus moves on as with the tab key; the field's check does not run again as it loses the
 //   focus (Eingabetaste).
+// - Undo and redo keys (Ctrl+Z; Ctrl+Y, Ctrl+Shift+Z) in an entry field act on the field's own
+//   text while it has a step of its own to undo or redo; otherwise they reach the menu's commands
+//   and act on the project (Rueckgaengigtasten).
 bool IstFokusverlust(Qt::FocusReason grund);
 
 class QAbstractButton;
@@ -76,6 +79,23 @@ class Eingabetaste final : public QObject {
   private:
     QLineEdit *feld_;
     Fokusverlust *pruefung_; // nullptr: a field without a check
+};
+
+// Lets the undo and redo keys pass one entry field to the menu's shortcuts when the field has
+// nothing of its own to undo or redo (QLineEdit takes them always).
+class Rueckgaengigtasten final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Rueckgaengigtasten)
+
+  public:
+    explicit Rueckgaengigtasten(QLineEdit *feld);
+    ~Rueckgaengigtasten() override = default;
+
+  protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+  private:
+    QLineEdit *feld_;
 };
 
 // Marks the texts that the program puts into the row editor's fields while it lives, so that the

@@ -1,4 +1,5 @@
 // The input window's single-value fields: each takes its entry when the user leaves it.
+#include "Anzeigezahl.h"
 #include "Eingabefenster.h"
 #include "Grenzwert.h"
 #include "Projektzustand.h"
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 void Eingabefenster::text1Verlassen()
 {
@@ -49,6 +51,11 @@ void Eingabefenster::text5Verlassen()
         Grenzwert(Text5->text(), p_.nE, QStringLiteral("Eckpunkte"), 3, MaxZeilen, dialog_);
     }
     EingabeTabelleFuellen();
+    // A row number beyond the old count may name a row of the table now: the row editor shows it.
+    const int zeile = gewaehlteZeile();
+    if (zeile >= 1 && zeile <= (p_.Typ == u"A" ? p_.nE : p_.n)) {
+        zeileZeigen(zeile);
+    }
 }
 
 void Eingabefenster::text6Verlassen()
@@ -66,13 +73,41 @@ void Eingabefenster::text7Verlassen()
     Grenzwert(Text7->text(), p_.beta[0], QStringLiteral("Anfangswinkel"), -360, 360, dialog_);
 }
 
-void Eingabefenster::text13Verlassen()
+float ToleranzAus(const QString &prozenttext)
 {
     // Entered in percent, without a limit test.
-    const double gelesen = std::clamp(ZahlLesen(KommaRegel(Text13->text())),
+    const double gelesen = std::clamp(ZahlLesen(KommaRegel(prozenttext)),
                                       -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX));
     const auto prozent = static_cast<float>(gelesen);
-    p_.Toleranz = static_cast<float>(static_cast<double>(prozent) / 100.0);
+    return static_cast<float>(static_cast<double>(prozent) / 100.0);
+}
+
+QString Prozenttext(float toleranz)
+{
+    // 100 × toleranz may lie an ulp or two off the percentage that was typed: of the percentages
+    // near it that read back as this tolerance, the one with the shortest text.
+    const auto prozent = static_cast<float>(100.0 * static_cast<double>(toleranz));
+    QString bester = Eingabezahl(prozent);
+    bool gefunden = ToleranzAus(bester) == toleranz;
+    float unten = prozent;
+    float oben = prozent;
+    for (int schritt = 0; schritt < 4; ++schritt) {
+        unten = std::nextafter(unten, -FLT_MAX);
+        oben = std::nextafter(oben, FLT_MAX);
+        for (const float nachbar : {unten, oben}) {
+            const QString text = Eingabezahl(nachbar);
+            if (ToleranzAus(text) == toleranz && (!gefunden || text.size() < bester.size())) {
+                bester = text;
+                gefunden = true;
+            }
+        }
+    }
+    return bester;
+}
+
+void Eingabefenster::text13Verlassen()
+{
+    p_.Toleranz = ToleranzAus(Text13->text());
 }
 
 void Eingabefenster::text14Verlassen()

@@ -1,6 +1,7 @@
 // Zoom, pan and corner hints over the picture of the graph window.
 #include "GrafikAnsicht.h"
 
+#include "Anzeigezahl.h"
 #include "Bildflaeche.h"
 #include "Formatmuster.h"
 #include "OhneAnzeige.h"
@@ -151,7 +152,7 @@ QString GrafikAnsicht::hinweis(int i) const
                        .arg(Formatieren(p.y[k], QStringLiteral("0.000")) + laenge,
                             Formatieren(p.z[k], QStringLiteral("0.000")) + laenge);
     if ((p.Ergebnisse & Ergsig) != 0) {
-        text += QStringLiteral(", σ = ") + Formatieren(p.sig[k], QStringLiteral("#0.00"))
+        text += QStringLiteral(", σ = ") + Mindeststellen(p.sig[k], QStringLiteral("#0.00"))
                 + QLatin1Char(' ') + p.EinheitKraft + QLatin1Char('/') + p.EinheitLaenge
                 + QStringLiteral("²");
     }

@@ -142,7 +142,8 @@ void Hauptfenster::menuesAufbauen()
             &Hauptfenster::mzoomQS);
     eintrag(ergebnisse, "mzoomQ", QStringLiteral("nur &Querschnitt"), &Hauptfenster::mzoomQ);
 
-    QMenu *druck = menuBar()->addMenu(QStringLiteral("&Drucken"));
+    // Each menu's letter opens it alone: the D belongs to "&Datei".
+    QMenu *druck = menuBar()->addMenu(QStringLiteral("D&rucken"));
     druck->setObjectName(QStringLiteral("mD"));
     eintrag(druck, "mEA", QStringLiteral("&Ein-/Ausgabe"), &Hauptfenster::mEA, QKeySequence::Print);
     eintrag(druck, "mEAmG", QStringLiteral("... &mit Grafik"), &Hauptfenster::mEAmG);
@@ -235,6 +236,7 @@ void Hauptfenster::mNeu()
     // count field and a file saved now all show the same rows.
     eingabe_->FormularAufbau();
     eingabe_->EingabeTabelleFuellen();
+    eingabe_->ZeileAnzeigen(); // the row editor shows row 1 of the new table, not empty fields
     alsNeuFesthalten();
     verlaufNeu();
 }

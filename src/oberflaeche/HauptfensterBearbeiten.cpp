@@ -1,10 +1,10 @@
 // The main window's menu "Bearbeiten": undo and redo, copy and paste, inserting and deleting rows.
 #include "Hauptfenster.h"
 
+#include "Anzeigezahl.h"
 #include "EingabeGitter.h"
 #include "Eingabefenster.h"
 #include "ErgebnisGitter.h"
-#include "Formatmuster.h"
 #include "Grenzwert.h"
 #include "Kopierquelle.h"
 #include "Projektzustand.h"
@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -39,15 +38,10 @@ int Zeilennummer(const QLineEdit *feld)
 
 // A value as an entry field shows it after an undo: every digit it holds, so that leaving the
 // field reads back the same single-precision value.
-QString Feldtext(float wert)
-{
-    return Dezimaltext(wert).replace(u'.', QLocale().decimalPoint());
-}
-
 void Zeigen(QLineEdit *feld, float alt, float neu)
 {
     if (std::bit_cast<quint32>(alt) != std::bit_cast<quint32>(neu)) {
-        feld->setText(Feldtext(neu));
+        feld->setText(Eingabezahl(neu));
     }
 }
 
@@ -270,8 +264,7 @@ void Hauptfenster::standZeigen(const Eingabestand &vorher)
     Zeigen(e.Text6, p_.Typ == u"T" ? vorher.hG : vorher.gamma, p_.Typ == u"T" ? p_.hG : p_.gamma);
     Zeigen(e.Text7, vorher.beta0, p_.beta[0]);
     if (vorher.Toleranz != p_.Toleranz) {
-        e.Text13->setText(
-            Formatieren(100.0 * static_cast<double>(p_.Toleranz), QStringLiteral("#0.00")));
+        e.Text13->setText(Prozenttext(p_.Toleranz));
     }
     Zeigen(e.Text14, vorher.N, p_.N);
     Zeigen(e.Text15, vorher.My, p_.My);

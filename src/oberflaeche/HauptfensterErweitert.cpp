@@ -27,7 +27,8 @@ void Hauptfenster::erweitertEinrichten(QMenu *ergebnisse, QMenu *druck)
     zeigen->setShortcut(QKeySequence(Qt::Key_F10));
     connect(zeigen, &QAction::triggered, this, &Hauptfenster::mErweitert);
 
-    QAction *drucken = druck->addAction(QStringLiteral("&Erweiterte Werte"));
+    // The E belongs to "&Ein-/Ausgabe"; the w is the letter of the window's entry too.
+    QAction *drucken = druck->addAction(QStringLiteral("Er&weiterte Werte"));
     drucken->setObjectName(QStringLiteral("mDErweitert"));
     connect(drucken, &QAction::triggered, this, &Hauptfenster::mDErweitert);
 }

@@ -87,7 +87,7 @@ void Hauptfenster::mWalzprofil()
     eingabe_->NachLaden();
     eingabe_->FormularAufbau();
     if (teilflaeche) {
-        eingabe_->zeileZeigen(zeile);
+        tabelleZeigen(zeile); // the row number names the row that took the section
     } else {
         eingabe_->ZeileAnzeigen();
     }

@@ -1,6 +1,7 @@
 // Editing the input table as a whole: inserting and deleting rows, pasting and copying blocks.
 #include "Tabellenbearbeitung.h"
 
+#include "Anzeigezahl.h"
 #include "Dialog.h"
 #include "Grenzwert.h"
 #include "Projektzustand.h"
@@ -132,8 +133,8 @@ bool BlockEinfuegen(Projektzustand &p, const QString &text, int abZeile, Dialog 
             const auto wert = static_cast<float>(ZahlLesen(punkt));
             if (wert < spalte.unten || wert > spalte.oben) {
                 dialog.Meldung(stelle + QStringLiteral("liegt nicht zwischen ")
-                               + Zahltext(spalte.unten).trimmed() + QStringLiteral(" und ")
-                               + Zahltext(spalte.oben).trimmed() + QStringLiteral(" (")
+                               + Ortszahltext(spalte.unten).trimmed() + QStringLiteral(" und ")
+                               + Ortszahltext(spalte.oben).trimmed() + QStringLiteral(" (")
                                + spalte.name + QStringLiteral(")."));
                 return false;
             }
@@ -177,8 +178,6 @@ bool BlockEinfuegen(Projektzustand &p, const QString &text, int abZeile, Dialog 
 
 QString ZeilenText(const Projektzustand &p, const std::vector<int> &zeilen, const QLocale &ort)
 {
-    QLocale zahlen = ort;
-    zahlen.setNumberOptions(QLocale::OmitGroupSeparator);
     std::vector<int> auswahl = zeilen;
     if (auswahl.empty()) {
         const int anzahl = std::clamp<int>(p.Typ == u"A" ? p.nE : p.n, 0, MaxZeilen);
@@ -191,7 +190,7 @@ QString ZeilenText(const Projektzustand &p, const std::vector<int> &zeilen, cons
         QStringList felder;
         for (const Spalte &spalte : Tabellenspalten(p.Typ)) {
             const float wert = Werte(p, spalte.feld)[static_cast<std::size_t>(zeile)];
-            felder << zahlen.toString(static_cast<double>(wert), 'g', 9);
+            felder << Eingabezahl(wert, ort); // the shortest digits that paste back the same
         }
         text += felder.join(u'\t') + u'\n';
     }

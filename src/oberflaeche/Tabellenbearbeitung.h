@@ -26,6 +26,6 @@ bool ZeileLoeschen(Projektzustand &p, int zeile, Dialog &dialog);
 bool BlockEinfuegen(Projektzustand &p, const QString &text, int abZeile, Dialog &dialog);
 
 // The given rows (all rows when empty) as tab-separated lines ending in a line feed, one column
-// per quantity of the type, with ort's decimal separator and 9 significant digits, so that every
-// value reads back as the same single-precision number.
+// per quantity of the type, with ort's decimal separator and the shortest digits that read back
+// as the same single-precision number ("1,9", not "1,89999998").
 QString ZeilenText(const Projektzustand &p, const std::vector<int> &zeilen, const QLocale &ort);

@@ -1,9 +1,9 @@
 // The input grid's rebuild and the row editor: showing a row and taking each keystroke.
+#include "Anzeigezahl.h"
 #include "Bildflaeche.h"
 #include "EingabeGitter.h"
 #include "Eingabefenster.h"
 #include "Ereignisse.h"
-#include "Formatmuster.h"
 #include "Grenzwert.h"
 #include "Projektzustand.h"
 #include "Runden.h"
@@ -18,8 +18,6 @@
 #include <QRadioButton>
 
 namespace {
-
-const QString Zeilenmuster = QStringLiteral("##0.000");
 
 // Where a value field of the row editor stores, and how it is checked.
 struct Wertziel {
@@ -65,20 +63,28 @@ void Eingabefenster::EingabeTabelleFuellen()
 
 void Eingabefenster::zeileZeigen(int zeile)
 {
+    // Every digit the row holds, so that the field reads back as the stored value.
     const auto i = static_cast<std::size_t>(zeile);
     if (p_.Typ == u"T") {
-        textSetzen(Text9, Zahltext(p_.Profil[i]));
-        textSetzen(Text10, Formatieren(p_.b[i], Zeilenmuster));
-        textSetzen(Text11, Formatieren(p_.h[i], Zeilenmuster));
-        textSetzen(Text12, Formatieren(p_.zS[i], Zeilenmuster));
+        textSetzen(Text9, Eingabezahl(p_.Profil[i]));
+        textSetzen(Text10, Eingabezahl(p_.b[i]));
+        textSetzen(Text11, Eingabezahl(p_.h[i]));
+        textSetzen(Text12, Eingabezahl(p_.zS[i]));
     } else if (p_.Typ == u"P") {
-        textSetzen(Text10, Formatieren(p_.y[i], Zeilenmuster));
-        textSetzen(Text11, Formatieren(p_.z[i], Zeilenmuster));
+        textSetzen(Text10, Eingabezahl(p_.y[i]));
+        textSetzen(Text11, Eingabezahl(p_.z[i]));
     } else if (p_.Typ == u"A") {
-        textSetzen(Text10, Formatieren(p_.r[i], Zeilenmuster));
-        textSetzen(Text11, Formatieren(p_.alfa[i], Zeilenmuster));
-        textSetzen(Text12, Formatieren(p_.l[i], Zeilenmuster));
+        textSetzen(Text10, Eingabezahl(p_.r[i]));
+        textSetzen(Text11, Eingabezahl(p_.alfa[i]));
+        textSetzen(Text12, Eingabezahl(p_.l[i]));
     }
+}
+
+void Eingabefenster::lastenZeigen()
+{
+    Text14->setText(Eingabezahl(p_.N));
+    Text15->setText(Eingabezahl(p_.My));
+    Text16->setText(Eingabezahl(p_.Mz));
 }
 
 void Eingabefenster::ZeileAnzeigen()
@@ -163,31 +169,22 @@ void Eingabefenster::editorNamen()
 
 void Eingabefenster::NachLaden()
 {
-    const QString null = QStringLiteral("0");
-    const auto zeile1 = [&](float wert) {
-        return wert == 0.0F ? null : Formatieren(wert, Zeilenmuster);
-    };
-    const QString lang = QStringLiteral("####0.000");
+    // The fields show every digit the file gave, as the row editor does.
     if (p_.Typ == u"T") {
         Text5->setText(Ganzzahltext(p_.n));
-        Text6->setText(Formatieren(p_.hG, lang));
+        Text6->setText(Eingabezahl(p_.hG));
     } else if (p_.Typ == u"P") {
         Text5->setText(Ganzzahltext(p_.n));
-        textSetzen(Text8, QStringLiteral("1"));
-        textSetzen(Text10, zeile1(p_.y[1]));
-        textSetzen(Text11, zeile1(p_.z[1]));
     } else if (p_.Typ == u"A") {
-        Text6->setText(Formatieren(p_.gamma, lang));
-        Text7->setText(Formatieren(p_.beta[0], lang));
+        Text6->setText(Eingabezahl(p_.gamma));
+        Text7->setText(Eingabezahl(p_.beta[0]));
         Text5->setText(Ganzzahltext(p_.nE));
-        textSetzen(Text8, QStringLiteral("1"));
-        textSetzen(Text10, zeile1(p_.r[1]));
-        textSetzen(Text11, zeile1(p_.alfa[1]));
-        textSetzen(Text12, zeile1(p_.l[1]));
     }
-    Text14->setText(Formatieren(p_.N, lang));
-    Text15->setText(Formatieren(p_.My, lang));
-    Text16->setText(Formatieren(p_.Mz, lang));
+    if (p_.Typ == u"T" || p_.Typ == u"P" || p_.Typ == u"A") {
+        textSetzen(Text8, QStringLiteral("1"));
+        zeileZeigen(1);
+    }
+    lastenZeigen();
     Label11->setText(QStringLiteral("Normalkraft N [") + p_.EinheitKraft + QLatin1Char(']'));
     Label12->setText(
         (p_.Typ == u"T" ? QStringLiteral("Biegemoment M [") : QStringLiteral("Biegemoment My/Mz ["))

@@ -47,4 +47,48 @@ TEST(Anzeigezahl, FollowsTheLocale)
     EXPECT_EQ(Anzeigezahl(20.1234, 6, QLocale(QLocale::German)), QStringLiteral("20,1234"));
 }
 
+// An input shows the shortest digits that read back as the stored single-precision value.
+TEST(Anzeigezahl, EingabezahlLiestSichAlsDerselbeWertZurueck)
+{
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const struct {
+        float wert;
+        const char *text;
+    } faelle[] = {
+        {1.9F, "1,9"},        {0.24F, "0,24"},
+        {5000.0F, "5000"},    {-0.5F, "-0,5"},
+        {0.0F, "0"},          {-0.0F, "0"},
+        {1e6F, "1000000"},    {-9999.999F, "-9999,999"},
+        {0.1F, "0,1"},        {1.0F / 3.0F, "0,33333334"},
+        {3e-7F, "0,0000003"},
+    };
+    for (const auto &f : faelle) {
+        EXPECT_EQ(Eingabezahl(f.wert, de), QString::fromUtf8(f.text)) << f.text;
+        QString zurueck = Eingabezahl(f.wert, de);
+        EXPECT_EQ(zurueck.replace(u',', u'.').toFloat(), f.wert) << f.text;
+    }
+    EXPECT_EQ(Eingabezahl(1.9F, QLocale::c()), QStringLiteral("1.9"));
+}
+
+// Stresses keep three significant digits whatever the pattern's decimals.
+TEST(Anzeigezahl, MindeststellenFuerSpannungen)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const struct {
+        float wert;
+        const char *muster;
+        const char *text;
+    } faelle[] = {
+        {-0.00897F, "#0.00", "-0,00897"}, {0.5F, "#0.00", "0,500"},
+        {12.345F, "#0.00", "12,35"},      {0.0F, "#0.00", "0,00"},
+        {-0.25F, "#0.000", "-0,250"},     {1234.5F, "#####0.00", "1234,50"},
+        {0.0099996F, "#0.00", "0,01000"}, {-3.0e-6F, "#0.000", "-0,00000300"},
+    };
+    for (const auto &f : faelle) {
+        EXPECT_EQ(Mindeststellen(f.wert, QString::fromLatin1(f.muster)), QString::fromUtf8(f.text))
+            << f.text;
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 } // namespace

@@ -60,7 +60,7 @@ TEST(Grenzwert, MeldungstexteMitZahltext)
     EXPECT_EQ(dialog.meldungen[0], Oben("Normalkraft", " 10000"));
     EXPECT_EQ(dialog.meldungen[1], Unten("Normalkraft", "-10000"));
     EXPECT_EQ(dialog.meldungen[2], Unten("Anfangswinkel", "-360"));
-    EXPECT_EQ(dialog.meldungen[3], Unten("Winkel Ausrundung", " .001"));
+    EXPECT_EQ(dialog.meldungen[3], Unten("Winkel Ausrundung", " 0.001"));
 
     gamma = 5;
     Grenzwert(QStringLiteral("0.001"), gamma, QStringLiteral("Winkel Ausrundung"), 0.001F, 360,

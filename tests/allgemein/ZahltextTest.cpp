@@ -62,8 +62,27 @@ TEST(Zahltext, ZaehlerMitAllenStellen)
     EXPECT_EQ(Ganzzahltext(-32768), QStringLiteral("-32768"));
 }
 
-TEST(Zahltext, AlsZahlGedrucktMitNachgestelltemLeerzeichen)
+// For the reader: the locale's separator with a digit before it, the rest as in the files.
+TEST(Zahltext, FuerDenLeserImTrennzeichenDesOrts)
 {
-    EXPECT_EQ(Drucktext(0.24F), QStringLiteral(" .24 "));
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const struct {
+        float wert;
+        const char *text;
+    } faelle[] = {
+        {0.24F, " 0,24"},
+        {-0.5F, "-0,5"},
+        {3.0F, " 3"},
+        {-10000.0F, "-10000"},
+        {14.142F, " 14,142"},
+        {-0.00012345678F, "-0,0001234568"},
+        {12345678.0F, " 1,234568E+07"},
+        {1e-30F, " 1E-30"},
+    };
+    for (const auto &fall : faelle) {
+        EXPECT_EQ(Ortszahltext(fall.wert, deutsch), QString::fromUtf8(fall.text)) << fall.text;
+    }
+    EXPECT_EQ(Ortszahltext(0.24F, QLocale::c()), QStringLiteral(" 0.24"));
+    EXPECT_EQ(Drucktext(0.24F), Ortszahltext(0.24F) + QLatin1Char(' '));
     EXPECT_EQ(Drucktext(-3.0F), QStringLiteral("-3 "));
 }

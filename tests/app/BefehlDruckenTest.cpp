@@ -4,6 +4,7 @@
 #include "Vorgaben.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -28,6 +29,8 @@ Lauf Vilo(const QStringList &argumente)
     umgebung.remove(QStringLiteral("DISPLAY"));
     umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
     umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    umgebung.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     prozess.setProcessEnvironment(umgebung);
     prozess.start(QStringLiteral(VILO_PROGRAMM), argumente);
     if (!prozess.waitForFinished(120000) || prozess.exitStatus() != QProcess::NormalExit) {
@@ -96,6 +99,9 @@ TEST(BefehlDrucken, DrucktBerichtUndZeichnungOhneBildschirm)
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("-A1-")));
     EXPECT_TRUE(text.contains(QStringLiteral("-A2-")));
+    // The date in the German form, as the windows print it, on a system in the C locale too.
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yy"));
+    EXPECT_EQ(text.count(QStringLiteral("Datum:") + heute), 2) << text.toStdString();
     // The header names the project file (its last 45 characters with "Datei: ").
     EXPECT_TRUE(text.contains(ordner.path().right(10) + QStringLiteral("/Halle.VXP")));
     EXPECT_TRUE(text.contains(QStringLiteral("***ViloP-Ergebnisse***")));

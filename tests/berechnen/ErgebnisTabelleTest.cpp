@@ -106,6 +106,23 @@ TEST_F(ErgebnisTabelleTest, MomentFormat)
     }
 }
 
+// Small stresses keep three significant digits instead of rounding to 0.01 or zero.
+TEST_F(ErgebnisTabelleTest, StressesKeepThreeSignificantDigits)
+{
+    Projektzustand p = Einheiten(Polygon({{0, 0}, {20, 0}, {10, 10}}));
+    p.Ergebnisse = Ergsigo | Ergsigu;
+    p.sigo = 0.0123F;
+    p.sigu = -0.00897F;
+    Ergebnisraster raster = ErgebnisTabelle(p);
+    EXPECT_EQ(raster.text[5][2], QStringLiteral("0.0123"));
+    EXPECT_EQ(raster.text[5][3], QStringLiteral("-0.00897"));
+    p.Typ = QStringLiteral("T");
+    p.sigo = 12.5F;
+    raster = ErgebnisTabelle(p);
+    EXPECT_EQ(raster.text[5][2], QStringLiteral("12.50"));
+    EXPECT_EQ(raster.text[5][3], QStringLiteral("-0.00897"));
+}
+
 TEST_F(ErgebnisTabelleTest, OtherUnits)
 {
     Projektzustand p;

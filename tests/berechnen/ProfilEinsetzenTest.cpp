@@ -73,15 +73,51 @@ TEST(ProfilEinsetzen, UmrissUndPolygonTreffenDieTabellenwerte)
         EXPECT_NEAR(a.zs, w.h / 20, 1e-4 * w.h) << name;
         EXPECT_NEAR(a.ys, w.b / 20, 1e-4 * w.b) << name;
 
+        // The polygon has the same points, without the rounding of the walk's single-precision
+        // steps and its five-digit pi.
         Projektzustand p = Projekt(QStringLiteral("P"));
         ASSERT_EQ(ProfilAlsPolygon(p, w, 2), QString()) << name;
         ASSERT_EQ(p.n, a.n) << name;
-        EXPECT_TRUE(std::equal(p.y.begin() + 1, p.y.begin() + 1 + p.n, a.y.begin() + 1)) << name;
-        EXPECT_TRUE(std::equal(p.z.begin() + 1, p.z.begin() + 1 + p.n, a.z.begin() + 1)) << name;
+        const double genau = 1e-5 * w.h / 10;
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(p.n); ++i) {
+            ASSERT_NEAR(p.y[i], a.y[i], genau) << name << " Punkt " << i;
+            ASSERT_NEAR(p.z[i], a.z[i], genau) << name << " Punkt " << i;
+        }
         ASSERT_TRUE(PolygonWerte(p, dialog)) << name;
-        EXPECT_EQ(p.A, a.A) << name;
-        EXPECT_EQ(p.Iy, a.Iy) << name;
-        EXPECT_EQ(p.Iz, a.Iz) << name;
+        EXPECT_LT(Abweichung(p.A, a.A), 1e-4) << name;
+        EXPECT_LT(Abweichung(p.Iy, a.Iy), 1e-4) << name;
+        EXPECT_LT(Abweichung(p.Iz, a.Iz), 1e-4) << name;
+    }
+}
+
+// The polygon of a doubly symmetric section is symmetric to the last bit its dimensions allow:
+// edges on the section's lines, centroid in the middle, no product moment.
+TEST(ProfilEinsetzen, PolygonLiegtGenauAufDenKanten)
+{
+    const struct {
+        const char *name;
+        const char *einheit;
+        float h, b;
+    } faelle[] = {
+        {"IPE 300", "cm", 30, 15}, {"HEB 200", "mm", 200, 200}, {"HEM 1000", "m", 1.008F, 0.302F}};
+    for (const auto &fall : faelle) {
+        Projektzustand p = Projekt(QStringLiteral("P"), QString::fromLatin1(fall.einheit));
+        ASSERT_EQ(ProfilAlsPolygon(p, Profil(fall.name)), QString());
+        const auto erste = p.y.begin() + 1;
+        const auto ende = erste + p.n;
+        EXPECT_EQ(*std::min_element(erste, ende), 0.0F) << fall.name;
+        EXPECT_EQ(*std::max_element(erste, ende), fall.b) << fall.name;
+        EXPECT_EQ(*std::min_element(p.z.begin() + 1, p.z.begin() + 1 + p.n), 0.0F) << fall.name;
+        EXPECT_EQ(*std::max_element(p.z.begin() + 1, p.z.begin() + 1 + p.n), fall.h) << fall.name;
+        // The four flange tips on each side lie exactly on the outer edges.
+        EXPECT_EQ(std::count(erste, ende, 0.0F), 4) << fall.name;
+        EXPECT_EQ(std::count(erste, ende, fall.b), 4) << fall.name;
+
+        SkriptDialog dialog;
+        ASSERT_TRUE(PolygonWerte(p, dialog));
+        EXPECT_NEAR(p.zs, fall.h / 2, 1e-6 * fall.h) << fall.name;
+        EXPECT_NEAR(p.ys, fall.b / 2, 1e-6 * fall.b) << fall.name;
+        EXPECT_LT(std::fabs(p.Iyz), 1e-5 * p.Iz) << fall.name << " Iyz " << p.Iyz;
     }
 }
 
@@ -187,8 +223,8 @@ TEST(ProfilEinsetzen, AblehnungenLassenDasProjektUnveraendert)
          "Das Profil so einzusetzen braucht ein Projekt vom Typ P; dieses ist vom Typ \"T\"."},
         {"T", "cm", teil(0), "Die Zeile 0 liegt außerhalb von 1 bis 2."},
         {"T", "cm", teil(3), "Die Zeile 3 liegt außerhalb von 1 bis 2."},
-        {"A", "cm", umriss(0), "Der Winkel gamma = 0° liegt außerhalb von .001 bis 360."},
-        {"P", "cm", polygon(361), "Der Winkel gamma = 361° liegt außerhalb von .001 bis 360."},
+        {"A", "cm", umriss(0), "Der Winkel gamma = 0° liegt außerhalb von 0.001 bis 360."},
+        {"P", "cm", polygon(361), "Der Winkel gamma = 361° liegt außerhalb von 0.001 bis 360."},
         {"P", "m", polygon(std::numeric_limits<float>::quiet_NaN()),
          "Der Winkel gamma ist keine Zahl."},
         // 90 / 1.91 = 47.1: 47 steps, 48 points on each of the four arcs.

@@ -99,7 +99,7 @@ TEST(Bericht, PolygonMitLastenVollstaendig)
         QStringLiteral("01|0,000|0,000"),
         QStringLiteral("02|12,500|0,000"),
         QStringLiteral("03|0,000|-3,250"),
-        QStringLiteral("Normalkraft|N = | .5|kN"),
+        QStringLiteral("Normalkraft|N = | 0,5|kN"),
         QStringLiteral("Biegemoment|My = |0,50|kNcm"),
         QStringLiteral("Biegemoment|Mz = |0,00|kNcm"),
         QStringLiteral("*** ViloP - Ergebnisse ***"),
@@ -111,7 +111,7 @@ TEST(Bericht, PolygonMitLastenVollstaendig)
         QStringLiteral("Hauptwinkel|phi = |-5,500| °"),
         QStringLiteral("Hauptflächenmoment 2.Gr.|I1 = |180,0000|cm4"),
         QStringLiteral("Hauptflächenmoment 2.Gr.|I2 = |8,2000|cm4"),
-        QStringLiteral("Spannung sig | 1|0,050|kN/cm²"),
+        QStringLiteral("Spannung sig | 1|0,0500|kN/cm²"),
         QStringLiteral("Spannung sig | 2|-0,250|kN/cm²"),
         QStringLiteral("Spannung sig | 3|0,125|kN/cm²"),
         QStringLiteral("maximale Spannung|maxs = |0,125|kN/cm²"),
@@ -251,10 +251,10 @@ TEST(Bericht, VerbundquerschnittMitUndOhneLast)
         const auto zeilen = Zeilen(f);
         QStringList erwartet = {
             QStringLiteral("Zahl der Teilquerschnitte   n =  2 "),
-            QStringLiteral("Gesamthöhe des Querschnitts hG =  .24 cm"),
+            QStringLiteral("Gesamthöhe des Querschnitts hG =  0,24 cm"),
             QStringLiteral("Nr.|Profil|b bzw. A|h bzw. I|zS"),
             QStringLiteral("01| 1|30,000|0,240|0,120"),
-            QStringLiteral("02| 2.5|53,800|5790,000|20,000"),
+            QStringLiteral("02| 2,5|53,800|5790,000|20,000"),
             QStringLiteral("Erläuterung: 1 = Rechteck, 2 = Profil"),
         };
         if (last != 0.0F) {
@@ -515,8 +515,6 @@ void KeineTexteBeruehrenSich(const Protokollflaeche &f, const std::string &name)
 
 } // namespace
 
-// The widest values every field can hold, in every column of the three listings, the loads and
-// the results.
 TEST(Bericht, WarnungenStehenUnterDenWertenInnerhalbDesRandes)
 {
     // A clockwise bow tie: both warnings, each a paragraph within the right edge of 180 mm.
@@ -551,42 +549,48 @@ TEST(Bericht, WarnungenStehenUnterDenWertenInnerhalbDesRandes)
     }
 }
 
+// The widest values every field can hold, in every column of the three listings, the loads and
+// the results; with a long unit too, whose lines wrap within the margin.
 TEST(Bericht, BreiteWerteBeruehrenKeinenAnderenText)
 {
     const float riesig = 3.1e38F;
+    const QString einheiten[] = {QStringLiteral("mm"),
+                                 QStringLiteral("Millimeter (Werkstattmaß nach Plan 17-B)")};
     for (const QString &typ : {QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("A")}) {
-        Projektzustand p;
-        p.Typ = typ;
-        p.EinheitLaenge = QStringLiteral("mm");
-        p.EinheitKraft = QStringLiteral("kN");
-        p.n = 3;
-        p.nE = 3;
-        p.hG = -riesig;
-        p.gamma = -99999.999F; // angles of the heading lines, not of a column
-        p.beta[0] = -99999.999F;
-        for (std::size_t i = 1; i <= 3; ++i) {
-            p.Profil[i] = -riesig;
-            p.b[i] = -riesig;
-            p.h[i] = -riesig;
-            p.zS[i] = -riesig;
-            p.y[i] = -riesig;
-            p.z[i] = -riesig;
-            p.r[i] = -riesig;
-            p.alfa[i] = -riesig;
-            p.l[i] = -riesig;
-            p.sig[i] = -riesig;
+        for (const QString &einheit : einheiten) {
+            Projektzustand p;
+            p.Typ = typ;
+            p.EinheitLaenge = einheit;
+            p.EinheitKraft = QStringLiteral("kN");
+            p.n = 3;
+            p.nE = 3;
+            p.hG = -riesig;
+            p.gamma = -99999.999F; // angles of the heading lines, not of a column
+            p.beta[0] = -99999.999F;
+            for (std::size_t i = 1; i <= 3; ++i) {
+                p.Profil[i] = -riesig;
+                p.b[i] = -riesig;
+                p.h[i] = -riesig;
+                p.zS[i] = -riesig;
+                p.y[i] = -riesig;
+                p.z[i] = -riesig;
+                p.r[i] = -riesig;
+                p.alfa[i] = -riesig;
+                p.l[i] = -riesig;
+                p.sig[i] = -riesig;
+            }
+            p.N = -riesig;
+            p.My = -riesig;
+            p.Mz = -riesig;
+            for (float *wert : {&p.A, &p.zs, &p.ys, &p.Iy, &p.Iz, &p.phi, &p.I1, &p.I2, &p.Wo,
+                                &p.Wu, &p.sigo, &p.sigu}) {
+                *wert = -riesig;
+            }
+            p.Ergebnisse = AlleErgebnisse;
+            Protokollflaeche f;
+            Bericht(p, f);
+            KeineTexteBeruehrenSich(f, typ.toStdString());
+            EXPECT_GT(f.texte().size(), 30U);
         }
-        p.N = -riesig;
-        p.My = -riesig;
-        p.Mz = -riesig;
-        for (float *wert : {&p.A, &p.zs, &p.ys, &p.Iy, &p.Iz, &p.phi, &p.I1, &p.I2, &p.Wo, &p.Wu,
-                            &p.sigo, &p.sigu}) {
-            *wert = -riesig;
-        }
-        p.Ergebnisse = AlleErgebnisse;
-        Protokollflaeche f;
-        Bericht(p, f);
-        KeineTexteBeruehrenSich(f, typ.toStdString());
-        EXPECT_GT(f.texte().size(), 30U);
     }
 }

@@ -4,6 +4,7 @@
 #include "SkriptDialog.h"
 
 #include <QPrinter>
+#include <deque>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,7 +144,7 @@ TEST(Drucken, AntwortenAufDieFragen)
         {QStringLiteral("2.5"), QStringLiteral("A"), 2, QStringLiteral("- A 2 -")},
         {QStringLiteral("abc"), QStringLiteral("A"), 0, QStringLiteral("- A 0 -")},
         {QStringLiteral(" -7"), QStringLiteral("Anl."), -7, QStringLiteral("- Anl.-7 -")},
-        {std::nullopt, std::nullopt, 0, QStringLiteral("-  0 -")}, // both prompts cancelled
+        {QString(), QString(), 0, QStringLiteral("-  0 -")}, // both prompts emptied
     };
     for (const Fall &fall : faelle) {
         Projektzustand p = Projekt(QStringLiteral("P"));
@@ -173,6 +174,37 @@ TEST(Drucken, AbbruchDerDruckerauswahlDrucktNichtsUndMeldetNichts)
     EXPECT_EQ(p.Ausgabeziel, -1);
     EXPECT_EQ(p.Anfangsseite, 7);
     EXPECT_EQ(p.Anhangbezeichnung, QStringLiteral("C"));
+}
+
+TEST(Drucken, AbbruchEinerFrageBeendetDenBefehlVorDerDruckerauswahl)
+{
+    // Cancelling the first-page or the appendix prompt: no printer dialog, no page, nothing
+    // stored, for every variant.
+    const std::deque<std::optional<QString>> antworten[] = {
+        {std::nullopt},
+        {QStringLiteral("5"), std::nullopt},
+    };
+    for (int variante = 1; variante <= 4; ++variante) {
+        for (const auto &eingaben : antworten) {
+            Projektzustand p = Projekt(QStringLiteral("P"));
+            p.Seitenzahl = variante == 2 ? 3 : 2;
+            p.Anfangsseite = 3;
+            p.Anhangbezeichnung = QStringLiteral("B");
+            SkriptDialog d;
+            Bestaetigen(d);
+            d.eingaben = eingaben;
+            Protokollflaeche f;
+            const ErweiterteWerte keine;
+            Drucken(p, variante, d, &f, &keine);
+            EXPECT_TRUE(d.druckauftraege.empty()) << variante;
+            EXPECT_TRUE(f.texte().empty()) << variante;
+            EXPECT_TRUE(f.ablauf().empty()) << variante;
+            EXPECT_TRUE(d.meldungen.isEmpty()) << variante;
+            EXPECT_EQ(p.Anfangsseite, 3);
+            EXPECT_EQ(p.Anhangbezeichnung, QStringLiteral("B"));
+            EXPECT_EQ(p.Ausgabeziel, -1);
+        }
+    }
 }
 
 TEST(Drucken, FehlerBeendenDenBefehlMitMeldung)

@@ -168,6 +168,33 @@ TEST(ErweiterteDruckseite, AloneOrAfterTheVariantNumberedOn)
     }
 }
 
+// Every text of the page stays within the margins: a long note wraps onto further lines, whole.
+TEST(ErweiterteDruckseite, LongNotesWrapWithinTheMargins)
+{
+    ErweiterteWerte w = RechteckWerte(20, 10);
+    w.meldung = QStringLiteral(
+        "Der Querschnitt besteht aus getrennten Teilen: It ist die Summe der Teile; "
+        "Schubmittelpunkt und Wölbwiderstand sind für getrennte Teile nicht definiert. Die "
+        "Netzverfeinerung wurde bei 200000 Elementen begrenzt; geschätzter Fehler von It: 0,495 "
+        "%.");
+    Projektzustand p = Projekt();
+    p.Seitenzahl = 1;
+    SkriptDialog d;
+    d.drucker = [](Druckauftrag &) { return true; };
+    Protokollflaeche f;
+    Drucken(p, 4, d, &f, &w);
+    QStringList hinweis;
+    for (const auto &t : f.texte()) {
+        EXPECT_GE(t.x, 20.0 - 1e-6) << t.text.toStdString();
+        EXPECT_LE(t.x + f.Breite(t.text, t.groesse, t.fett), 180.0 + 1e-6) << t.text.toStdString();
+        if (w.meldung.contains(t.text) && t.text.size() > 20) {
+            hinweis << t.text;
+        }
+    }
+    EXPECT_GE(hinweis.size(), 2);
+    EXPECT_EQ(hinweis.join(u' '), w.meldung);
+}
+
 TEST(ErweiterteDruckseite, TypeTPrintsTheNoteInstead)
 {
     Projektzustand p = Projekt();

@@ -165,7 +165,7 @@ TEST(PdfDruck, BerichtUndZeichnungInEinerDatei)
 
     // Loads: number text keeps the point, a pattern value takes the German comma.
     EXPECT_EQ(Text(ZeileMit(woerter, 1, QStringLiteral("Normalkraft"))),
-              QStringLiteral("Normalkraft N = .5 kN"));
+              QStringLiteral("Normalkraft N = 0,5 kN"));
     EXPECT_EQ(Text(ZeileMit(woerter, 1, QStringLiteral("My"))),
               QStringLiteral("Biegemoment My = 0,50 kNcm"));
 

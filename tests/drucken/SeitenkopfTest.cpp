@@ -3,6 +3,7 @@
 #include "Protokollflaeche.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +151,48 @@ TEST(Seitenkopf, DateitextNurAufSeiteEinsUndAufFuenfundvierzigZeichenGekuerzt)
         }
     }
     EXPECT_TRUE(fuenfzig.mid(5).startsWith(QStringLiteral(": ")));
+}
+
+// Long header texts wrap at the right edge; a right-aligned text that would touch them stands on
+// a line of its own. The date is in the German form whatever the locale.
+TEST(Seitenkopf, LangeTexteBleibenInnerhalbDerRaender)
+{
+    QLocale::setDefault(QLocale::c());
+    Projektzustand p = Kopfdaten();
+    p.Projekt = QStringLiteral("Erweiterung der Lagerhalle Nord mit Kranbahn, Vordach und "
+                               "Anbau für die Werkstatt, zweiter Bauabschnitt");
+    p.Position = QStringLiteral("Pos.") + QString(80, QLatin1Char('7')); // one long word
+    p.EinheitKraft = QStringLiteral("Kilonewton");
+    Protokollflaeche f;
+    Seitenkopf(p, f, QDate(2026, 3, 9));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    const auto *datum = Suche(f, QStringLiteral("09.03.26"));
+    const auto *positionslabel = Suche(f, QStringLiteral("Position:"));
+    ASSERT_NE(datum, nullptr);
+    ASSERT_NE(positionslabel, nullptr);
+    QString projekt;
+    QString position;
+    const Protokollflaeche::Text *datei = nullptr;
+    double projektEnde = 0;
+    for (const auto &t : f.texte()) {
+        EXPECT_GE(t.x, 20.0 - Genau) << t.text.toStdString();
+        EXPECT_LE(t.x + f.Breite(t.text, 10), 180.0 + Genau) << t.text.toStdString();
+        if (t.text.startsWith(u"Datei: ")) {
+            datei = &t;
+        } else if (t.x >= 40.0 - Genau && t.y > datum->y && t.y < positionslabel->y) {
+            projekt += t.text + QLatin1Char(' ');
+            projektEnde = std::max(projektEnde, t.y);
+        } else if (t.x >= 40.0 - Genau && t.y >= positionslabel->y
+                   && !t.text.startsWith(u"Einheiten")) {
+            position += t.text;
+        }
+    }
+    EXPECT_EQ(projekt.trimmed(), p.Projekt);
+    EXPECT_EQ(position, p.Position);
+    ASSERT_NE(datei, nullptr);
+    EXPECT_NEAR(datei->y, projektEnde + f.Zeilenhoehe(10), Genau); // a line of its own
+    EXPECT_LT(datei->y, positionslabel->y);
 }
 
 TEST(Seitenkopf, Seitenbezeichnung)

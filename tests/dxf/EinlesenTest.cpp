@@ -9,6 +9,7 @@
 #include "Umrissgeometrie.h"
 #include "Zeichnung.h"
 
+#include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -241,6 +242,8 @@ TEST(DxfEinlesen, SchlitzeKreuzenKeinenUmriss)
 // Every refusal: what and where, and no outline.
 TEST(DxfEinlesen, Ablehnungen)
 {
+    // The messages give their numbers in the user's locale.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QByteArray abgeschnitten = Zeichnung().Polylinie(Rechteck(0, 0, 1, 1)).Datei();
     abgeschnitten.chop(8);
     const struct {
@@ -301,7 +304,7 @@ TEST(DxfEinlesen, Ablehnungen)
          DxfOptionen{{}, 1, QStringLiteral("cm")}},
         {"zu groß",
          Zeichnung(6).Polylinie(Rechteck(0, 0, 1e5, 1)).Datei(),
-         "Der Umriss ist mit 1e+07 cm zu groß für einen Querschnitt.",
+         "Der Umriss ist mit 10000000 cm zu groß für einen Querschnitt.",
          {}},
         {"winziger Winkelschritt",
          [] {
@@ -323,6 +326,7 @@ TEST(DxfEinlesen, Ablehnungen)
         EXPECT_TRUE(u.punkte.empty());
         EXPECT_TRUE(u.fehler.contains(QString::fromUtf8(f.meldung))) << u.fehler.toStdString();
     }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(DxfEinlesen, DateiOhneZeichnungOderVerzeichnis)

@@ -55,9 +55,8 @@ TEST_F(BearbeitenTest, WertImZeileneditorRueckgaengigUndWiederholt)
     ruhe();
     // Keystroke by keystroke, one step: successive edits of one field and row merge.
     for (const char *taste : {"1", "2", ",", "3", "4", "5", "6"}) {
-        tippen(e().Text10, e().Text10->text() == u"20,000"
-                               ? QString::fromLatin1(taste)
-                               : e().Text10->text() + QLatin1String(taste));
+        tippen(e().Text10, e().Text10->text() == u"20" ? QString::fromLatin1(taste)
+                                                       : e().Text10->text() + QLatin1String(taste));
         ruhe();
     }
     EXPECT_EQ(p.y[2], 12.3456F);
@@ -74,7 +73,7 @@ TEST_F(BearbeitenTest, WertImZeileneditorRueckgaengigUndWiederholt)
     EXPECT_EQ(e().Text4->text(), QStringLiteral("Achse 7"));
     EXPECT_TRUE(Bitgleich(p.y[2], 20.0F));
     EXPECT_TRUE(Bitgleich(p.z[2], 0.0F));
-    EXPECT_EQ(e().Text10->text(), QStringLiteral("20,000")); // the window shows it
+    EXPECT_EQ(e().Text10->text(), QStringLiteral("20")); // the window shows it
     EXPECT_EQ(zelle(e().MSFlexGrid1, 1, 1), QStringLiteral("20,000"));
     EXPECT_EQ(stapel().count(), 2); // applying a step records nothing
     EXPECT_EQ(menue("mWiederholen")->text(), QStringLiteral("&Wiederholen: y-Wert in Zeile 2"));
@@ -181,15 +180,48 @@ TEST_F(BearbeitenTest, TastenImEingabefeldWirkenAufDessenText)
     EXPECT_EQ(stapel().index(), 1);
 }
 
+// A field with nothing of its own to undo or redo hands the keys on to the project: right after
+// the tab key into the next field, Ctrl+Z undoes the entry just left.
+TEST_F(BearbeitenTest, TastenOhneEigenenSchrittWirkenAufDasProjekt)
+{
+    eingeben(e().Text14, QStringLiteral("5"));
+    ruhe();
+    ASSERT_TRUE(e().Text15->hasFocus());
+    QTest::keyClick(e().Text15, Qt::Key_Z, Qt::ControlModifier);
+    ruhe();
+    EXPECT_EQ(p.N, 0.0F);
+    EXPECT_EQ(e().Text14->text(), QStringLiteral("0"));
+    for (const QKeyCombination vor :
+         {QKeyCombination(Qt::CTRL, Qt::Key_Y), QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)}) {
+        QTest::keyClick(e().Text15, vor.key(), vor.keyboardModifiers());
+        ruhe();
+        EXPECT_EQ(p.N, 5.0F);
+        EXPECT_EQ(e().Text14->text(), QStringLiteral("5"));
+        QTest::keyClick(e().Text15, Qt::Key_Z, Qt::ControlModifier);
+        ruhe();
+        EXPECT_EQ(p.N, 0.0F);
+    }
+    // Once the field has a step of its own, the keys act on its text alone.
+    tippen(e().Text15, QStringLiteral("7"));
+    QTest::keyClick(e().Text15, Qt::Key_Z, Qt::ControlModifier);
+    ruhe();
+    EXPECT_NE(e().Text15->text(), QStringLiteral("7"));
+    QTest::keyClick(e().Text15, Qt::Key_Y, Qt::ControlModifier);
+    ruhe();
+    EXPECT_EQ(e().Text15->text(), QStringLiteral("7"));
+    EXPECT_EQ(p.N, 0.0F);
+    EXPECT_EQ(stapel().index(), 0);
+}
+
 TEST_F(BearbeitenTest, GitterWaehltDieZeileDesZeileneditors)
 {
     klicken(2);
     EXPECT_EQ(e().Text8->text(), QStringLiteral("3"));
-    EXPECT_EQ(e().Text10->text(), QStringLiteral("10,000"));
+    EXPECT_EQ(e().Text10->text(), QStringLiteral("10"));
     QTest::keyClick(e().MSFlexGrid1, Qt::Key_Up);
     ruhe();
     EXPECT_EQ(e().Text8->text(), QStringLiteral("2"));
-    EXPECT_EQ(e().Text10->text(), QStringLiteral("20,000"));
+    EXPECT_EQ(e().Text10->text(), QStringLiteral("20"));
     // Typing a row number moves the grid's mark along.
     tippen(e().Text8, QStringLiteral("1"));
     EXPECT_EQ(e().MSFlexGrid1->currentIndex().row(), 0);
@@ -203,11 +235,11 @@ TEST_F(BearbeitenTest, ZeilenEinfuegenUndLoeschen)
     EXPECT_EQ(p.n, 4);
     EXPECT_EQ(e().Text5->text(), QStringLiteral(" 4"));
     EXPECT_EQ(zelle(e().MSFlexGrid1, 2, 1), QStringLiteral("20,000"));
-    EXPECT_EQ(e().Text10->text(), QStringLiteral("0,000")); // the new row is shown
+    EXPECT_EQ(e().Text10->text(), QStringLiteral("0")); // the new row is shown
     EXPECT_EQ(stapel().undoText(), QStringLiteral("Zeile einfügen"));
     befehl("mZeileLoeschen");
     EXPECT_EQ(p.n, 3);
-    EXPECT_EQ(e().Text10->text(), QStringLiteral("20,000")); // the next row moved up
+    EXPECT_EQ(e().Text10->text(), QStringLiteral("20")); // the next row moved up
     befehl("mZeileLoeschen"); // below the least count: the count's message, nothing changes
     EXPECT_EQ(dialog.meldungen,
               QStringList{QStringLiteral(
@@ -356,7 +388,7 @@ TEST_F(BearbeitenTest, KopierenNachFokus)
     EingabeGitter *gitter = e().MSFlexGrid1;
     gitter->setFocus(Qt::MouseFocusReason);
     befehl("mKopieren"); // nothing selected: every row
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("0\t0\n12,3456001\t0\n10\t10\n"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("0\t0\n12,3456\t0\n10\t10\n"));
     gitter->selectionModel()->select(gitter->model()->index(0, 1),
                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
     gitter->selectionModel()->select(gitter->model()->index(2, 1),

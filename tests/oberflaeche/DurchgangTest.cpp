@@ -24,7 +24,7 @@ TEST_F(FensterTest, PolygonEingebenRechnenSpeichernOeffnenDrucken)
     EXPECT_EQ(zelle(e().MSFlexGrid2, 1, 2), QStringLiteral("5,0000"));
     EXPECT_EQ(zelle(e().MSFlexGrid2, 1, 3), QStringLiteral("10,0000"));
     EXPECT_EQ(zelle(e().MSFlexGrid2, 2, 2), QStringLiteral("1666,67"));
-    EXPECT_EQ(zelle(e().MSFlexGrid2, 5, 2), QStringLiteral("-0,50"));
+    EXPECT_EQ(zelle(e().MSFlexGrid2, 5, 2), QStringLiteral("-0,500"));
     EXPECT_TRUE(e().Label14->text().startsWith(QStringLiteral("Erläuterungen: \nA     = Fläche")));
 
     const QString pfad = ordner.filePath(QStringLiteral("Rechteck.VXP"));
@@ -45,7 +45,7 @@ TEST_F(FensterTest, PolygonEingebenRechnenSpeichernOeffnenDrucken)
     EXPECT_EQ(p.N, -100.0F);
     EXPECT_EQ(e().Text5->text(), QStringLiteral(" 4"));
     EXPECT_EQ(e().Text10->text(), QStringLiteral("0"));
-    EXPECT_EQ(e().Text14->text(), QStringLiteral("-100,000"));
+    EXPECT_EQ(e().Text14->text(), QStringLiteral("-100"));
     EXPECT_EQ(zelle(e().MSFlexGrid1, 2, 2), QStringLiteral("10,000"));
 
     // "... mit Grafik": first page 5, label B, the print dialog's file output.

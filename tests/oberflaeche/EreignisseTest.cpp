@@ -50,7 +50,7 @@ TEST_F(FensterTest, OptionVomProgrammGesetztLoestDenKlickAus)
     e().Option1->setChecked(true); // as FormularAufbau marks it
     EXPECT_EQ(p.Typ, QStringLiteral("T"));
     EXPECT_EQ(p.n, 1); // Vorgaben ran
-    EXPECT_EQ(e().Text6->text(), QStringLiteral(" .24"));
+    EXPECT_EQ(e().Text6->text(), QStringLiteral("0,24"));
     EXPECT_EQ(e().Text5->text(), QStringLiteral(" 1"));
     // An option already marked raises nothing.
     p.n = 7;
@@ -74,7 +74,7 @@ TEST_F(FensterTest, KnopfklickNimmtErstDieEingabeDesFeldes)
     QTest::mouseClick(e().Command1, Qt::LeftButton);
     EXPECT_EQ(p.N, 30.0F);
     EXPECT_TRUE(p.Berechnet);
-    EXPECT_EQ(zelle(e().MSFlexGrid2, 5, 2), QStringLiteral("0,30")); // N / A = 30 / 100
+    EXPECT_EQ(zelle(e().MSFlexGrid2, 5, 2), QStringLiteral("0,300")); // N / A = 30 / 100
 }
 
 TEST_F(FensterTest, ZeileneditorRuhtWennDasFensterVerborgenIst)

@@ -85,7 +85,7 @@ TEST_F(ErweitertTest, MenuEntriesAndTheDockBesideTheInputWindow)
     EXPECT_EQ(ergebnisse.last()->shortcut(), QKeySequence(Qt::Key_F10));
     const QList<QAction *> druck = fenster->findChild<QMenu *>(QStringLiteral("mD"))->actions();
     EXPECT_EQ(druck.last(), menue("mDErweitert"));
-    EXPECT_EQ(druck.last()->text(), QStringLiteral("&Erweiterte Werte"));
+    EXPECT_EQ(druck.last()->text(), QStringLiteral("Er&weiterte Werte"));
 
     EXPECT_FALSE(dock().isVisible());
     menue("mErweitert")->trigger();

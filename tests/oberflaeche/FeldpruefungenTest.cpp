@@ -38,7 +38,7 @@ TEST_F(FensterTest, FelderNehmenIhreEingabeBeimVerlassen)
          "Der obere Grenzwert Gesamthöhe= 1000 wird überschritten, Eingabe überprüfen!"},
         {"A", "Text6", "0.001", 0.001F, ""},
         {"A", "Text6", "0.0009", 0.001F,
-         "Der untere Grenzwert Winkel Ausrundung= .001 wird unterschritten, Eingabe überprüfen!"},
+         "Der untere Grenzwert Winkel Ausrundung= 0,001 wird unterschritten, Eingabe überprüfen!"},
         {"A", "Text7", "-400", -360.0F,
          "Der untere Grenzwert Anfangswinkel=-360 wird unterschritten, Eingabe überprüfen!"},
         {"A", "Text13", "10", 0.1F, ""},

@@ -68,8 +68,8 @@ TEST_F(FensterTest, OeffnenZeigtDasProjektUndDieStatusleiste)
     EXPECT_TRUE(e().Option1->isChecked());
     EXPECT_EQ(e().Text3->text(), QStringLiteral("Steg"));
     EXPECT_EQ(e().Text1->text(), QStringLiteral("m"));
-    EXPECT_EQ(e().Text6->text(), QStringLiteral(" .5")); // the layout after the open
-    EXPECT_EQ(e().Text14->text(), QStringLiteral("2,000"));
+    EXPECT_EQ(e().Text6->text(), QStringLiteral("0,5")); // the layout after the open
+    EXPECT_EQ(e().Text14->text(), QStringLiteral("2"));
     EXPECT_EQ(fenster->eingaberahmen()->windowTitle(),
               QStringLiteral("Aus Teilflächen zusammengesetzte Querschnitte ViloT – Steg.VXT"));
     // Calculated at once: the results are the file's, and the graph button may draw them.
@@ -150,7 +150,7 @@ TEST_F(FensterTest, DateiVonDerBefehlszeile)
     fenster->dateiOeffnen(gut);
     EXPECT_TRUE(dialog.meldungen.isEmpty());
     EXPECT_EQ(e().Text3->text(), QStringLiteral("Von außen"));
-    EXPECT_EQ(e().Text14->text(), QStringLiteral("12,000"));
+    EXPECT_EQ(e().Text14->text(), QStringLiteral("12"));
     EXPECT_TRUE(dialog.auswahlen.empty()); // no dialog
 
     // A file that cannot be read: its message, and the project stays as it was.

@@ -47,9 +47,9 @@ TEST_F(FensterTest, WalzprofilFuelltDieZeileDesZeileneditors)
     EXPECT_FLOAT_EQ(p.h[2], 25170.0F); // cm⁴
     EXPECT_FLOAT_EQ(p.zS[2], 15.0F);
     EXPECT_EQ(e().Text5->text(), QStringLiteral(" 2"));
-    EXPECT_EQ(e().Text6->text(), QStringLiteral(" 30"));
+    EXPECT_EQ(e().Text6->text(), QStringLiteral("30"));
     EXPECT_EQ(e().Text8->text(), QStringLiteral("2"));
-    EXPECT_EQ(e().Text10->text(), QStringLiteral("149,080"));
+    EXPECT_EQ(e().Text10->text(), QStringLiteral("149,08"));
     EXPECT_EQ(zelle(e().MSFlexGrid1, 1, 2), QStringLiteral("149,080"));
     EXPECT_TRUE(p.Berechnet);
     EXPECT_FALSE(p.DateiGeladen);
@@ -64,7 +64,7 @@ TEST_F(FensterTest, WalzprofilFuelltDieZeileDesZeileneditors)
     EXPECT_FLOAT_EQ(p.b[1], 28.48F);
     EXPECT_FLOAT_EQ(p.zS[1], 40.0F);
     EXPECT_FLOAT_EQ(p.hG, 50.0F);
-    EXPECT_EQ(e().Text12->text(), QStringLiteral("40,000"));
+    EXPECT_EQ(e().Text12->text(), QStringLiteral("40"));
     EXPECT_TRUE(dialog.gefragt.isEmpty());
 }
 
@@ -113,9 +113,9 @@ TEST_F(FensterTest, WalzprofilAbgelehntAendertNichts)
     };
     const Fall faelle[] = {
         {"in", "", "Walzprofile gibt es nur in den Längeneinheiten mm, cm und m, nicht in \"in\"."},
-        {"cm", "0", "Der Winkel gamma = 0° liegt außerhalb von .001 bis 360."},
+        {"cm", "0", "Der Winkel gamma = 0° liegt außerhalb von 0,001 bis 360."},
         {"cm", "0,1",
-         "Der Winkel gamma = .1° ergäbe 3608 Umrisspunkte, höchstens 199 sind "
+         "Der Winkel gamma = 0,1° ergäbe 3608 Umrisspunkte, höchstens 199 sind "
          "möglich: einen größeren Winkel wählen."},
     };
     for (const Fall &fall : faelle) {

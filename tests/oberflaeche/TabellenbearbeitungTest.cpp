@@ -139,9 +139,11 @@ TEST(Tabellenbearbeitung, KopierterTextLiestSichBitgleichZurueck)
     p.y[2] = 12.3456F;
     p.z[3] = -1.0e-5F;
     p.y[3] = 1234567.0F / 1000.0F;
+    p.z[2] = 1.9F;
+    // The shortest digits that read back: 1,9, not 1,89999998.
     const QString text = ZeilenText(p, {2, 3}, Deutsch);
-    EXPECT_EQ(text, QStringLiteral("12,3456001\t0\n1234,56702\t-9,99999975E-06\n"));
-    EXPECT_EQ(ZeilenText(p, {2}, QLocale::c()), QStringLiteral("12.3456001\t0\n"));
+    EXPECT_EQ(text, QStringLiteral("12,3456\t1,9\n1234,567\t-0,00001\n"));
+    EXPECT_EQ(ZeilenText(p, {2}, QLocale::c()), QStringLiteral("12.3456\t1.9\n"));
     Projektzustand zurueck = Dreieck();
     SkriptDialog dialog;
     ASSERT_TRUE(BlockEinfuegen(zurueck, text, 2, dialog));

@@ -25,7 +25,7 @@ TEST_F(FensterTest, ZeileZeigenLaesstDieWerteBitgleich)
     // Showing rows 1 and 2 again, changing the type and back, opening: nothing is rounded.
     tippen(e().Text8, QStringLiteral("1"));
     tippen(e().Text8, QStringLiteral("2"));
-    EXPECT_EQ(e().Text10->text(), QStringLiteral("12,346"));
+    EXPECT_EQ(e().Text10->text(), QStringLiteral("12,3456"));
     EXPECT_TRUE(Bitgleich(p.y[2], 12.3456F));
     EXPECT_TRUE(Bitgleich(p.z[2], -0.00012345F));
     QMetaObject::invokeMethod(fenster.get(), [&] { fenster->mBer(); });
@@ -38,7 +38,7 @@ TEST_F(FensterTest, ZeilennummerUeberDerAnzahl)
     tippen(e().Text8, QStringLiteral("2"));
     tippen(e().Text8, QStringLiteral("5"));
     EXPECT_EQ(dialog.meldungen, QStringList{QStringLiteral("Eingabe > n nicht zulässig!")});
-    EXPECT_EQ(e().Text10->text(), QStringLiteral("20,000")); // still row 2
+    EXPECT_EQ(e().Text10->text(), QStringLiteral("20")); // still row 2
     // Values typed now go to row 5 and appear once the count reaches it.
     tippen(e().Text10, QStringLiteral("7"));
     EXPECT_EQ(p.y[5], 7.0F);
@@ -53,7 +53,7 @@ TEST_F(FensterTest, ZeilennummerRundetZurGeradenZahl)
     p.y[4] = 4;
     for (const auto &[text, zeile] : {std::pair{"2.5", 2}, {"3.5", 4}, {"2,5", 2}}) {
         tippen(e().Text8, QString::fromLatin1(text));
-        EXPECT_EQ(e().Text10->text(), QStringLiteral("%1,000").arg(zeile)) << text;
+        EXPECT_EQ(e().Text10->text(), QString::number(zeile)) << text;
     }
 }
 

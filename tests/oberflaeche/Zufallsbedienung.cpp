@@ -17,6 +17,8 @@
 #include "OhneAnzeige.h"
 #include "ProjektSchreiben.h"
 #include "Projektzustand.h"
+#include "Runden.h"
+#include "Tabellenspalten.h"
 #include "Walzprofile.h"
 #include "ZahlLesen.h"
 
@@ -74,16 +76,6 @@ class Lauf {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
         fenster_->activateWindow();
         QApplication::processEvents();
-        const auto felder = e().findChildren<QLineEdit *>();
-        for (QLineEdit *feld : felder) {
-            // A text the program puts into a field is the project's value as shown; only what the
-            // user typed and left must read as the project's value.
-            QObject::connect(feld, &QLineEdit::textChanged, feld, [this, feld] {
-                if (tippt_ != feld) {
-                    verlassen_.removeAll(feld);
-                }
-            });
-        }
     }
 
     // Runs the events; false after the first broken rule (reported with seed and events).
@@ -170,7 +162,6 @@ class Lauf {
         protokoll_ << QStringLiteral("tippen %1 \"%2\"").arg(feld->objectName(), text);
         // A click into the field moves the focus as the user does (the field left runs its check).
         QTest::mouseClick(feld, Qt::LeftButton);
-        tippt_ = feld;
         feld->selectAll();
         QTest::keyClick(feld, Qt::Key_Delete);
         for (const QChar zeichen : text) {
@@ -178,10 +169,6 @@ class Lauf {
             QApplication::sendEvent(feld, &druck);
             QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(zeichen));
             QApplication::sendEvent(feld, &los);
-        }
-        tippt_ = nullptr;
-        if (!verlassen_.contains(feld)) {
-            verlassen_ << feld;
         }
     }
 
@@ -348,57 +335,83 @@ class Lauf {
         return {};
     }
 
-    // A field the user typed in and left holds an entry that reads as the project's value.
+    // Every field on screen reads as the project's value by the field's own rule: read as typed,
+    // or held to the field's limits as its check holds an entry. Skipped only: a field that takes
+    // its entry on leaving while the user is still in it, and the row editor while its row number
+    // names no row of the table.
     QString felderPruefen()
     {
         OhneAnzeige still;
-        for (QLineEdit *feld : std::as_const(verlassen_)) {
-            if (feld->hasFocus() || !feld->isVisible()) {
+        const bool t = p_.Typ == u"T";
+        const bool a = p_.Typ == u"A";
+        const double zeile = RundenGerade(ZahlLesen(e().Text8->text()));
+        const bool zeileGilt = zeile >= 1 && zeile <= (a ? p_.nE : p_.n);
+        const auto k = zeileGilt ? static_cast<std::size_t>(zeile) : 0;
+        for (QLineEdit *feld : sichtbareFelder()) {
+            const QString name = feld->objectName();
+            const bool zeileneditor = name == u"Text8" || name == u"Text9" || name == u"Text10"
+                                      || name == u"Text11" || name == u"Text12";
+            if ((feld->hasFocus() && !zeileneditor) || name == u"Text8"
+                || (zeileneditor && !zeileGilt)) {
                 continue;
             }
-            const QString name = feld->objectName();
             const QString text = feld->text();
-            QString erwartet;
+            QString gelesen;
             QString gehalten;
             const auto zahl = [&](float ziel, float unten, float oben) {
-                float gelesen = 0;
-                Grenzwert(text, gelesen, QString(), unten, oben, still);
-                erwartet = QString::number(static_cast<double>(gelesen), 'g', 9);
+                float begrenzt = 0;
+                Grenzwert(text, begrenzt, QString(), unten, oben, still);
+                const auto roh = static_cast<float>(ZahlLesen(KommaRegel(text)));
+                gelesen = QString::number(static_cast<double>(begrenzt), 'g', 9);
                 gehalten = QString::number(static_cast<double>(ziel), 'g', 9);
+                if (roh == ziel) {
+                    gelesen = gehalten; // a value beyond the limits that a file brought
+                }
             };
             const auto anzahl = [&](qint16 ziel, float unten) {
-                qint16 gelesen = 0;
-                Grenzwert(text, gelesen, QString(), unten, 200, still);
+                qint16 begrenzt = 0;
+                Grenzwert(text, begrenzt, QString(), unten, 200, still);
                 // The type's least count: one part, or three corners ("0." passes the limits).
-                gelesen = std::max<qint16>(gelesen, p_.Typ == u"T" ? 1 : 3);
-                erwartet = QString::number(gelesen);
+                begrenzt = std::max<qint16>(begrenzt, t ? 1 : 3);
+                gelesen = QString::number(begrenzt);
                 gehalten = QString::number(ziel);
             };
-            const bool t = p_.Typ == u"T";
-            const bool a = p_.Typ == u"A";
+            const auto spalte = [&](int nummer) {
+                const std::vector<Spalte> &spalten = Tabellenspalten(p_.Typ);
+                const auto index = static_cast<std::size_t>(nummer - (t ? 9 : 10));
+                if (index < spalten.size()) {
+                    const Spalte &s = spalten[index];
+                    zahl(Werte(p_, s.feld)[k], s.unten, s.oben);
+                }
+            };
             if (name == u"Text1" || name == u"Text2" || name == u"Text3" || name == u"Text4") {
-                erwartet = text;
+                gelesen = text;
                 gehalten = name == u"Text1"   ? p_.EinheitLaenge
                            : name == u"Text2" ? p_.EinheitKraft
                            : name == u"Text3" ? p_.Projekt
                                               : p_.Position;
-            } else if (text.isEmpty()) {
-                continue; // an emptied field holds no entry
             } else if (name == u"Text5") {
                 anzahl(a ? p_.nE : p_.n, t ? 1 : 3);
             } else if (name == u"Text6" && (t || a)) {
                 zahl(t ? p_.hG : p_.gamma, t ? 0 : 0.001F, t ? 1000 : 360);
-            } else if (name == u"Text7") {
+            } else if (name == u"Text7" && a) {
                 zahl(p_.beta[0], -360, 360);
+            } else if (name == u"Text13" && a) {
+                gelesen = QString::number(static_cast<double>(ToleranzAus(text)), 'g', 9);
+                gehalten = QString::number(static_cast<double>(p_.Toleranz), 'g', 9);
             } else if (name == u"Text14" || name == u"Text15" || name == u"Text16") {
                 zahl(name == u"Text14" ? p_.N : name == u"Text15" ? p_.My : p_.Mz, -10000, 10000);
+            } else if (name == u"Text9" && t) {
+                zahl(p_.Profil[k], 1, 2);
+            } else if (name == u"Text10" || name == u"Text11" || name == u"Text12") {
+                spalte(name.mid(4).toInt());
             } else {
                 continue;
             }
             ++feldpruefungen_;
-            if (erwartet != gehalten) {
+            if (gelesen != gehalten) {
                 return QStringLiteral("%1 zeigt „%2“ (gelesen %3), das Projekt hält %4")
-                    .arg(name, text, erwartet, gehalten);
+                    .arg(name, text, gelesen, gehalten);
             }
         }
         return {};
@@ -412,11 +425,9 @@ class Lauf {
     std::unique_ptr<Zufallsdialog> dialog_;
     std::unique_ptr<Hauptfenster> fenster_;
     QStringList protokoll_;
-    QList<QLineEdit *> verlassen_; // typed in by the user and not since set by the program
-    QLineEdit *tippt_ = nullptr;   // the field being typed into
     QString rundreiseFehler_;
     int rundreisen_ = 0;     // save and open compared
-    int feldpruefungen_ = 0; // left fields compared with the project
+    int feldpruefungen_ = 0; // fields compared with the project
 };
 
 } // namespace
