@@ -2,6 +2,7 @@
 // refined until It settles, all in coordinates scaled to order one.
 #include "ErweiterteWerte.h"
 
+#include "Anzeigezahl.h"
 #include "CgalNetz.h"
 #include "Plastisch.h"
 #include "Torsionswerte.h"
@@ -18,6 +19,18 @@
 namespace {
 
 using Uhr = std::chrono::steady_clock;
+
+// The note on a plastic neutral axis that is not unique: achse is "z" for zpl, "y" for ypl.
+QString StreifenHinweis(const std::optional<std::array<double, 2>> &streifen, const QString &achse)
+{
+    if (!streifen) {
+        return {};
+    }
+    return QStringLiteral("Die Teile lassen zwischen %1 = %2 und %1 = %3 einen freien Streifen: "
+                          "jede Linie darin halbiert die Fläche, die plastische Nulllinie ist "
+                          "nicht eindeutig; %1pl ist die Mitte des Streifens.")
+        .arg(achse, Anzeigezahl((*streifen)[0]), Anzeigezahl((*streifen)[1]));
+}
 
 // Points closer than this part of the outline's size are one point: single-precision input
 // walked round a slit does not return exactly.
@@ -231,6 +244,16 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
         w.Wpl2 *= L3;
         w.zpl = w.zpl * L + m.z0;
         w.ypl = w.ypl * L + m.y0;
+        if (w.zplStreifen) {
+            for (double &z : *w.zplStreifen) {
+                z = z * L + m.z0;
+            }
+        }
+        if (w.yplStreifen) {
+            for (double &y : *w.yplStreifen) {
+                y = y * L + m.y0;
+            }
+        }
         for (const auto &s : u.schleifen) {
             auto &ziel = w.umrisse.emplace_back();
             for (const Punkt2 &p : s) {
@@ -252,6 +275,9 @@ ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
                 "Der Querschnitt besteht aus getrennten Teilen: It ist die Summe der Teile; "
                 "Schubmittelpunkt und Wölbwiderstand sind für getrennte Teile nicht definiert.");
         }
+        hinweise << StreifenHinweis(w.zplStreifen, QStringLiteral("z"))
+                 << StreifenHinweis(w.yplStreifen, QStringLiteral("y"));
+        hinweise.removeAll(QString());
         if (begrenzt) {
             const QString wie = geschaetzt
                                     ? QStringLiteral("geschätzter Fehler von It: %1 %.")
