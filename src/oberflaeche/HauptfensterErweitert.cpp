@@ -6,6 +6,7 @@
 #include "ErweitertFenster.h"
 #include "Projektzustand.h"
 
+#include <QMdiArea>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
