@@ -75,10 +75,10 @@ void Beschriftung(Zeichenflaeche &flaeche, double x, double y, const QString &te
     const double zeile = Zeilenhoehe(flaeche);
     const double rand = zeile * 0.15;
     const double breite = flaeche.TextWidth(text);
-    x = std::clamp(x, sicht.left() + rand, std::max(sicht.left() + rand,
-                                                    sicht.right() - breite - rand));
-    y = std::clamp(y, sicht.top() + rand, std::max(sicht.top() + rand,
-                                                   sicht.bottom() - zeile - rand));
+    x = std::clamp(x, sicht.left() + rand,
+                   std::max(sicht.left() + rand, sicht.right() - breite - rand));
+    y = std::clamp(y, sicht.top() + rand,
+                   std::max(sicht.top() + rand, sicht.bottom() - zeile - rand));
     Rechteck(flaeche, QRectF(x - rand, y, breite + 2 * rand, zeile), Hof);
     Text(flaeche, x, y, text);
 }
@@ -281,8 +281,8 @@ double TauGrenze(const ErweiterteWerte &w)
 }
 
 // Outline, plastic neutral axes and the marks of centroid and shear centre.
-void Linien(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abbildung &a,
-            const Grenzen &g, double ueber, double r)
+void Linien(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abbildung &a, const Grenzen &g,
+            double ueber, double r)
 {
     for (const auto &schleife : w.umrisse) {
         for (std::size_t i = 0; i < schleife.size(); ++i) {
@@ -339,14 +339,19 @@ void Beschriftungen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abb
 // White over what a zoomed section drew outside its view, within the picture's rectangle.
 void Abdecken(Zeichenflaeche &flaeche, const QRectF &bereich, const QRectF &sicht)
 {
-    Rechteck(flaeche, QRectF(bereich.left(), bereich.top(), bereich.width(),
-                             sicht.top() - bereich.top()), Weiss);
-    Rechteck(flaeche, QRectF(bereich.left(), sicht.bottom(), bereich.width(),
-                             bereich.bottom() - sicht.bottom()), Weiss);
-    Rechteck(flaeche, QRectF(bereich.left(), sicht.top(), sicht.left() - bereich.left(),
-                             sicht.height()), Weiss);
-    Rechteck(flaeche, QRectF(sicht.right(), sicht.top(), bereich.right() - sicht.right(),
-                             sicht.height()), Weiss);
+    Rechteck(flaeche,
+             QRectF(bereich.left(), bereich.top(), bereich.width(), sicht.top() - bereich.top()),
+             Weiss);
+    Rechteck(
+        flaeche,
+        QRectF(bereich.left(), sicht.bottom(), bereich.width(), bereich.bottom() - sicht.bottom()),
+        Weiss);
+    Rechteck(flaeche,
+             QRectF(bereich.left(), sicht.top(), sicht.left() - bereich.left(), sicht.height()),
+             Weiss);
+    Rechteck(flaeche,
+             QRectF(sicht.right(), sicht.top(), bereich.right() - sicht.right(), sicht.height()),
+             Weiss);
 }
 
 } // namespace
@@ -369,8 +374,7 @@ void ErweitertZeichnen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const 
     // rest, and the whole section fits inside it with room for the axes' ends and labels.
     const double tauGrenze = TauGrenze(w);
     const double balkenBreite = std::max(bereich.width() * 0.03, zeile * 0.8);
-    const double spalte = tauGrenze > 0 ? FarbbalkenBreite(flaeche, tauGrenze, balkenBreite)
-                                        : 0.0;
+    const double spalte = tauGrenze > 0 ? FarbbalkenBreite(flaeche, tauGrenze, balkenBreite, einheit) : 0.0;
     const QRectF balken(bereich.right() - spalte, bereich.top() + 3 * zeile, balkenBreite,
                         std::max(bereich.height() - 4 * zeile, zeile));
     const QRectF sicht(bereich.left(), bereich.top(),

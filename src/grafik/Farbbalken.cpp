@@ -12,6 +12,12 @@
 namespace {
 
 const QColor Schwarz(0, 0, 0);
+const QString Ueberschrift = QStringLiteral("τ bei Mt = 1");
+
+QString Einheitentext(const QString &einheit)
+{
+    return QStringLiteral("in 1/") + einheit + QStringLiteral("³");
+}
 
 double Schritt(const std::vector<double> &teilung)
 {
@@ -80,14 +86,18 @@ QString Teilungstext(double wert, double schritt)
     return ort.toString(wert, 'f', stellen);
 }
 
-double FarbbalkenBreite(const Zeichenflaeche &flaeche, double grenze, double breite)
+double FarbbalkenBreite(const Zeichenflaeche &flaeche, double grenze, double breite,
+                        const QString &einheit)
 {
     const std::vector<double> teilung = RundeTeilung(grenze);
     double text = 0;
     for (const double wert : teilung) {
         text = std::max(text, flaeche.TextWidth(Teilungstext(wert, Schritt(teilung))));
     }
-    return breite * 1.5 + text;
+    // The heading above the bar starts at its left edge.
+    const double kopf = std::max(flaeche.TextWidth(Ueberschrift),
+                                 flaeche.TextWidth(Einheitentext(einheit)));
+    return std::max(breite * 1.5 + text, kopf);
 }
 
 void FarbbalkenZeichnen(Zeichenflaeche &flaeche, const QRectF &balken, double grenze,
@@ -116,8 +126,8 @@ void FarbbalkenZeichnen(Zeichenflaeche &flaeche, const QRectF &balken, double gr
     }
     flaeche.CurrentX(balken.left());
     flaeche.CurrentY(balken.top() - 2.6 * zeile);
-    flaeche.Print(QStringLiteral("τ bei Mt = 1"), false);
+    flaeche.Print(Ueberschrift, false);
     flaeche.CurrentX(balken.left());
     flaeche.CurrentY(balken.top() - 1.6 * zeile);
-    flaeche.Print(QStringLiteral("in 1/") + einheit + QStringLiteral("³"), false);
+    flaeche.Print(Einheitentext(einheit), false);
 }

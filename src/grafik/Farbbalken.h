@@ -23,8 +23,10 @@ std::vector<double> RundeTeilung(double grenze, int hoechstens = 5);
 QString Teilungstext(double wert, double schritt);
 
 // Width of the bar with its values for the scale up to grenze, in the surface's current unit and
-// font: the bar of breite and the longest value beside it.
-double FarbbalkenBreite(const Zeichenflaeche &flaeche, double grenze, double breite);
+// font: the bar of breite and the longest value beside it, at least its heading's width for the
+// length unit `einheit`.
+double FarbbalkenBreite(const Zeichenflaeche &flaeche, double grenze, double breite,
+                        const QString &einheit);
 
 // The bar in `balken`, 0 at the bottom and grenze at the top, the round values beside it on the
 // right, and above it the heading "τ bei Mt = 1" and the unit „in 1/cm³“ for the length unit

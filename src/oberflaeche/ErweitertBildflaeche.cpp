@@ -109,8 +109,8 @@ void ErweitertBildflaeche::neuZeichnen()
             flaeche.FontSize(SchriftPunkte);
             // The view from logical pixels to the surface's unit.
             const double k = width() > 0 ? flaeche.ScaleWidth() / width() : 1.0;
-            const QTransform ansicht = QTransform::fromScale(1 / k, 1 / k) * ansicht_
-                                       * QTransform::fromScale(k, k);
+            const QTransform ansicht =
+                QTransform::fromScale(1 / k, 1 / k) * ansicht_ * QTransform::fromScale(k, k);
             ErweitertZeichnen(werte_, flaeche,
                               QRectF(0, 0, flaeche.ScaleWidth(), flaeche.ScaleHeight()), einheit_,
                               netz_, ansicht);

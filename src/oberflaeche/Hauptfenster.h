@@ -166,7 +166,7 @@ class Hauptfenster final : public QMainWindow {
     QPointer<Grafikfenster> grafik_;
     QPointer<QMdiSubWindow> grafikrahmen_;
     ErweitertFenster *erweitert_ = nullptr;
-    int erweitertBreite_ = 0; // the docked width to give the dock as it opens; 0: as it is
+    int erweitertBreite_ = 0;          // the docked width to give the dock as it opens; 0: as it is
     QPointer<QWidget> fokusVorGrafik_; // the input window's control that had the focus
     QLabel *panel_[6] = {};
     QTimer *uhr_ = nullptr;

@@ -15,8 +15,7 @@ constexpr double WinkelJeRaste = 120.0; // angleDelta of one notch, in eighths o
 
 } // namespace
 
-Zoomsteuerung::Zoomsteuerung(QWidget &flaeche, QObject *eltern)
-    : QObject(eltern), flaeche_(flaeche)
+Zoomsteuerung::Zoomsteuerung(QWidget &flaeche, QObject *eltern) : QObject(eltern), flaeche_(flaeche)
 {
     flaeche_.setMouseTracking(true); // hints follow the pointer without a button held
     flaeche_.setCursor(Qt::OpenHandCursor);

@@ -95,15 +95,26 @@ TEST(Plastisch, GetrennteTeileGebenDieMitteDesFreienStreifens)
     EXPECT_NEAR(w.Wply, 2 * 30 * 2.0, 1e-9);
     EXPECT_NEAR(w.ypl, 5, 1e-12);
     EXPECT_FALSE(w.yplStreifen.has_value());
-    EXPECT_TRUE(w.meldung.contains(QStringLiteral("zwischen z = 3 und z = 4 einen freien Streifen")))
+    EXPECT_TRUE(
+        w.meldung.contains(QStringLiteral("zwischen z = 3 und z = 4 einen freien Streifen")))
         << w.meldung.toStdString();
     EXPECT_TRUE(w.meldung.contains(QStringLiteral("zpl ist die Mitte des Streifens")));
 
     // Side by side, the same for ypl; a single rectangle has no band.
     const ErweiterteWerte n = ErweiterteWerteBerechnen(Gedreht90(Rechteck(10, 3)));
     EXPECT_FALSE(n.zplStreifen || n.yplStreifen);
-    const ErweiterteWerte q = ErweiterteWerteBerechnen(
-        {{0, 0}, {2, 0}, {2, 4}, {3, 4}, {3, 0}, {5, 0}, {5, 8}, {3, 8}, {3, 4}, {2, 4}, {2, 8}, {0, 8}});
+    const ErweiterteWerte q = ErweiterteWerteBerechnen({{0, 0},
+                                                        {2, 0},
+                                                        {2, 4},
+                                                        {3, 4},
+                                                        {3, 0},
+                                                        {5, 0},
+                                                        {5, 8},
+                                                        {3, 8},
+                                                        {3, 4},
+                                                        {2, 4},
+                                                        {2, 8},
+                                                        {0, 8}});
     ASSERT_TRUE(q.gueltig) << q.meldung.toStdString();
     EXPECT_NEAR(q.ypl, 2.5, 1e-12);
     ASSERT_TRUE(q.yplStreifen.has_value());

@@ -241,9 +241,14 @@ TEST(ErweitertZeichnen, LabelsStayInsideOnAHalo)
         QStringList gefunden;
         for (std::size_t i = 0; i < eintraege.size(); ++i) {
             const auto &e = eintraege[i];
-            if (e.art != u"Print" || !QStringList{QStringLiteral("zpl"), QStringLiteral("ypl"),
-                                                  QStringLiteral("S"), QStringLiteral("M")}
-                                          .contains(e.text)) {
+            if (e.art == u"Print" && (e.text.startsWith(u"τ") || e.text.startsWith(u"in 1/"))) {
+                // The bar's heading stays whole inside the picture too.
+                EXPECT_LE(e.x1 + bild.a.TextWidth(e.text), f.breite) << f.name;
+            }
+            if (e.art != u"Print"
+                || !QStringList{QStringLiteral("zpl"), QStringLiteral("ypl"), QStringLiteral("S"),
+                                QStringLiteral("M")}
+                        .contains(e.text)) {
                 continue;
             }
             gefunden << e.text;

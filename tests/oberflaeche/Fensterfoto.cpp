@@ -38,15 +38,15 @@ namespace {
 // A hollow box 20 x 30 with walls 1, as one outline through a slit at the middle of the bottom.
 std::vector<std::array<float, 2>> Kasten()
 {
-    return {{10, 0}, {20, 0}, {20, 30}, {0, 30}, {0, 0},  {10, 0},
+    return {{10, 0}, {20, 0}, {20, 30}, {0, 30},  {0, 0},  {10, 0},
             {10, 1}, {1, 1},  {1, 29},  {19, 29}, {19, 1}, {10, 1}};
 }
 
 // Two flats 10 x 3, one above the other with a gap of 1, joined by a slit.
 std::vector<std::array<float, 2>> Flachstaehle()
 {
-    return {{0, 0}, {10, 0}, {10, 3}, {5, 3}, {5, 4}, {10, 4},
-            {10, 7}, {0, 7}, {0, 4},  {5, 4}, {5, 3}, {0, 3}};
+    return {{0, 0},  {10, 0}, {10, 3}, {5, 3}, {5, 4}, {10, 4},
+            {10, 7}, {0, 7},  {0, 4},  {5, 4}, {5, 3}, {0, 3}};
 }
 
 void UmrissSetzen(Projektzustand &p, const std::vector<std::array<float, 2>> &ecken)
