@@ -2,6 +2,7 @@
 // refined until It settles, all about the centroid in coordinates scaled to order one.
 #include "ErweiterteWerte.h"
 
+#include "Anzeigezahl.h"
 #include "CgalNetz.h"
 #include "Plastisch.h"
 #include "Torsionswerte.h"
@@ -19,6 +20,18 @@
 namespace {
 
 using Uhr = std::chrono::steady_clock;
+
+// The note on a plastic neutral axis that is not unique: achse is "z" for zpl, "y" for ypl.
+QString StreifenHinweis(const std::optional<std::array<double, 2>> &streifen, const QString &achse)
+{
+    if (!streifen) {
+        return {};
+    }
+    return QStringLiteral("Die Teile lassen zwischen %1 = %2 und %1 = %3 einen freien Streifen: "
+                          "jede Linie darin halbiert die Fläche, die plastische Nulllinie ist "
+                          "nicht eindeutig; %1pl ist die Mitte des Streifens.")
+        .arg(achse, Anzeigezahl((*streifen)[0]), Anzeigezahl((*streifen)[1]));
+}
 
 // Points closer than this part of the section's size (the root of its area) are one point:
 // single-precision input walked round a slit does not return exactly. Relative to the size, not
@@ -307,6 +320,16 @@ void FlaechenwerteUebernehmen(ErweiterteWerte &w, const BereinigterUmriss &u, co
     w.Wpl2 *= L3;
     w.zpl = w.zpl * L + m.z0;
     w.ypl = w.ypl * L + m.y0;
+    if (w.zplStreifen) {
+        for (double &z : *w.zplStreifen) {
+            z = z * L + m.z0;
+        }
+    }
+    if (w.yplStreifen) {
+        for (double &y : *w.yplStreifen) {
+            y = y * L + m.y0;
+        }
+    }
     for (const auto &s : u.schleifen) {
         auto &ziel = w.umrisse.emplace_back();
         for (const Punkt2 &p : s) {
@@ -419,6 +442,9 @@ ErweiterteWerte Berechnen(std::vector<Punkt2> punkte, const ErweiterteOptionen &
             "Der Querschnitt besteht aus getrennten Teilen: It ist die Summe der Teile; "
             "Schubmittelpunkt und Wölbwiderstand sind für getrennte Teile nicht definiert.");
     }
+    hinweise << StreifenHinweis(w.zplStreifen, QStringLiteral("z"))
+             << StreifenHinweis(w.yplStreifen, QStringLiteral("y"));
+    hinweise.removeAll(QString());
     if (const QString netz = Netzmeldung(v, w, optionen); !netz.isEmpty()) {
         hinweise << netz;
     }

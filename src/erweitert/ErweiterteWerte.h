@@ -50,6 +50,10 @@ struct ErweiterteWerte {
     double zpl = 0; // plastic neutral axis for bending about y: the line z = zpl
     double Wplz = 0;
     double ypl = 0; // the line y = ypl
+    // Separate parts with a free band between them: every line in the band halves the area, so
+    // the neutral axis is not unique; zpl (ypl) is the band's middle, these are its edges.
+    std::optional<std::array<double, 2>> zplStreifen;
+    std::optional<std::array<double, 2>> yplStreifen;
     double Wpl1 = 0;
     double Wpl2 = 0;
     double alphaply = 0; // Wply / min(Wy,oben, Wy,unten)

@@ -62,9 +62,44 @@ std::pair<double, double> Oberhalb(const Gedreht &g, double t)
 }
 
 // The plastic modulus for bending about lines of direction phi, and the offset t of the line
-// (b = t) that halves the area.
-std::pair<double, double> Plastisch(const std::vector<std::vector<Punkt2>> &schleifen, double phi,
-                                    double A)
+// (b = t) that halves the area. Where separate parts leave a free band between them, every line
+// in it halves the area: t is then the band's middle, von and bis its edges (else both are t).
+struct Nulllinie {
+    double wpl = 0;
+    double t = 0;
+    double von = 0;
+    double bis = 0;
+};
+
+// The free band about the levels lo and hi that bracket the halving line: the run of levels at
+// which the area above is half the whole. The area above falls steadily with the level, so those
+// levels lie together next to the bracket.
+std::pair<double, double> FreierStreifen(const Gedreht &g, const std::vector<double> &stufen,
+                                         size_t lo, size_t hi, double A)
+{
+    const double toleranz = 1e-9 * std::abs(A);
+    const auto halbiert = [&](size_t k) {
+        return std::abs(Oberhalb(g, stufen[k]).first - A / 2) <= toleranz;
+    };
+    size_t erste = halbiert(lo) ? lo : hi;
+    if (!halbiert(erste)) {
+        return {1, 0}; // no free band: the line crosses material
+    }
+    size_t letzte = erste;
+    while (erste > 0 && halbiert(erste - 1)) {
+        --erste;
+    }
+    while (letzte + 1 < stufen.size() && halbiert(letzte + 1)) {
+        ++letzte;
+    }
+    // Levels a rounding apart (a turned frame moves equal levels by 1e-16) are one level.
+    if (stufen[letzte] - stufen[erste] <= 1e-9 * (stufen.back() - stufen.front())) {
+        return {1, 0};
+    }
+    return {stufen[erste], stufen[letzte]};
+}
+
+Nulllinie Plastisch(const std::vector<std::vector<Punkt2>> &schleifen, double phi, double A)
 {
     const Gedreht g = Drehen(schleifen, phi);
     std::vector<double> stufen;
@@ -108,12 +143,17 @@ std::pair<double, double> Plastisch(const std::vector<std::vector<Punkt2>> &schl
     if (!std::isfinite(x)) {
         x = 0.5;
     }
-    const double t = t0 + std::clamp(x, 0.0, 1.0) * (t1 - t0);
+    double t = t0 + std::clamp(x, 0.0, 1.0) * (t1 - t0);
+    const auto [von, bis] = FreierStreifen(g, stufen, lo, hi, A);
+    const bool streifen = bis > von;
+    if (streifen) {
+        t = (von + bis) / 2;
+    }
     const double oben = Oberhalb(g, t).second;
     const double unten = stufen.front() - 1;
     const double gesamt = Oberhalb(g, unten).second + A * (unten - t);
     // Wpl = S(above) - S(below), S(below) = S(total) - S(above), S about the line b = t.
-    return {2 * oben - gesamt, t};
+    return {2 * oben - gesamt, t, streifen ? von : t, streifen ? bis : t};
 }
 
 } // namespace
@@ -163,14 +203,20 @@ void PlastischeWerteBerechnen(const std::vector<std::vector<Punkt2>> &schleifen,
     const double phi = 0.5 * std::atan2(-f.Iyz, (f.Iy - f.Iz) / 2);
     w.phi = phi * 180 / std::numbers::pi;
 
-    const auto [wply, zpl] = Plastisch(schleifen, 0, f.A);
-    w.Wply = wply;
-    w.zpl = zpl;
-    const auto [wplz, t] = Plastisch(schleifen, std::numbers::pi / 2, f.A);
-    w.Wplz = wplz;
-    w.ypl = -t; // b = -y in the frame turned by 90 degrees
-    w.Wpl1 = Plastisch(schleifen, phi, f.A).first;
-    w.Wpl2 = Plastisch(schleifen, phi + std::numbers::pi / 2, f.A).first;
+    const Nulllinie y = Plastisch(schleifen, 0, f.A);
+    w.Wply = y.wpl;
+    w.zpl = y.t;
+    if (y.bis > y.von) {
+        w.zplStreifen = {y.von, y.bis};
+    }
+    const Nulllinie z = Plastisch(schleifen, std::numbers::pi / 2, f.A);
+    w.Wplz = z.wpl;
+    w.ypl = -z.t; // b = -y in the frame turned by 90 degrees
+    if (z.bis > z.von) {
+        w.yplStreifen = {-z.bis, -z.von};
+    }
+    w.Wpl1 = Plastisch(schleifen, phi, f.A).wpl;
+    w.Wpl2 = Plastisch(schleifen, phi + std::numbers::pi / 2, f.A).wpl;
 
     // Shape factors against the smaller elastic modulus (the farther edge).
     double ymax = 0;

@@ -2,18 +2,29 @@
 // the torsion shear stress of a unit torque as a colour map.
 #include "ErweitertBild.h"
 
-#include "Anzeigezahl.h"
-
-#include <QLocale>
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+const QString NetzZuFeinText =
+    QStringLiteral("Netz nicht gezeigt: die Elemente sind bei dieser Größe zu klein; "
+                   "Vergrößern zeigt es.");
 
 namespace {
 
 const QColor Schwarz(0, 0, 0);
 // Mid-grey, half transparent: visible over both ends of the colour scale without hiding it.
 const QColor Netzfarbe(128, 128, 128, 110);
+// The light halo behind a label, so that it reads over the colour map and the lines.
+const QColor Hof(255, 255, 255, 215);
+const QColor Weiss(255, 255, 255);
+
+// Mesh lines are drawn when the typical element is at least this many text lines across (about
+// six pixels on the screen); smaller ones would fill the picture with grey.
+constexpr double NetzMindestZeilen = 0.5;
+// A cell of the smooth colour map is about this many text lines across (some four pixels).
+constexpr double ZellenZeilen = 0.35;
+constexpr int HoechsteTeilung = 8;
 
 // Section coordinates (y to the right, z upwards) to the surface (y downwards), to scale.
 struct Abbildung {
@@ -26,6 +37,13 @@ struct Abbildung {
     double X(double y) const { return x0 + m * (y - ymin); }
     double Y(double z) const { return y0 - m * (z - zmin); }
     QPointF P(const Punkt2 &p) const { return {X(p.y), Y(p.z)}; }
+};
+
+struct Grenzen {
+    double ymin = 0;
+    double ymax = 0;
+    double zmin = 0;
+    double zmax = 0;
 };
 
 // Height of a text line in the current unit, from the width of a capital M (about 0.7 of the
@@ -42,37 +60,143 @@ void Text(Zeichenflaeche &flaeche, double x, double y, const QString &text)
     flaeche.Print(text, false);
 }
 
-// The colour map: every six-node triangle as its four straight sub-triangles, each in the colour
-// of the mean stress of its corners.
-void Farbkarte(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abbildung &a,
-               double tauGrenze)
+void Rechteck(Zeichenflaeche &flaeche, const QRectF &r, const QColor &farbe)
 {
-    static constexpr std::array<std::array<int, 3>, 4> Teile{
-        {{0, 3, 5}, {3, 1, 4}, {5, 4, 2}, {3, 4, 5}}};
-    const auto &knoten = w.netz.knoten;
-    for (const auto &dreieck : w.netz.dreiecke) {
-        for (const auto &teil : Teile) {
-            QPolygonF ecken;
-            double summe = 0;
-            bool gut = true;
-            for (const int k : teil) {
-                const int i = dreieck.at(static_cast<std::size_t>(k));
-                if (i < 0 || static_cast<std::size_t>(i) >= knoten.size()
-                    || static_cast<std::size_t>(i) >= w.tau.size()) {
-                    gut = false;
-                    break;
-                }
-                ecken << a.P(knoten[static_cast<std::size_t>(i)]);
-                summe += w.tau[static_cast<std::size_t>(i)];
-            }
-            if (gut) {
-                flaeche.Polygon(ecken, Viridis(summe / 3.0 / tauGrenze));
+    if (r.width() > 0 && r.height() > 0) {
+        flaeche.Polygon(QPolygonF(r), farbe);
+    }
+}
+
+// A label with its top left at (x, y), moved as little as needed to lie wholly inside `sicht`,
+// on a light halo.
+void Beschriftung(Zeichenflaeche &flaeche, double x, double y, const QString &text,
+                  const QRectF &sicht)
+{
+    const double zeile = Zeilenhoehe(flaeche);
+    const double rand = zeile * 0.15;
+    const double breite = flaeche.TextWidth(text);
+    x = std::clamp(x, sicht.left() + rand,
+                   std::max(sicht.left() + rand, sicht.right() - breite - rand));
+    y = std::clamp(y, sicht.top() + rand,
+                   std::max(sicht.top() + rand, sicht.bottom() - zeile - rand));
+    Rechteck(flaeche, QRectF(x - rand, y, breite + 2 * rand, zeile), Hof);
+    Text(flaeche, x, y, text);
+}
+
+bool Knoten(const ErweiterteWerte &w, const std::array<int, 6> &dreieck,
+            std::array<Punkt2, 3> &ecken, std::array<double, 6> &tau)
+{
+    for (std::size_t k = 0; k < 6; ++k) {
+        const int i = dreieck.at(k);
+        if (i < 0 || static_cast<std::size_t>(i) >= w.netz.knoten.size()
+            || static_cast<std::size_t>(i) >= w.tau.size()) {
+            return false;
+        }
+        if (k < 3) {
+            ecken.at(k) = w.netz.knoten[static_cast<std::size_t>(i)];
+        }
+        tau.at(k) = w.tau[static_cast<std::size_t>(i)];
+    }
+    return true;
+}
+
+// The stress at barycentric coordinates (l0, l1, l2) of a six-node triangle, quadratic as the
+// elements' shape functions (corners 0..2, then the mid-side nodes of 0-1, 1-2, 2-0).
+double Quadratisch(const std::array<double, 6> &t, double l0, double l1, double l2)
+{
+    return t[0] * l0 * (2 * l0 - 1) + t[1] * l1 * (2 * l1 - 1) + t[2] * l2 * (2 * l2 - 1)
+           + 4 * (t[3] * l0 * l1 + t[4] * l1 * l2 + t[5] * l2 * l0);
+}
+
+double Laengste(const std::array<QPointF, 3> &p)
+{
+    double d = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const QPointF s = p.at(k) - p.at((k + 1) % 3);
+        d = std::max(d, std::hypot(s.x(), s.y()));
+    }
+    return d;
+}
+
+// One element of the colour map, cut into n x n straight cells, each in the colour of the
+// quadratic stress at its centre: smooth within the element however large it is drawn.
+void Element(Zeichenflaeche &flaeche, const std::array<QPointF, 3> &p,
+             const std::array<double, 6> &tau, int n, double tauGrenze)
+{
+    const auto punkt = [&](int i, int j) {
+        const double l1 = static_cast<double>(i) / n;
+        const double l2 = static_cast<double>(j) / n;
+        return p[0] * (1 - l1 - l2) + p[1] * l1 + p[2] * l2;
+    };
+    // A cell by its corners on the grid of n steps along the edges 0-1 (i) and 0-2 (j).
+    const auto zelle = [&](const std::array<int, 6> &e) {
+        QPolygonF ecken;
+        for (std::size_t k = 0; k < 6; k += 2) {
+            ecken << punkt(e.at(k), e.at(k + 1));
+        }
+        const double l1 = (e[0] + e[2] + e[4]) / (3.0 * n);
+        const double l2 = (e[1] + e[3] + e[5]) / (3.0 * n);
+        flaeche.Polygon(ecken, Viridis(Quadratisch(tau, 1 - l1 - l2, l1, l2) / tauGrenze));
+    };
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; i + j < n; ++j) {
+            zelle({i, j, i + 1, j, i, j + 1});
+            if (i + j + 1 < n) {
+                zelle({i + 1, j, i + 1, j + 1, i, j + 1});
             }
         }
     }
 }
 
-void Netz(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abbildung &a)
+// The colour map over the elements that reach into `sicht`.
+void Farbkarte(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abbildung &a,
+               double tauGrenze, const QRectF &sicht, double zeile)
+{
+    std::array<Punkt2, 3> ecken;
+    std::array<double, 6> tau{};
+    for (const auto &dreieck : w.netz.dreiecke) {
+        if (!Knoten(w, dreieck, ecken, tau)) {
+            continue;
+        }
+        const std::array<QPointF, 3> p{a.P(ecken[0]), a.P(ecken[1]), a.P(ecken[2])};
+        if (!QPolygonF({p[0], p[1], p[2]}).boundingRect().intersects(sicht)) {
+            continue;
+        }
+        const int n = std::clamp(static_cast<int>(std::ceil(Laengste(p) / (ZellenZeilen * zeile))),
+                                 1, HoechsteTeilung);
+        Element(flaeche, p, tau, n, tauGrenze);
+    }
+}
+
+// The typical drawn size of an element: the median of their longest edges.
+double Elementgroesse(const ErweiterteWerte &w, const Abbildung &a)
+{
+    std::vector<double> groessen;
+    groessen.reserve(w.netz.dreiecke.size());
+    for (const auto &dreieck : w.netz.dreiecke) {
+        std::array<QPointF, 3> p;
+        bool gut = true;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int i = dreieck.at(k);
+            gut = gut && i >= 0 && static_cast<std::size_t>(i) < w.netz.knoten.size();
+            if (gut) {
+                p.at(k) = a.P(w.netz.knoten[static_cast<std::size_t>(i)]);
+            }
+        }
+        if (gut) {
+            groessen.push_back(Laengste(p));
+        }
+    }
+    if (groessen.empty()) {
+        return 0;
+    }
+    const auto mitte = groessen.begin() + static_cast<std::ptrdiff_t>(groessen.size() / 2);
+    std::nth_element(groessen.begin(), mitte, groessen.end());
+    return *mitte;
+}
+
+void Netz(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abbildung &a,
+          const QRectF &sicht)
 {
     const auto &knoten = w.netz.knoten;
     for (const auto &dreieck : w.netz.dreiecke) {
@@ -84,155 +208,82 @@ void Netz(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abbildung &a)
             }
             const QPointF p = a.P(knoten[static_cast<std::size_t>(i)]);
             const QPointF q = a.P(knoten[static_cast<std::size_t>(j)]);
-            flaeche.Line(p.x(), p.y(), q.x(), q.y(), Netzfarbe);
+            // The box of the line, which may have no width or height, overlaps the view.
+            if (std::max(p.x(), q.x()) >= sicht.left() && std::min(p.x(), q.x()) <= sicht.right()
+                && std::max(p.y(), q.y()) >= sicht.top()
+                && std::min(p.y(), q.y()) <= sicht.bottom()) {
+                flaeche.Line(p.x(), p.y(), q.x(), q.y(), Netzfarbe);
+            }
         }
     }
 }
 
-// A point of the section marked with a small circle and labelled beside it: the centroid's label
-// above left, the shear centre's below right, so that both read where the points coincide.
-void Marke(Zeichenflaeche &flaeche, QPointF ort, double r, const QString &name,
-           bool schubmittelpunkt)
+// A point of the section marked with a small circle (the shear centre with a cross).
+void Marke(Zeichenflaeche &flaeche, QPointF ort, double r, bool schubmittelpunkt)
 {
     flaeche.Circle(ort.x(), ort.y(), r);
-    const double zeile = Zeilenhoehe(flaeche);
     if (schubmittelpunkt) {
         flaeche.Line(ort.x() - 1.6 * r, ort.y(), ort.x() + 1.6 * r, ort.y(), Schwarz);
         flaeche.Line(ort.x(), ort.y() - 1.6 * r, ort.x(), ort.y() + 1.6 * r, Schwarz);
-        Text(flaeche, ort.x() + 1.5 * r, ort.y() + 1.2 * r, name);
-    } else {
-        Text(flaeche, ort.x() - 1.5 * r - flaeche.TextWidth(name), ort.y() - 1.2 * r - zeile, name);
     }
 }
 
-// A value of the colour bar: all values with the decimals that show the top one to four digits,
-// so that the column reads evenly; exponent form only for extreme scales.
-QString Balkenzahl(double wert, double grenze)
+std::optional<Grenzen> GrenzenDerUmrisse(const ErweiterteWerte &w)
 {
-    if (wert == 0) {
-        return QStringLiteral("0");
-    }
-    if (grenze < 1e-4 || grenze >= 1e6) {
-        return Anzeigezahl(wert, 4);
-    }
-    QLocale ort;
-    ort.setNumberOptions(QLocale::OmitGroupSeparator);
-    const int stellen = std::clamp(3 - static_cast<int>(std::floor(std::log10(grenze))), 0, 7);
-    return ort.toString(wert, 'f', stellen);
-}
-
-// The colour bar from 0 (bottom) to tauGrenze (top), with five values beside it.
-void Farbbalken(Zeichenflaeche &flaeche, const QRectF &balken, double tauGrenze,
-                const QString &einheit)
-{
-    constexpr int Stufen = 64;
-    const double hoehe = balken.height() / Stufen;
-    for (int i = 0; i < Stufen; ++i) {
-        const double unten = balken.bottom() - i * hoehe;
-        QPolygonF streifen;
-        streifen << QPointF(balken.left(), unten) << QPointF(balken.right(), unten)
-                 << QPointF(balken.right(), unten - hoehe) << QPointF(balken.left(), unten - hoehe);
-        flaeche.Polygon(streifen, Viridis((i + 0.5) / Stufen));
-    }
-    flaeche.Line(balken.left(), balken.top(), balken.right(), balken.top(), Schwarz);
-    flaeche.Line(balken.right(), balken.top(), balken.right(), balken.bottom(), Schwarz);
-    flaeche.Line(balken.right(), balken.bottom(), balken.left(), balken.bottom(), Schwarz);
-    flaeche.Line(balken.left(), balken.bottom(), balken.left(), balken.top(), Schwarz);
-    const double zeile = Zeilenhoehe(flaeche);
-    for (int i = 0; i <= 4; ++i) {
-        const double y = balken.bottom() - i * balken.height() / 4;
-        flaeche.Line(balken.right(), y, balken.right() + balken.width() / 3, y, Schwarz);
-        Text(flaeche, balken.right() + balken.width() / 2, y - zeile / 2,
-             Balkenzahl(tauGrenze * i / 4, tauGrenze));
-    }
-    Text(flaeche, balken.left(), balken.top() - 2.6 * zeile, QStringLiteral("τ bei Mt = 1"));
-    Text(flaeche, balken.left(), balken.top() - 1.6 * zeile,
-         QStringLiteral("in 1/") + einheit + QStringLiteral("3"));
-}
-
-} // namespace
-
-QColor Viridis(double anteil)
-{
-    // The scale at nine equal steps; between them linear in sRGB, which stays within a fraction
-    // of a step of the full table.
-    static constexpr std::array<std::array<int, 3>, 9> Stufen{{{0x44, 0x01, 0x54},
-                                                               {0x47, 0x2c, 0x7a},
-                                                               {0x3b, 0x51, 0x8b},
-                                                               {0x2c, 0x71, 0x8e},
-                                                               {0x21, 0x90, 0x8d},
-                                                               {0x27, 0xad, 0x81},
-                                                               {0x5c, 0xc8, 0x63},
-                                                               {0xaa, 0xdc, 0x32},
-                                                               {0xfd, 0xe7, 0x25}}};
-    const double t = std::isfinite(anteil) ? std::clamp(anteil, 0.0, 1.0) * 8.0 : 0.0;
-    const std::size_t i = std::min(static_cast<std::size_t>(t), std::size_t{7});
-    const double f = t - static_cast<double>(i);
-    const auto mischen = [&](std::size_t k) {
-        return static_cast<int>(
-            std::lround(Stufen.at(i).at(k) * (1 - f) + Stufen.at(i + 1).at(k) * f));
-    };
-    return {mischen(0), mischen(1), mischen(2)};
-}
-
-void ErweitertZeichnen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const QRectF &bereich,
-                       const QString &einheit, bool netz)
-{
-    flaeche.DrawStyle(0);
-    const double zeile = Zeilenhoehe(flaeche);
-    if (!w.gueltig) {
-        Text(flaeche, bereich.left(), bereich.top(), w.meldung);
-        return;
-    }
-
-    double ymin = 0;
-    double ymax = 0;
-    double zmin = 0;
-    double zmax = 0;
-    bool erster = true;
+    std::optional<Grenzen> g;
     for (const auto &schleife : w.umrisse) {
         for (const Punkt2 &p : schleife) {
-            ymin = erster ? p.y : std::min(ymin, p.y);
-            ymax = erster ? p.y : std::max(ymax, p.y);
-            zmin = erster ? p.z : std::min(zmin, p.z);
-            zmax = erster ? p.z : std::max(zmax, p.z);
-            erster = false;
+            if (!g) {
+                g = Grenzen{p.y, p.y, p.z, p.z};
+            }
+            g->ymin = std::min(g->ymin, p.y);
+            g->ymax = std::max(g->ymax, p.y);
+            g->zmin = std::min(g->zmin, p.z);
+            g->zmax = std::max(g->zmax, p.z);
         }
     }
-    if (erster || !(ymax > ymin) || !(zmax > zmin)) {
-        return; // nothing to draw to scale
+    if (g && (!(g->ymax > g->ymin) || !(g->zmax > g->zmin))) {
+        return std::nullopt; // nothing to draw to scale
     }
+    return g;
+}
 
-    // The colour bar takes the right edge; the section fills the rest, centred, below room for
-    // the bar's heading.
-    const double balkenBreite = std::max(bereich.width() * 0.03, zeile * 0.8);
-    const double beschriftung = flaeche.TextWidth(QStringLiteral("0,0000e-00")) + balkenBreite;
-    const QRectF balken(bereich.right() - beschriftung - balkenBreite, bereich.top() + 3 * zeile,
-                        balkenBreite, std::max(bereich.height() - 4 * zeile, zeile));
-    const QRectF feld(bereich.left() + 2 * zeile, bereich.top() + 2.5 * zeile,
-                      std::max(balken.left() - bereich.left() - 5 * zeile, zeile),
-                      std::max(bereich.height() - 5 * zeile, zeile));
+// The section fitted into `inhalt`, centred, then through the view (a scale and a shift).
+Abbildung Einpassen(const Grenzen &g, const QRectF &inhalt, const QTransform &ansicht)
+{
     Abbildung a;
-    a.m = std::min(feld.width() / (ymax - ymin), feld.height() / (zmax - zmin));
-    a.ymin = ymin;
-    a.zmin = zmin;
-    a.x0 = feld.left() + (feld.width() - a.m * (ymax - ymin)) / 2;
-    a.y0 = feld.bottom() - (feld.height() - a.m * (zmax - zmin)) / 2;
+    a.m = std::min(inhalt.width() / (g.ymax - g.ymin), inhalt.height() / (g.zmax - g.zmin));
+    a.ymin = g.ymin;
+    a.zmin = g.zmin;
+    a.x0 = inhalt.left() + (inhalt.width() - a.m * (g.ymax - g.ymin)) / 2;
+    a.y0 = inhalt.bottom() - (inhalt.height() - a.m * (g.zmax - g.zmin)) / 2;
+    const QPointF ursprung = ansicht.map(QPointF(a.x0, a.y0));
+    const double s = std::hypot(ansicht.m11(), ansicht.m12());
+    if (s > 0 && std::isfinite(s) && std::isfinite(ursprung.x()) && std::isfinite(ursprung.y())) {
+        a.m *= s;
+        a.x0 = ursprung.x();
+        a.y0 = ursprung.y();
+    }
+    return a;
+}
 
-    // Unit torque: tau_max = 1 / Wt away from sharp corners. The scale ends there, so that the
-    // singular peaks at sharp re-entrant corners do not wash out the rest of the map.
-    double tauGrenze = w.Wt > 0 ? 1.0 / w.Wt : 0.0;
-    if (!(tauGrenze > 0) && !w.tau.empty()) {
-        tauGrenze = *std::max_element(w.tau.begin(), w.tau.end());
+// The scale's top: tau_max of a unit torque, 1 / Wt, away from sharp corners, so that the
+// singular peaks at sharp re-entrant corners do not wash out the rest of the map.
+double TauGrenze(const ErweiterteWerte &w)
+{
+    double grenze = w.Wt > 0 ? 1.0 / w.Wt : 0.0;
+    if (!(grenze > 0) && !w.tau.empty()) {
+        grenze = *std::max_element(w.tau.begin(), w.tau.end());
     }
-    const bool karte = tauGrenze > 0 && std::isfinite(tauGrenze) && !w.netz.dreiecke.empty()
+    const bool karte = grenze > 0 && std::isfinite(grenze) && !w.netz.dreiecke.empty()
                        && w.tau.size() >= w.netz.knoten.size();
-    if (karte) {
-        Farbkarte(w, flaeche, a, tauGrenze);
-    }
-    if (netz) {
-        Netz(w, flaeche, a);
-    }
+    return karte ? grenze : 0.0;
+}
+
+// Outline, plastic neutral axes and the marks of centroid and shear centre.
+void Linien(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abbildung &a, const Grenzen &g,
+            double ueber, double r)
+{
     for (const auto &schleife : w.umrisse) {
         for (std::size_t i = 0; i < schleife.size(); ++i) {
             const QPointF p = a.P(schleife[i]);
@@ -240,23 +291,113 @@ void ErweitertZeichnen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const 
             flaeche.Line(p.x(), p.y(), q.x(), q.y(), Schwarz);
         }
     }
-
-    // The plastic neutral axes, a little beyond the outline.
-    const double ueber = 0.04 * std::max(ymax - ymin, zmax - zmin);
     flaeche.DrawStyle(1);
-    flaeche.Line(a.X(ymin - ueber), a.Y(w.zpl), a.X(ymax + ueber), a.Y(w.zpl), Schwarz);
-    flaeche.Line(a.X(w.ypl), a.Y(zmin - ueber), a.X(w.ypl), a.Y(zmax + ueber), Schwarz);
+    flaeche.Line(a.X(g.ymin - ueber), a.Y(w.zpl), a.X(g.ymax + ueber), a.Y(w.zpl), Schwarz);
+    flaeche.Line(a.X(w.ypl), a.Y(g.zmin - ueber), a.X(w.ypl), a.Y(g.zmax + ueber), Schwarz);
     flaeche.DrawStyle(0);
-    Text(flaeche, a.X(ymax + ueber) + zeile * 0.3, a.Y(w.zpl) - zeile / 2, QStringLiteral("zpl"));
-    Text(flaeche, a.X(w.ypl) - flaeche.TextWidth(QStringLiteral("ypl")) / 2,
-         a.Y(zmin - ueber) + zeile * 0.1, QStringLiteral("ypl"));
-
-    const double r = zeile * 0.25;
-    Marke(flaeche, a.P({w.ys, w.zs}), r, QStringLiteral("S"), false);
+    Marke(flaeche, a.P({w.ys, w.zs}), r, false);
     if (w.yM && w.zM) {
-        Marke(flaeche, a.P({*w.yM, *w.zM}), r, QStringLiteral("M"), true);
+        Marke(flaeche, a.P({*w.yM, *w.zM}), r, true);
     }
-    if (karte) {
-        Farbbalken(flaeche, balken, tauGrenze, einheit);
+}
+
+// The labels zpl, ypl, S and M beside what they name, inside `sicht`. A label whose line or point
+// lies outside the view is left out with it.
+void Beschriftungen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abbildung &a,
+                    const Grenzen &g, double ueber, double r, const QRectF &sicht)
+{
+    const double zeile = Zeilenhoehe(flaeche);
+    const double zplY = a.Y(w.zpl);
+    if (zplY >= sicht.top() && zplY <= sicht.bottom() && a.X(g.ymax + ueber) >= sicht.left()
+        && a.X(g.ymin - ueber) <= sicht.right()) {
+        Beschriftung(flaeche, a.X(g.ymax + ueber) + zeile * 0.3, zplY - zeile / 2,
+                     QStringLiteral("zpl"), sicht);
+    }
+    const double yplX = a.X(w.ypl);
+    if (yplX >= sicht.left() && yplX <= sicht.right() && a.Y(g.zmin - ueber) >= sicht.top()
+        && a.Y(g.zmax + ueber) <= sicht.bottom()) {
+        const QString ypl = QStringLiteral("ypl");
+        Beschriftung(flaeche, yplX - flaeche.TextWidth(ypl) / 2, a.Y(g.zmin - ueber) + zeile * 0.1,
+                     ypl, sicht);
+    }
+    // The centroid's label above left, the shear centre's below right, so that both read where
+    // the points coincide.
+    const QPointF s = a.P({w.ys, w.zs});
+    if (sicht.contains(s)) {
+        const QString name = QStringLiteral("S");
+        Beschriftung(flaeche, s.x() - 1.5 * r - flaeche.TextWidth(name), s.y() - 1.2 * r - zeile,
+                     name, sicht);
+    }
+    if (w.yM && w.zM) {
+        const QPointF m = a.P({*w.yM, *w.zM});
+        if (sicht.contains(m)) {
+            Beschriftung(flaeche, m.x() + 1.5 * r, m.y() + 1.2 * r, QStringLiteral("M"), sicht);
+        }
+    }
+}
+
+// White over what a zoomed section drew outside its view, within the picture's rectangle.
+void Abdecken(Zeichenflaeche &flaeche, const QRectF &bereich, const QRectF &sicht)
+{
+    Rechteck(flaeche,
+             QRectF(bereich.left(), bereich.top(), bereich.width(), sicht.top() - bereich.top()),
+             Weiss);
+    Rechteck(
+        flaeche,
+        QRectF(bereich.left(), sicht.bottom(), bereich.width(), bereich.bottom() - sicht.bottom()),
+        Weiss);
+    Rechteck(flaeche,
+             QRectF(bereich.left(), sicht.top(), sicht.left() - bereich.left(), sicht.height()),
+             Weiss);
+    Rechteck(flaeche,
+             QRectF(sicht.right(), sicht.top(), bereich.right() - sicht.right(), sicht.height()),
+             Weiss);
+}
+
+} // namespace
+
+void ErweitertZeichnen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const QRectF &bereich,
+                       const QString &einheit, bool netz, const QTransform &ansicht)
+{
+    flaeche.DrawStyle(0);
+    const double zeile = Zeilenhoehe(flaeche);
+    if (!w.gueltig) {
+        Text(flaeche, bereich.left(), bereich.top(), w.meldung);
+        return;
+    }
+    const std::optional<Grenzen> g = GrenzenDerUmrisse(w);
+    if (!g) {
+        return;
+    }
+
+    // The colour bar takes the right edge, below room for its heading; the section's view the
+    // rest, and the whole section fits inside it with room for the axes' ends and labels.
+    const double tauGrenze = TauGrenze(w);
+    const double balkenBreite = std::max(bereich.width() * 0.03, zeile * 0.8);
+    const double spalte = tauGrenze > 0 ? FarbbalkenBreite(flaeche, tauGrenze, balkenBreite, einheit) : 0.0;
+    const QRectF balken(bereich.right() - spalte, bereich.top() + 3 * zeile, balkenBreite,
+                        std::max(bereich.height() - 4 * zeile, zeile));
+    const QRectF sicht(bereich.left(), bereich.top(),
+                       std::max(bereich.width() - spalte - zeile, zeile), bereich.height());
+    const QRectF inhalt = sicht.adjusted(2 * zeile, 2 * zeile, -3 * zeile, -2 * zeile);
+    const Abbildung a = Einpassen(*g, inhalt.isValid() ? inhalt : sicht, ansicht);
+
+    if (tauGrenze > 0) {
+        Farbkarte(w, flaeche, a, tauGrenze, sicht, zeile);
+    }
+    const bool netzLesbar = Elementgroesse(w, a) >= NetzMindestZeilen * zeile;
+    if (netz && netzLesbar) {
+        Netz(w, flaeche, a, sicht);
+    }
+    const double ueber = 0.04 * std::max(g->ymax - g->ymin, g->zmax - g->zmin);
+    const double r = zeile * 0.25;
+    Linien(w, flaeche, a, *g, ueber, r);
+    Abdecken(flaeche, bereich, sicht);
+    Beschriftungen(w, flaeche, a, *g, ueber, r, sicht);
+    if (netz && !netzLesbar) {
+        Beschriftung(flaeche, sicht.left(), sicht.bottom(), NetzZuFeinText, sicht);
+    }
+    if (tauGrenze > 0) {
+        FarbbalkenZeichnen(flaeche, balken, tauGrenze, einheit, zeile);
     }
 }

@@ -3,20 +3,22 @@
 #pragma once
 
 #include "ErweiterteWerte.h"
+#include "Farbbalken.h"
 #include "Zeichenflaeche.h"
 
-#include <QColor>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
-// The colour of a value between 0 and 1 on the perceptually uniform viridis scale (dark violet
-// to yellow), whose lightness grows steadily so that it stays readable in grey and for
-// colour-blind readers. Values outside are held at the ends.
-QColor Viridis(double anteil);
+// The note drawn in place of the mesh when its elements are too small to read at this size.
+extern const QString NetzZuFeinText;
 
 // Draws the picture into the rectangle (in the surface's current unit, origin top left) with the
 // section to scale, the colour bar with its values at the right. einheit is the project's length
-// unit, for the colour bar's unit. With netz the element edges are drawn over the colour map.
+// unit, for the colour bar's unit. With netz the element edges are drawn over the colour map
+// where the elements are large enough to read, else a note says why they are not. ansicht zooms
+// and pans the section within the rectangle (a scale and a shift in the surface's unit; the
+// identity fits the whole section); the labels and the colour bar stay in place and in view.
 // Values that are not valid draw their note instead. Leaves DrawStyle 0; the font may change.
 void ErweitertZeichnen(const ErweiterteWerte &werte, Zeichenflaeche &flaeche, const QRectF &bereich,
-                       const QString &einheit, bool netz);
+                       const QString &einheit, bool netz, const QTransform &ansicht = {});

@@ -3,6 +3,7 @@
 
 #include "ErweitertBild.h"
 #include "MalerFlaeche.h"
+#include "Zoomsteuerung.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,6 +20,11 @@ ErweitertBildflaeche::ErweitertBildflaeche(QWidget *eltern) : QWidget(eltern)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 160);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setToolTip(QStringLiteral("Mausrad: vergrößern oder verkleinern, Ziehen: verschieben, "
+                              "Strg+0: ganz zeigen"));
+    auto *maus = new Zoomsteuerung(*this, this);
+    maus->zoomen = [this](double faktor, QPointF um) { zoomen(faktor, um); };
+    maus->verschieben = [this](QPointF weg) { verschieben(weg); };
 }
 
 ErweitertBildflaeche::~ErweitertBildflaeche() = default;
@@ -28,6 +34,7 @@ void ErweitertBildflaeche::zeigen(const ErweiterteWerte *werte, const QString &e
     hatWerte_ = werte != nullptr;
     werte_ = werte ? *werte : ErweiterteWerte{};
     einheit_ = einheit;
+    ansicht_ = QTransform();
     veraltet_ = true;
     update();
 }
@@ -39,6 +46,40 @@ void ErweitertBildflaeche::netzZeigen(bool netz)
         veraltet_ = true;
         update();
     }
+}
+
+void ErweitertBildflaeche::zoomen(double faktor, QPointF um)
+{
+    const QTransform neu =
+        UmPunktGezoomt(ansicht_, faktor, um, KleinsterMassstab, GroessterMassstab);
+    if (hatWerte_ && Ansichtsmassstab(neu) != massstab()) {
+        ansicht_ = neu;
+        veraltet_ = true;
+        update();
+    }
+}
+
+void ErweitertBildflaeche::verschieben(QPointF weg)
+{
+    if (hatWerte_ && !weg.isNull()) {
+        ansicht_ *= QTransform::fromTranslate(weg.x(), weg.y());
+        veraltet_ = true;
+        update();
+    }
+}
+
+void ErweitertBildflaeche::einpassen()
+{
+    if (!ansicht_.isIdentity()) {
+        ansicht_ = QTransform();
+        veraltet_ = true;
+        update();
+    }
+}
+
+double ErweitertBildflaeche::massstab() const
+{
+    return Ansichtsmassstab(ansicht_);
 }
 
 const QImage &ErweitertBildflaeche::bild()
@@ -66,9 +107,13 @@ void ErweitertBildflaeche::neuZeichnen()
         try {
             flaeche.FontName(QStringLiteral("arial"));
             flaeche.FontSize(SchriftPunkte);
+            // The view from logical pixels to the surface's unit.
+            const double k = width() > 0 ? flaeche.ScaleWidth() / width() : 1.0;
+            const QTransform ansicht =
+                QTransform::fromScale(1 / k, 1 / k) * ansicht_ * QTransform::fromScale(k, k);
             ErweitertZeichnen(werte_, flaeche,
                               QRectF(0, 0, flaeche.ScaleWidth(), flaeche.ScaleHeight()), einheit_,
-                              netz_);
+                              netz_, ansicht);
         } catch (const Grafikfehler &) { // NOLINT(bugprone-empty-catch)
             // A picture that cannot be painted stays as far as it came; the values are in the
             // table beside it.

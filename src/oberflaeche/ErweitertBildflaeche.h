@@ -4,11 +4,15 @@
 #include "ErweiterteWerte.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 
-// Shows ErweitertZeichnen for the given values, drawn anew only when the values, the mesh option
-// or the size change. Disabled, it shows the picture faded, as values that are not current.
+// Shows ErweitertZeichnen for the given values, drawn anew only when the values, the mesh option,
+// the view or the size change. Disabled, it shows the picture faded, as values that are not
+// current. The wheel zooms about the pointer and dragging pans, as in the graph window; new
+// values are shown fitted.
 class ErweitertBildflaeche final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ErweitertBildflaeche)
@@ -20,6 +24,19 @@ class ErweitertBildflaeche final : public QWidget {
     // The values to draw (copied) with the project's length unit; nullptr shows nothing.
     void zeigen(const ErweiterteWerte *werte, const QString &einheit);
     void netzZeigen(bool netz);
+
+    // Scales the view by `faktor` about `um` (logical pixels), which keeps its place; the scale
+    // stays within [KleinsterMassstab, GroessterMassstab] of the fitted picture.
+    void zoomen(double faktor, QPointF um);
+    // Moves the view by `weg` logical pixels.
+    void verschieben(QPointF weg);
+    // Shows the whole section again.
+    void einpassen();
+    // The view's scale: 1 when fitted.
+    double massstab() const;
+
+    static constexpr double KleinsterMassstab = 0.5;
+    static constexpr double GroessterMassstab = 200.0;
     // The picture as last painted, for tests and screenshots.
     const QImage &bild();
 
@@ -34,6 +51,7 @@ class ErweitertBildflaeche final : public QWidget {
     bool hatWerte_ = false;
     QString einheit_;
     bool netz_ = false;
+    QTransform ansicht_; // zoom and pan in logical pixels; the identity fits the section
     QImage bild_;
     bool veraltet_ = true; // bild_ must be drawn anew before it is shown
 };

@@ -5,12 +5,15 @@
 #include "ErweitertBildflaeche.h"
 #include "ErweiterteTabelle.h"
 #include "Projektzustand.h"
+#include "Zoomsteuerung.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFutureWatcher>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QThread>
 #include <QThreadPool>
@@ -133,6 +136,7 @@ ErweitertFenster::ErweitertFenster(Projektzustand &p, QWidget *eltern)
     setWidget(inhalt);
     setMinimumWidth(380);
     connect(netz_, &QCheckBox::toggled, bild_, &ErweitertBildflaeche::netzZeigen);
+    tastenEinrichten();
 
     // A pool of its own: Qt's painting hands work to the global pool and would wait behind a
     // long calculation there. Deleted with the window, it waits for a calculation still running
@@ -151,6 +155,25 @@ ErweitertFenster::ErweitertFenster(Projektzustand &p, QWidget *eltern)
 }
 
 ErweitertFenster::~ErweitertFenster() = default;
+
+void ErweitertFenster::tastenEinrichten()
+{
+    // The picture's keys as in the graph window, wherever the focus is in this window; a click
+    // into the picture gives it the focus.
+    bild_->setFocusPolicy(Qt::ClickFocus);
+    const auto taste = [this](const QKeySequence &folge, auto handlung) {
+        auto *kurz = new QShortcut(folge, this);
+        kurz->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(kurz, &QShortcut::activated, this, handlung);
+    };
+    const auto zoom = [this](double faktor) {
+        bild_->zoomen(faktor, QPointF(bild_->rect().center()));
+    };
+    taste(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { bild_->einpassen(); });
+    taste(QKeySequence(QKeySequence::ZoomIn), [zoom] { zoom(Zoomsteuerung::Raste); });
+    taste(QKeySequence(Qt::CTRL | Qt::Key_Equal), [zoom] { zoom(Zoomsteuerung::Raste); });
+    taste(QKeySequence(QKeySequence::ZoomOut), [zoom] { zoom(1 / Zoomsteuerung::Raste); });
+}
 
 ErweitertFenster::Umriss ErweitertFenster::umrissJetzt() const
 {

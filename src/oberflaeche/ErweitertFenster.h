@@ -78,6 +78,7 @@ class ErweitertFenster final : public QDockWidget, public Kopierquelle {
     void zustandSetzen(Zustand zustand);
     void tabelleFuellen();
     void anzeigen();
+    void tastenEinrichten();
 
     Projektzustand &p_;
     ErweiterteWerte werte_;

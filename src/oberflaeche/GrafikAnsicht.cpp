@@ -6,33 +6,30 @@
 #include "Formatmuster.h"
 #include "OhneAnzeige.h"
 #include "Zeichnen.h"
+#include "Zoomsteuerung.h"
 
-#include <QEvent>
-#include <QMouseEvent>
 #include <QToolTip>
 #include <QTransform>
-#include <QWheelEvent>
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double TwipsJeZoll = 1440.0;
-constexpr double SchrittJeRaste = 1.25; // one notch of the wheel
-constexpr double WinkelJeRaste = 120.0; // angleDelta of one notch, in eighths of a degree
-
-double Massstab(const QTransform &ansicht)
-{
-    return std::hypot(ansicht.m11(), ansicht.m12());
-}
 
 } // namespace
 
-GrafikAnsicht::GrafikAnsicht(Bildflaeche &bild, QObject *eltern) : QObject(eltern), bild_(bild)
+GrafikAnsicht::GrafikAnsicht(Bildflaeche &bild, QObject *eltern)
+    : QObject(eltern), bild_(bild), maus_(new Zoomsteuerung(bild, this))
 {
-    bild_.setMouseTracking(true); // hints follow the pointer without a button held
-    bild_.setCursor(Qt::OpenHandCursor);
-    bild_.installEventFilter(this);
+    maus_->zoomen = [this](double faktor, QPointF um) { zoomen(faktor, um); };
+    maus_->verschieben = [this](QPointF weg) { verschieben(weg); };
+    maus_->zeigerBewegt = [this](QPointF stelle, QPoint global) { hinweisZeigen(stelle, global); };
+    maus_->verlassen = [this] {
+        if (gezeigt_ != 0) {
+            QToolTip::hideText();
+            gezeigt_ = 0;
+        }
+    };
 }
 
 GrafikAnsicht::~GrafikAnsicht() = default;
@@ -62,7 +59,7 @@ void GrafikAnsicht::eckenBestimmen()
 
 double GrafikAnsicht::massstab() const
 {
-    return Massstab(bild_.flaeche().Ansicht());
+    return Ansichtsmassstab(bild_.flaeche().Ansicht());
 }
 
 void GrafikAnsicht::zoomen(double faktor, QPointF um)
@@ -70,17 +67,13 @@ void GrafikAnsicht::zoomen(double faktor, QPointF um)
     if (!stand_ || !(faktor > 0)) {
         return;
     }
-    const double alt = massstab();
-    const double neu = std::clamp(alt * faktor, KleinsterMassstab, GroessterMassstab);
-    if (neu == alt) {
+    // The view works in device pixels of the picture; the point under the pointer stays.
+    const QTransform ansicht =
+        UmPunktGezoomt(bild_.flaeche().Ansicht(), faktor, um * bild_.pixelverhaeltnis(),
+                       KleinsterMassstab, GroessterMassstab);
+    if (Ansichtsmassstab(ansicht) == massstab()) {
         return;
     }
-    const double f = neu / alt;
-    // The view works in device pixels of the picture; the point under the pointer stays.
-    const QPointF d = um * bild_.pixelverhaeltnis();
-    const QTransform ansicht = bild_.flaeche().Ansicht() * QTransform::fromTranslate(-d.x(), -d.y())
-                               * QTransform::fromScale(f, f)
-                               * QTransform::fromTranslate(d.x(), d.y());
     bild_.flaeche().Ansicht(ansicht);
     neuZeichnen();
 }
@@ -170,62 +163,4 @@ void GrafikAnsicht::hinweisZeigen(QPointF stelle, QPoint global)
         QToolTip::showText(global, hinweis(i), &bild_);
     }
     gezeigt_ = i;
-}
-
-bool GrafikAnsicht::eventFilter(QObject *objekt, QEvent *ereignis)
-{
-    if (objekt != &bild_) {
-        return QObject::eventFilter(objekt, ereignis);
-    }
-    switch (ereignis->type()) {
-    case QEvent::Wheel: {
-        auto *rad = static_cast<QWheelEvent *>(ereignis);
-        const int winkel = rad->angleDelta().y();
-        if (winkel != 0) {
-            zoomen(std::pow(SchrittJeRaste, winkel / WinkelJeRaste), rad->position());
-            // The corners have moved under the pointer: the hint follows.
-            hinweisZeigen(rad->position(), rad->globalPosition().toPoint());
-        }
-        return true;
-    }
-    case QEvent::MouseButtonPress: {
-        auto *maus = static_cast<QMouseEvent *>(ereignis);
-        if (maus->button() == Qt::LeftButton) {
-            ziehen_ = maus->position();
-            bild_.setCursor(Qt::ClosedHandCursor);
-            QToolTip::hideText();
-            return true;
-        }
-        break;
-    }
-    case QEvent::MouseMove: {
-        auto *maus = static_cast<QMouseEvent *>(ereignis);
-        if (ziehen_ && (maus->buttons() & Qt::LeftButton) != 0) {
-            const QPointF weg = maus->position() - *ziehen_;
-            ziehen_ = maus->position();
-            verschieben(weg);
-        } else {
-            hinweisZeigen(maus->position(), maus->globalPosition().toPoint());
-        }
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto *maus = static_cast<QMouseEvent *>(ereignis);
-        if (maus->button() == Qt::LeftButton && ziehen_) {
-            ziehen_.reset();
-            bild_.setCursor(Qt::OpenHandCursor);
-            return true;
-        }
-        break;
-    }
-    case QEvent::Leave:
-        if (gezeigt_ != 0) {
-            QToolTip::hideText();
-            gezeigt_ = 0;
-        }
-        break;
-    default:
-        break;
-    }
-    return QObject::eventFilter(objekt, ereignis);
 }

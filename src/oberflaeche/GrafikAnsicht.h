@@ -13,6 +13,7 @@
 #include <vector>
 
 class Bildflaeche;
+class Zoomsteuerung;
 
 // Watches the mouse over a picture area: the wheel zooms about the pointer, dragging with the left
 // button pans, resting the pointer on a corner of the outline shows its number, coordinates and
@@ -58,17 +59,14 @@ class GrafikAnsicht final : public QObject {
     static constexpr double GroessterMassstab = 100.0;
     static constexpr double Fangradius = 6.0;
 
-  protected:
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
-
   private:
     void neuZeichnen();
     void eckenBestimmen();
     void hinweisZeigen(QPointF stelle, QPoint global);
 
     Bildflaeche &bild_;
+    Zoomsteuerung *maus_;
     std::unique_ptr<Projektzustand> stand_; // the project as last drawn; none before
     std::vector<QPointF> ecken_;            // device pixels of the corners at the fitted view
-    std::optional<QPointF> ziehen_;         // where a pan by dragging last was
     int gezeigt_ = 0;                       // the corner whose hint is shown
 };

@@ -175,6 +175,9 @@ class Hauptfenster final : public QMainWindow {
     void berechnenFallsNoetig();
     // The menu entries and the dock window of the extended values.
     void erweitertEinrichten(QMenu *ergebnisse, QMenu *druck);
+    // Before the dock of the extended values opens: docked where the input window keeps its
+    // width beside it, else floating clear of the input window's buttons.
+    void erweitertPlatzieren();
     // "&Speichern" and "Speichern &unter" without the entry step; true when the file was written.
     bool speichern();
     bool speichernUnter();
@@ -199,6 +202,7 @@ class Hauptfenster final : public QMainWindow {
     QPointer<Grafikfenster> grafik_;
     QPointer<QMdiSubWindow> grafikrahmen_;
     ErweitertFenster *erweitert_ = nullptr;
+    int erweitertBreite_ = 0;          // the docked width to give the dock as it opens; 0: as it is
     QPointer<QWidget> fokusVorGrafik_; // the input window's control that had the focus
     QLabel *panel_[6] = {};
     QTimer *uhr_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -65,6 +66,60 @@ TEST(Plastisch, TQuerschnitt)
     // Above: 10 x 0.95 at 0.475; below: 10 x 0.05 at 0.025 and the web 1 x 9 at 4.55.
     EXPECT_NEAR(w.Wply, 9.5 * 0.475 + 0.5 * 0.025 + 9 * 4.55, 1e-12);
     EXPECT_NEAR(w.ypl, 5, 1e-12);
+}
+
+// Two flats 10 x 3, one above the other with a gap of 1, joined by a slit: every line z = c with
+// 3 <= c <= 4 halves the area. zpl is the gap's middle and the note says why; ypl stays unique.
+TEST(Plastisch, GetrennteTeileGebenDieMitteDesFreienStreifens)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const ErweiterteWerte w = ErweiterteWerteBerechnen({{0, 0},
+                                                        {10, 0},
+                                                        {10, 3},
+                                                        {5, 3},
+                                                        {5, 4},
+                                                        {10, 4},
+                                                        {10, 7},
+                                                        {0, 7},
+                                                        {0, 4},
+                                                        {5, 4},
+                                                        {5, 3},
+                                                        {0, 3}});
+    QLocale::setDefault(QLocale::c());
+    ASSERT_TRUE(w.gueltig) << w.meldung.toStdString();
+    EXPECT_NEAR(w.zpl, 3.5, 1e-12);
+    ASSERT_TRUE(w.zplStreifen.has_value());
+    EXPECT_NEAR((*w.zplStreifen)[0], 3, 1e-12);
+    EXPECT_NEAR((*w.zplStreifen)[1], 4, 1e-12);
+    // The modulus does not depend on where in the band the line lies: 2 x 30 x 2.
+    EXPECT_NEAR(w.Wply, 2 * 30 * 2.0, 1e-9);
+    EXPECT_NEAR(w.ypl, 5, 1e-12);
+    EXPECT_FALSE(w.yplStreifen.has_value());
+    EXPECT_TRUE(
+        w.meldung.contains(QStringLiteral("zwischen z = 3 und z = 4 einen freien Streifen")))
+        << w.meldung.toStdString();
+    EXPECT_TRUE(w.meldung.contains(QStringLiteral("zpl ist die Mitte des Streifens")));
+
+    // Side by side, the same for ypl; a single rectangle has no band.
+    const ErweiterteWerte n = ErweiterteWerteBerechnen(Gedreht90(Rechteck(10, 3)));
+    EXPECT_FALSE(n.zplStreifen || n.yplStreifen);
+    const ErweiterteWerte q = ErweiterteWerteBerechnen({{0, 0},
+                                                        {2, 0},
+                                                        {2, 4},
+                                                        {3, 4},
+                                                        {3, 0},
+                                                        {5, 0},
+                                                        {5, 8},
+                                                        {3, 8},
+                                                        {3, 4},
+                                                        {2, 4},
+                                                        {2, 8},
+                                                        {0, 8}});
+    ASSERT_TRUE(q.gueltig) << q.meldung.toStdString();
+    EXPECT_NEAR(q.ypl, 2.5, 1e-12);
+    ASSERT_TRUE(q.yplStreifen.has_value());
+    EXPECT_NEAR((*q.yplStreifen)[0], 2, 1e-12);
+    EXPECT_NEAR((*q.yplStreifen)[1], 3, 1e-12);
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -29,78 +32,274 @@ TEST(Viridis, EndsAndSteadilyLighter)
     }
 }
 
-struct Bild {
-    Aufzeichnung a{6000, 4000};
-    QStringList texte;
-    std::vector<Aufzeichnung::Eintrag> polygone, gestrichelt, netz;
+// A rectangle b x h meshed by a regular grid of 2k x k squares, each as two six-node triangles,
+// with a stress growing linearly from 0 at y = 0 to 1 / Wt at y = b.
+ErweiterteWerte FeinesRechteck(int k, double b = 20, double h = 10)
+{
+    ErweiterteWerte w = RechteckWerte(b, h);
+    w.netz = {};
+    w.tau.clear();
+    const int nx = 4 * k + 1; // nodes along y, corners and mid-side nodes
+    const int nz = 2 * k + 1;
+    for (int j = 0; j < nz; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const double y = b * i / (nx - 1);
+            w.netz.knoten.push_back({y, h * j / (nz - 1)});
+            w.tau.push_back(y / b / w.Wt);
+        }
+    }
+    const auto n = [nx](int i, int j) { return j * nx + i; };
+    for (int d = 0; d < k; ++d) {
+        for (int c = 0; c < 2 * k; ++c) {
+            const int i = 2 * c;
+            const int j = 2 * d;
+            w.netz.dreiecke.push_back({n(i, j), n(i + 2, j), n(i + 2, j + 2), n(i + 1, j),
+                                       n(i + 2, j + 1), n(i + 1, j + 1)});
+            w.netz.dreiecke.push_back({n(i, j), n(i + 2, j + 2), n(i, j + 2), n(i + 1, j + 1),
+                                       n(i + 1, j + 2), n(i, j + 1)});
+        }
+    }
+    return w;
+}
 
-    explicit Bild(const ErweiterteWerte &w, bool mitNetz = false)
+// The picture on the recording surface, its entries sorted by kind. The colour bar's 64 steps
+// are the last opaque polygons; halos are the translucent ones.
+struct Bild {
+    static constexpr double Breite = 6000;
+    static constexpr double Hoehe = 4000;
+    Aufzeichnung a{Breite, Hoehe};
+    QStringList texte;
+    std::vector<Aufzeichnung::Eintrag> karte, balken, hoefe, gestrichelt, netz, umriss;
+
+    explicit Bild(const ErweiterteWerte &w, bool mitNetz = false, const QTransform &ansicht = {},
+                  double breite = Breite)
     {
         a.FontName(QStringLiteral("arial"));
         a.FontSize(8);
-        ErweitertZeichnen(w, a, QRectF(0, 0, 6000, 4000), QStringLiteral("cm"), mitNetz);
+        ErweitertZeichnen(w, a, QRectF(0, 0, breite, Hoehe), QStringLiteral("cm"), mitNetz,
+                          ansicht);
         for (const auto &e : a.eintraege()) {
             if (e.art == u"Print") {
                 texte << e.text;
-            } else if (e.art == u"Polygon") {
-                polygone.push_back(e);
+            } else if (e.art == u"Polygon" && e.farbe->alpha() < 255) {
+                hoefe.push_back(e);
+            } else if (e.art == u"Polygon" && *e.farbe != QColor(Qt::white)) {
+                karte.push_back(e);
             } else if (e.art == u"Line" && e.stil == 1) {
                 gestrichelt.push_back(e);
             } else if (e.art == u"Line" && e.farbe && e.farbe->alpha() < 255) {
                 netz.push_back(e);
+            } else if (e.art == u"Line" && gestrichelt.empty()) {
+                umriss.push_back(e); // drawn before the axes
             }
         }
+        if (karte.size() >= 64) {
+            balken.assign(karte.end() - 64, karte.end());
+            karte.resize(karte.size() - 64);
+        }
     }
+
+    // Where the section point (y, z) of the rectangle with its corner at the origin is drawn,
+    // from the outline's lines.
+    QPointF ort(double y, double z, double b = 20) const
+    {
+        double links = 1e300;
+        double rechts = -1e300;
+        double unten = -1e300;
+        for (const auto &l : umriss) {
+            links = std::min({links, l.x1, l.x2});
+            rechts = std::max({rechts, l.x1, l.x2});
+            unten = std::max({unten, l.y1, l.y2});
+        }
+        const double m = (rechts - links) / b;
+        return {links + m * y, unten - m * z};
+    }
+
+    // The map cell whose centre lies nearest to a point of the picture.
+    const Aufzeichnung::Eintrag &zelleBei(QPointF stelle) const
+    {
+        const Aufzeichnung::Eintrag *beste = &karte.front();
+        double abstand = 1e300;
+        for (const auto &z : karte) {
+            const QPointF mitte = (z.punkte[0] + z.punkte[1] + z.punkte[2]) / 3;
+            const double d = std::hypot(mitte.x() - stelle.x(), mitte.y() - stelle.y());
+            if (d < abstand) {
+                abstand = d;
+                beste = &z;
+            }
+        }
+        return *beste;
+    }
+};
+
+struct Deutsch {
+    QLocale vorher;
+    Deutsch() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~Deutsch() { QLocale::setDefault(vorher); }
 };
 
 TEST(ErweitertZeichnen, ColourMapAxesLabelsAndBar)
 {
-    const QLocale vorher;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const Deutsch deutsch;
     const ErweiterteWerte w = RechteckWerte(20, 10);
     const Bild bild(w);
-    QLocale::setDefault(vorher);
-    // Four flat cells per six-node triangle, then the bar's 64 steps.
-    ASSERT_EQ(bild.polygone.size(), 2U * 4 + 64);
-    // The cell at the mid-side nodes 4, 5 of the first triangle carries their mean stress.
-    EXPECT_EQ(*bild.polygone[1].farbe, Viridis((1 + 0.5 + 0) / 3.0)); // nodes 4, 1, 5
-    EXPECT_EQ(bild.polygone[1].punkte.size(), 3);
+    ASSERT_EQ(bild.balken.size(), 64U);
+    ASSERT_FALSE(bild.karte.empty());
 
-    // The map is to scale: the first cell's corner 0 and the mid-side node 4 of the bottom edge
-    // lie on one horizontal line, 10 units apart as the 20-unit width is twice the height.
-    const QPointF ecke = bild.polygone[0].punkte[0];
-    const QPointF mitte = bild.polygone[0].punkte[1];
-    EXPECT_DOUBLE_EQ(ecke.y(), mitte.y());
-    const double massstab = (mitte.x() - ecke.x()) / 10.0;
-    EXPECT_GT(massstab, 0);
-
-    // The plastic neutral axes dashed: z = zpl horizontal through the middle, y = ypl vertical.
+    // The plastic neutral axes dashed, to scale: z = zpl horizontal through the middle, y = ypl
+    // vertical.
+    const QPointF mitte = bild.ort(10, 5);
     ASSERT_EQ(bild.gestrichelt.size(), 2U);
     EXPECT_DOUBLE_EQ(bild.gestrichelt[0].y1, bild.gestrichelt[0].y2);
-    EXPECT_NEAR(bild.gestrichelt[0].y1, ecke.y() - 5 * massstab, 1e-9);
+    EXPECT_NEAR(bild.gestrichelt[0].y1, mitte.y(), 1e-9);
     EXPECT_DOUBLE_EQ(bild.gestrichelt[1].x1, bild.gestrichelt[1].x2);
-    EXPECT_NEAR(bild.gestrichelt[1].x1, ecke.x() + 10 * massstab, 1e-9);
+    EXPECT_NEAR(bild.gestrichelt[1].x1, mitte.x(), 1e-9);
     EXPECT_EQ(bild.a.stil(), 0);
 
-    for (const char *name : {"S", "M", "zpl", "ypl", "τ bei Mt = 1", "in 1/cm3", "0"}) {
+    for (const char *name : {"S", "M", "zpl", "ypl", "τ bei Mt = 1", "in 1/cm³"}) {
         EXPECT_TRUE(bild.texte.contains(QString::fromUtf8(name))) << name;
     }
-    // The bar ends at tau_max of a unit torque, 1 / Wt; its values in one column form.
-    for (const char *wert : {"0,000508", "0,001017", "0,001525", "0,002033"}) {
+    // The bar ends at tau_max of a unit torque, 1 / Wt = 0,002033; it is marked at round values.
+    for (const char *wert : {"0", "0,0005", "0,0010", "0,0015", "0,0020"}) {
         EXPECT_TRUE(bild.texte.contains(QString::fromLatin1(wert)))
             << wert << bild.texte.join(u'|').toStdString();
     }
+    EXPECT_FALSE(bild.texte.contains(QStringLiteral("0,002033")));
     EXPECT_TRUE(bild.netz.empty());
 }
 
-TEST(ErweitertZeichnen, MeshOnRequestAndNoShearCentreForSeparateParts)
+// The stress varies within an element as its quadratic shape functions say; flat patches would
+// give the cell at a mid-side node the mean of three nodes.
+TEST(ErweitertZeichnen, ColourMapIsSmoothWithinEachElement)
+{
+    const ErweiterteWerte w = RechteckWerte(20, 10);
+    const Bild bild(w);
+    // Node 4, the middle of the bottom edge, carries the top of the scale, the corner 0 nothing.
+    const QColor spitze = *bild.zelleBei(bild.ort(10, 0.01)).farbe;
+    const QColor ecke = *bild.zelleBei(bild.ort(0.01, 0.01)).farbe;
+    EXPECT_GT(Helligkeit(spitze), Helligkeit(Viridis(0.85))) << spitze.name().toStdString();
+    EXPECT_LT(Helligkeit(ecke), Helligkeit(Viridis(0.15))) << ecke.name().toStdString();
+    // Large elements are cut finer than the four cells between their nodes.
+    EXPECT_GT(bild.karte.size(), 2U * 4);
+    // Small ones are not cut without need: a fine mesh drawn small.
+    const ErweiterteWerte fein = FeinesRechteck(30);
+    EXPECT_LE(Bild(fein).karte.size(), fein.netz.dreiecke.size() * 4);
+}
+
+TEST(RundeTeilung, StepsOfOneTwoOrFiveInTheLocale)
+{
+    const Deutsch deutsch;
+    struct Fall {
+        double grenze;
+        std::vector<double> teilung;
+        const char *letzter;
+    };
+    for (const Fall &f : std::initializer_list<Fall>{
+             {1.0, {0, 0.2, 0.4, 0.6, 0.8, 1.0}, "1,0"},
+             {0.0020333, {0, 0.0005, 0.001, 0.0015, 0.002}, "0,0020"},
+             {7.3, {0, 2, 4, 6}, "6"},
+             {45, {0, 10, 20, 30, 40}, "40"},
+             {0.95, {0, 0.2, 0.4, 0.6, 0.8}, "0,8"},
+             {2.5e-5, {0, 5e-6, 1e-5, 1.5e-5, 2e-5, 2.5e-5}, "2,5E-05"},
+             {3.2e6, {0, 1e6, 2e6, 3e6}, "3000000"},
+         }) {
+        const std::vector<double> teilung = RundeTeilung(f.grenze);
+        ASSERT_EQ(teilung.size(), f.teilung.size()) << f.grenze;
+        for (std::size_t i = 0; i < teilung.size(); ++i) {
+            EXPECT_NEAR(teilung[i], f.teilung[i], 1e-12 * f.grenze) << f.grenze;
+        }
+        EXPECT_EQ(Teilungstext(teilung.back(), teilung[1]), QString::fromLatin1(f.letzter))
+            << f.grenze;
+    }
+    EXPECT_EQ(RundeTeilung(0), std::vector<double>{0.0});
+}
+
+// zpl, ypl, S and M stay whole inside the picture, left of the colour bar, each on a light halo,
+// whether the section is fitted, zoomed, panned or squeezed into a narrow picture.
+TEST(ErweitertZeichnen, LabelsStayInsideOnAHalo)
+{
+    const ErweiterteWerte w = RechteckWerte(20, 10);
+    const QPointF mitte(2500, 2000);
+    const QTransform zoom = QTransform::fromTranslate(-mitte.x(), -mitte.y())
+                            * QTransform::fromScale(3, 3)
+                            * QTransform::fromTranslate(mitte.x(), mitte.y());
+    struct Fall {
+        const char *name;
+        QTransform ansicht;
+        double breite;
+    };
+    for (const Fall &f : std::initializer_list<Fall>{
+             {"eingepasst", {}, Bild::Breite},
+             {"vergrößert", zoom, Bild::Breite},
+             {"verschoben", zoom * QTransform::fromTranslate(-1500, 900), Bild::Breite},
+             {"schmal", {}, 2600},
+         }) {
+        const Bild bild(w, false, f.ansicht, f.breite);
+        ASSERT_EQ(bild.balken.size(), 64U) << f.name;
+        const double balkenLinks = bild.balken.front().punkte.boundingRect().left();
+        const auto &eintraege = bild.a.eintraege();
+        QStringList gefunden;
+        for (std::size_t i = 0; i < eintraege.size(); ++i) {
+            const auto &e = eintraege[i];
+            if (e.art == u"Print" && (e.text.startsWith(u"τ") || e.text.startsWith(u"in 1/"))) {
+                // The bar's heading stays whole inside the picture too.
+                EXPECT_LE(e.x1 + bild.a.TextWidth(e.text), f.breite) << f.name;
+            }
+            if (e.art != u"Print"
+                || !QStringList{QStringLiteral("zpl"), QStringLiteral("ypl"), QStringLiteral("S"),
+                                QStringLiteral("M")}
+                        .contains(e.text)) {
+                continue;
+            }
+            gefunden << e.text;
+            const double breite = bild.a.TextWidth(e.text);
+            EXPECT_GE(e.x1, 0) << f.name << ' ' << e.text.toStdString();
+            EXPECT_LE(e.x1 + breite, balkenLinks) << f.name << ' ' << e.text.toStdString();
+            EXPECT_GE(e.y1, 0) << f.name << ' ' << e.text.toStdString();
+            EXPECT_LE(e.y1, Bild::Hoehe - 150) << f.name << ' ' << e.text.toStdString();
+            ASSERT_GT(i, 0U);
+            const auto &hof = eintraege[i - 1];
+            ASSERT_EQ(hof.art, QStringLiteral("Polygon")) << f.name << ' ' << e.text.toStdString();
+            EXPECT_LT(hof.farbe->alpha(), 255);
+            EXPECT_GT(Helligkeit(*hof.farbe), 0.9);
+            const QRectF r = hof.punkte.boundingRect();
+            EXPECT_LE(r.left(), e.x1);
+            EXPECT_GE(r.right(), e.x1 + breite);
+            EXPECT_NEAR(r.top(), e.y1, 1e-9);
+        }
+        // All four are in view in each of these pictures.
+        EXPECT_EQ(gefunden.size(), 4) << f.name << ' ' << gefunden.join(u',').toStdString();
+    }
+}
+
+// The mesh where its elements can be read; a note in its place where they cannot.
+TEST(ErweitertZeichnen, MeshOnlyWhereReadableElseANote)
+{
+    const ErweiterteWerte fein = FeinesRechteck(60); // 14400 triangles
+    const Bild eingepasst(fein, true);
+    EXPECT_TRUE(eingepasst.netz.empty());
+    EXPECT_TRUE(eingepasst.texte.contains(NetzZuFeinText));
+    EXPECT_TRUE(Bild(fein, false).texte.filter(QStringLiteral("Netz")).isEmpty());
+
+    const QTransform zoom = QTransform::fromTranslate(-2500, -2000) * QTransform::fromScale(8, 8)
+                            * QTransform::fromTranslate(2500, 2000);
+    const Bild vergroessert(fein, true, zoom);
+    EXPECT_FALSE(vergroessert.netz.empty());
+    EXPECT_FALSE(vergroessert.texte.contains(NetzZuFeinText));
+    // Only the lines that reach into the picture are drawn.
+    EXPECT_LT(vergroessert.netz.size(), fein.netz.dreiecke.size() * 3 / 8);
+
+    const Bild grob(RechteckWerte(), true);
+    EXPECT_EQ(grob.netz.size(), 6U); // three edges of each of the two triangles
+}
+
+TEST(ErweitertZeichnen, NoShearCentreForSeparateParts)
 {
     ErweiterteWerte w = RechteckWerte();
     w.Iw.reset();
     w.yM.reset();
     w.zM.reset();
-    const Bild bild(w, true);
-    EXPECT_EQ(bild.netz.size(), 6U); // three edges of each of the two triangles
+    const Bild bild(w);
     EXPECT_TRUE(bild.texte.contains(QStringLiteral("S")));
     EXPECT_FALSE(bild.texte.contains(QStringLiteral("M")));
 }
@@ -111,7 +310,7 @@ TEST(ErweitertZeichnen, InvalidValuesDrawTheirNoteAlone)
     w.meldung = QStringLiteral("Die Kanten 2–3 und 4–1 kreuzen sich: keine erweiterten Werte.");
     const Bild bild(w);
     EXPECT_EQ(bild.texte, QStringList{w.meldung});
-    EXPECT_TRUE(bild.polygone.empty());
+    EXPECT_TRUE(bild.karte.empty());
     EXPECT_TRUE(bild.a.zeilen(QStringLiteral("Line")).isEmpty());
 }
 

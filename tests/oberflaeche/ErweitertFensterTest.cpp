@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QMenu>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
+#include <QWheelEvent>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -88,9 +91,12 @@ TEST_F(ErweitertTest, MenuEntriesAndTheDockBesideTheInputWindow)
     EXPECT_EQ(druck.last()->text(), QStringLiteral("Er&weiterte Werte"));
 
     EXPECT_FALSE(dock().isVisible());
+    fenster->resize(1920, 1080); // room for the dock beside the input window
+    QApplication::processEvents();
     menue("mErweitert")->trigger();
     ASSERT_TRUE(warteAuf(Zustand::Werte));
     EXPECT_TRUE(dock().isVisible());
+    EXPECT_FALSE(dock().isFloating());
     EXPECT_EQ(dock().windowTitle(), QStringLiteral("Erweiterte Querschnittswerte"));
     EXPECT_EQ(fenster->dockWidgetArea(&dock()), Qt::RightDockWidgetArea);
     EXPECT_TRUE(dock().features().testFlag(QDockWidget::DockWidgetFloatable));
@@ -131,6 +137,76 @@ TEST_F(ErweitertTest, ValuesWithAccessibleNamesAccuracyAndPicture)
     EXPECT_GT(ohne.width(), 100);
     dock().netz()->setChecked(true);
     EXPECT_NE(dock().bild()->bild(), ohne);
+}
+
+// On a small screen the dock does not push the input window's buttons out of view: it opens
+// floating, clear of them; where there is room it opens docked beside the input window.
+TEST_F(ErweitertTest, BerechnenAndGrafikStayInViewWithTheDockOpen)
+{
+    struct Fall {
+        QSize groesse;
+        bool schwebend;
+    };
+    for (const Fall &f : {Fall{{1280, 720}, true}, Fall{{1920, 1080}, false}}) {
+        dock().hide();
+        dock().setFloating(false);
+        fenster->resize(f.groesse);
+        QApplication::processEvents();
+        menue("mErweitert")->trigger();
+        ASSERT_TRUE(warteAuf(Zustand::Werte));
+        QApplication::processEvents();
+        EXPECT_EQ(dock().isFloating(), f.schwebend) << f.groesse.width();
+        const auto *roll = fenster->findChild<QScrollArea *>(QStringLiteral("Rollbereich"));
+        ASSERT_NE(roll, nullptr);
+        const QRect sicht(roll->viewport()->mapToGlobal(QPoint(0, 0)), roll->viewport()->size());
+        for (QPushButton *knopf : {e().Command1, e().Command2}) {
+            const QRect ort(knopf->mapToGlobal(QPoint(0, 0)), knopf->size());
+            EXPECT_TRUE(sicht.contains(ort))
+                << knopf->text().toStdString() << ' ' << f.groesse.width();
+            if (dock().isFloating()) {
+                EXPECT_FALSE(dock().frameGeometry().intersects(ort)) << knopf->text().toStdString();
+            }
+        }
+        EXPECT_GE(dock().width(), dock().minimumWidth());
+    }
+}
+
+// The picture zooms about the pointer with the wheel, pans by dragging and fits again with
+// Ctrl+0, as the graph window does; new values are shown fitted.
+TEST_F(ErweitertTest, ThePictureZoomsPansAndFits)
+{
+    fenster->resize(1920, 1080);
+    menue("mErweitert")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    QApplication::processEvents();
+    ErweitertBildflaeche &bild = *dock().bild();
+    const QImage eingepasst = bild.bild().copy();
+    const QPointF mitte = QRectF(bild.rect()).center();
+
+    QWheelEvent rad(mitte, bild.mapToGlobal(mitte), QPoint(), QPoint(0, 240), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&bild, &rad);
+    EXPECT_NEAR(bild.massstab(), 1.25 * 1.25, 1e-12);
+    const QImage gezoomt = bild.bild().copy();
+    EXPECT_NE(gezoomt, eingepasst);
+
+    QTest::mousePress(&bild, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTest::mouseMove(&bild, QPoint(120, 110));
+    QTest::mouseMove(&bild, QPoint(140, 120));
+    QTest::mouseRelease(&bild, Qt::LeftButton, Qt::NoModifier, QPoint(140, 120));
+    EXPECT_NEAR(bild.massstab(), 1.25 * 1.25, 1e-12);
+    EXPECT_NE(bild.bild(), gezoomt);
+
+    QTest::mouseClick(&bild, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(dock().isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(bild.massstab(), 1.0);
+    EXPECT_EQ(bild.bild(), eingepasst);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_NEAR(bild.massstab(), 1.25, 1e-12);
+    bild.zeigen(&dock().werte(), p.EinheitLaenge);
+    EXPECT_DOUBLE_EQ(bild.massstab(), 1.0);
 }
 
 TEST_F(ErweitertTest, ComputingNeverFreezesAndANewerRunReplacesTheRunningOne)

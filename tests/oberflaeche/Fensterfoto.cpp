@@ -1,15 +1,19 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
 //   fensterfoto AUSGABE.png [T|P|A|L|U|S]
-//               [graph|meldung|oeffnen|drucken|profil|frage|datei|erweitert|handbuch|ueber]
+//               [graph|meldung|oeffnen|drucken|profil|frage|datei|erweitert|kasten|flachstaehle|
+//                handbuch|ueber]
 //               [MASSSTAB]
 // (L: an angle section with loads; U: a clockwise rectangle; S: a box with a slit to its hole; the
 // next word opens that window or dialog over the windows; with graph, MASSSTAB zooms the drawing
 // about its second corner and points at that corner; erweitert: IPE 300 inserted, with the extended
-// values beside the input window; handbuch and ueber: the handbook window and the about box over
-// the windows)
+// values beside the input window; kasten, a hollow box, flachstaehle, two separate flats, likewise;
+// MASSSTAB zooms their picture; handbuch and ueber: the handbook window and the about box over the
+// windows)
 #include "Bildflaeche.h"
 #include "Eingabefenster.h"
+#include "ErweitertBildflaeche.h"
+#include "ErweitertFenster.h"
 #include "GrafikAnsicht.h"
 #include "Grafikfenster.h"
 #include "HandbuchFenster.h"
@@ -30,9 +34,38 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <array>
 #include <cstdio>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// A hollow box 20 x 30 with walls 1, as one outline through a slit at the middle of the bottom.
+std::vector<std::array<float, 2>> Kasten()
+{
+    return {{10, 0}, {20, 0}, {20, 30}, {0, 30},  {0, 0},  {10, 0},
+            {10, 1}, {1, 1},  {1, 29},  {19, 29}, {19, 1}, {10, 1}};
+}
+
+// Two flats 10 x 3, one above the other with a gap of 1, joined by a slit.
+std::vector<std::array<float, 2>> Flachstaehle()
+{
+    return {{0, 0},  {10, 0}, {10, 3}, {5, 3}, {5, 4}, {10, 4},
+            {10, 7}, {0, 7},  {0, 4},  {5, 4}, {5, 3}, {0, 3}};
+}
+
+void UmrissSetzen(Projektzustand &p, const std::vector<std::array<float, 2>> &ecken)
+{
+    p.Typ = QStringLiteral("P");
+    p.n = static_cast<qint16>(ecken.size());
+    for (std::size_t i = 1; i <= ecken.size(); ++i) {
+        p.y[i] = ecken[i - 1][0];
+        p.z[i] = ecken[i - 1][1];
+    }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -111,13 +144,26 @@ int main(int argc, char **argv)
                                           "überschritten, Eingabe überprüfen!"));
         } else if (dazu == u"oeffnen") {
             fenster.moeffnen();
-        } else if (dazu == u"erweitert") {
-            fenster.profilWaehlen = [](const QString &, const QString &) {
-                return std::optional<Profilwahl>(
-                    Profilwahl{ProfilSuchen(QStringLiteral("IPE 300")).profil, {}, {}});
-            };
-            fenster.mWalzprofil();
+        } else if (dazu == u"erweitert" || dazu == u"kasten" || dazu == u"flachstaehle") {
+            if (dazu == u"erweitert") {
+                fenster.profilWaehlen = [](const QString &, const QString &) {
+                    return std::optional<Profilwahl>(
+                        Profilwahl{ProfilSuchen(QStringLiteral("IPE 300")).profil, {}, {}});
+                };
+                fenster.mWalzprofil();
+            } else {
+                UmrissSetzen(p, dazu == u"kasten" ? Kasten() : Flachstaehle());
+                fenster.eingabe().NachLaden();
+            }
             fenster.mErweitert();
+            const double massstab = argumente.value(4, QStringLiteral("1")).toDouble();
+            if (massstab != 1.0) {
+                // Zoomed about a point left of and above the middle, once the values are there.
+                QTimer::singleShot(1000, &fenster, [&fenster, massstab] {
+                    ErweitertBildflaeche *bild = fenster.erweitert()->bild();
+                    bild->zoomen(massstab, QPointF(bild->width() * 0.4, bild->height() * 0.4));
+                });
+            }
         } else if (dazu == u"handbuch") {
             fenster.mHandbuch();
         } else if (dazu == u"ueber") {

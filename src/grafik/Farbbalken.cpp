@@ -1,0 +1,133 @@
+// The colour bar of the extended values' picture: the scale from 0 to its top with round values.
+#include "Farbbalken.h"
+
+#include "Anzeigezahl.h"
+
+#include <QLocale>
+#include <QPolygonF>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+const QColor Schwarz(0, 0, 0);
+const QString Ueberschrift = QStringLiteral("τ bei Mt = 1");
+
+QString Einheitentext(const QString &einheit)
+{
+    return QStringLiteral("in 1/") + einheit + QStringLiteral("³");
+}
+
+double Schritt(const std::vector<double> &teilung)
+{
+    return teilung.size() > 1 ? teilung[1] : 1.0;
+}
+
+} // namespace
+
+QColor Viridis(double anteil)
+{
+    // The scale at nine equal steps; between them linear in sRGB, which stays within a fraction
+    // of a step of the full table.
+    static constexpr std::array<std::array<int, 3>, 9> Stufen{{{0x44, 0x01, 0x54},
+                                                               {0x47, 0x2c, 0x7a},
+                                                               {0x3b, 0x51, 0x8b},
+                                                               {0x2c, 0x71, 0x8e},
+                                                               {0x21, 0x90, 0x8d},
+                                                               {0x27, 0xad, 0x81},
+                                                               {0x5c, 0xc8, 0x63},
+                                                               {0xaa, 0xdc, 0x32},
+                                                               {0xfd, 0xe7, 0x25}}};
+    const double t = std::isfinite(anteil) ? std::clamp(anteil, 0.0, 1.0) * 8.0 : 0.0;
+    const std::size_t i = std::min(static_cast<std::size_t>(t), std::size_t{7});
+    const double f = t - static_cast<double>(i);
+    const auto mischen = [&](std::size_t k) {
+        return static_cast<int>(
+            std::lround(Stufen.at(i).at(k) * (1 - f) + Stufen.at(i + 1).at(k) * f));
+    };
+    return {mischen(0), mischen(1), mischen(2)};
+}
+
+std::vector<double> RundeTeilung(double grenze, int hoechstens)
+{
+    if (!(grenze > 0) || !std::isfinite(grenze) || hoechstens < 1) {
+        return {0.0};
+    }
+    const double roh = grenze / hoechstens;
+    const double zehner = std::pow(10.0, std::floor(std::log10(roh)));
+    double schritt = 10 * zehner;
+    for (const double faktor : {1.0, 2.0, 5.0}) {
+        // A hair of tolerance, so that 0.002 / 4 takes the step 0.0005 it is meant to.
+        if (faktor * zehner >= roh * (1 - 1e-9)) {
+            schritt = faktor * zehner;
+            break;
+        }
+    }
+    std::vector<double> teilung;
+    for (int i = 0; i * schritt <= grenze * (1 + 1e-9); ++i) {
+        teilung.push_back(i * schritt);
+    }
+    return teilung;
+}
+
+QString Teilungstext(double wert, double schritt)
+{
+    if (wert == 0) {
+        return QStringLiteral("0");
+    }
+    if (schritt < 1e-4 || std::abs(wert) >= 1e6) {
+        return Anzeigezahl(wert, 3);
+    }
+    QLocale ort;
+    ort.setNumberOptions(QLocale::OmitGroupSeparator);
+    // 1, 2 and 5 times 10^k need -k decimals (none for k >= 0).
+    const int stellen = std::max(0, -static_cast<int>(std::floor(std::log10(schritt) + 1e-9)));
+    return ort.toString(wert, 'f', stellen);
+}
+
+double FarbbalkenBreite(const Zeichenflaeche &flaeche, double grenze, double breite,
+                        const QString &einheit)
+{
+    const std::vector<double> teilung = RundeTeilung(grenze);
+    double text = 0;
+    for (const double wert : teilung) {
+        text = std::max(text, flaeche.TextWidth(Teilungstext(wert, Schritt(teilung))));
+    }
+    // The heading above the bar starts at its left edge.
+    const double kopf = std::max(flaeche.TextWidth(Ueberschrift),
+                                 flaeche.TextWidth(Einheitentext(einheit)));
+    return std::max(breite * 1.5 + text, kopf);
+}
+
+void FarbbalkenZeichnen(Zeichenflaeche &flaeche, const QRectF &balken, double grenze,
+                        const QString &einheit, double zeile)
+{
+    constexpr int Stufen = 64;
+    const double hoehe = balken.height() / Stufen;
+    for (int i = 0; i < Stufen; ++i) {
+        const double unten = balken.bottom() - i * hoehe;
+        QPolygonF streifen;
+        streifen << QPointF(balken.left(), unten) << QPointF(balken.right(), unten)
+                 << QPointF(balken.right(), unten - hoehe) << QPointF(balken.left(), unten - hoehe);
+        flaeche.Polygon(streifen, Viridis((i + 0.5) / Stufen));
+    }
+    flaeche.Line(balken.left(), balken.top(), balken.right(), balken.top(), Schwarz);
+    flaeche.Line(balken.right(), balken.top(), balken.right(), balken.bottom(), Schwarz);
+    flaeche.Line(balken.right(), balken.bottom(), balken.left(), balken.bottom(), Schwarz);
+    flaeche.Line(balken.left(), balken.bottom(), balken.left(), balken.top(), Schwarz);
+    const std::vector<double> teilung = RundeTeilung(grenze);
+    for (const double wert : teilung) {
+        const double y = balken.bottom() - wert / grenze * balken.height();
+        flaeche.Line(balken.right(), y, balken.right() + balken.width() / 3, y, Schwarz);
+        flaeche.CurrentX(balken.right() + balken.width() / 2);
+        flaeche.CurrentY(y - zeile / 2);
+        flaeche.Print(Teilungstext(wert, Schritt(teilung)), false);
+    }
+    flaeche.CurrentX(balken.left());
+    flaeche.CurrentY(balken.top() - 2.6 * zeile);
+    flaeche.Print(Ueberschrift, false);
+    flaeche.CurrentX(balken.left());
+    flaeche.CurrentY(balken.top() - 1.6 * zeile);
+    flaeche.Print(Einheitentext(einheit), false);
+}
