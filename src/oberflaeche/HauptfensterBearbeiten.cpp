@@ -221,7 +221,7 @@ void Hauptfenster::mUmlaufsinn()
         return;
     }
     if (p_.Typ == u"A") {
-        eingabe_->Text7->setText(Feldtext(p_.beta[0]));
+        eingabe_->Text7->setText(Eingabezahl(p_.beta[0]));
     }
     tabelleZeigen(std::max(Zeilennummer(eingabe_->Text8), 1));
     verlauf_->erfassen(QStringLiteral("Umlaufsinn umkehren"));
