@@ -122,7 +122,8 @@ TEST(DxfAusgeben, EbenenEinheitUndTexte)
     ASSERT_TRUE(fehler.isEmpty());
     EXPECT_EQ(z.einheit, 5);
     EXPECT_EQ(z.ebenen, (QStringList{u"UMRISS"_qs, u"ACHSEN"_qs}));
-    EXPECT_EQ(z.ignoriert, 3); // the centroid's point and the two texts
+    // The centroid's point and the two texts.
+    EXPECT_EQ(z.uebergangen, (QMap<QString, int>{{u"POINT"_qs, 1}, {u"TEXT"_qs, 2}}));
 
     p.EinheitLaenge = QStringLiteral("ft");
     const DxfAusgabe fuss = DxfZeichnen(p);
