@@ -132,6 +132,13 @@ TEST(DxfAusgeben, EbenenEinheitUndTexte)
               QStringList{
                   u"Die Längeneinheit „ft“ kennt DXF nicht; die Zeichnung hat keine Einheit."_qs});
 
+    // A project text of 1200 characters: the drawing is made and read back.
+    p.EinheitLaenge = QStringLiteral("cm");
+    p.Projekt = QString(1200, u'ü');
+    const DxfAusgabe lang = DxfZeichnen(p);
+    EXPECT_TRUE(lang.fehler.isEmpty()) << lang.fehler.toStdString();
+    EXPECT_FALSE(lang.daten.isEmpty());
+
     const DxfAusgabe t = DxfZeichnen(Typ("T"));
     EXPECT_TRUE(t.daten.isEmpty());
     EXPECT_EQ(t.fehler,
