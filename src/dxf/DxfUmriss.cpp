@@ -449,19 +449,20 @@ std::optional<double> DxfEinheitInMillimeter(int insunits)
 DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &optionen)
 {
     DxfUmriss umriss;
-    // Every refusal also says what the drawing holds that was not read.
+    std::vector<DxfElement> elemente;
+    if (const QString f = Auswaehlen(zeichnung, optionen.ebene, elemente); !f.isEmpty()) {
+        umriss.fehler = f; // it says what the drawing holds
+        return umriss;
+    }
+    // Every other refusal also says what the drawing holds that was not read.
     auto fehler = [&](const QString &text) {
         umriss.fehler = text;
-        if (!zeichnung.uebergangen.isEmpty() && !text.contains(u", nur ")) {
+        if (!zeichnung.uebergangen.isEmpty()) {
             umriss.fehler += QStringLiteral("\nNicht eingelesen: ")
                              + Uebergangen(zeichnung.uebergangen) + QLatin1Char('.');
         }
         return umriss;
     };
-    std::vector<DxfElement> elemente;
-    if (const QString f = Auswaehlen(zeichnung, optionen.ebene, elemente); !f.isEmpty()) {
-        return fehler(f);
-    }
     const double faktor = Umrechnungsfaktor(zeichnung.einheit, optionen.einheit);
     if (const QString f = GroessePruefen(elemente, faktor, optionen.einheit); !f.isEmpty()) {
         return fehler(f);

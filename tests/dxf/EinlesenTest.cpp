@@ -1,5 +1,6 @@
 // The import: drawings of rectangles, holes, arcs, circles, chains, units and layers become
 // type "P" outlines whose values are those of the drawn region; every refusal names what and where.
+#include "Einlesen.h"
 #include "DxfEinlesen.h"
 #include "DxfLesen.h"
 #include "PolygonWerte.h"
@@ -13,18 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-DxfUmriss Einlesen(const QByteArray &daten, const DxfOptionen &optionen = {})
-{
-    QString fehler;
-    const DxfZeichnung z = DxfLesen(daten, QStringLiteral("t.dxf"), fehler);
-    if (!fehler.isEmpty()) {
-        DxfUmriss u;
-        u.fehler = fehler;
-        return u;
-    }
-    return DxfUmrissBilden(z, optionen);
-}
 
 // The project the outline gives, calculated.
 Projektzustand Projekt(const DxfUmriss &u, const QString &einheit = QStringLiteral("cm"))

@@ -4,24 +4,13 @@
 #include "DxfLesen.h"
 #include "DxfPruefen.h"
 #include "DxfUmriss.h"
+#include "Einlesen.h"
 #include "Zeichnung.h"
 
 #include <QStringDecoder>
 #include <gtest/gtest.h>
 
 namespace {
-
-DxfUmriss Einlesen(const QByteArray &daten, const DxfOptionen &optionen = {})
-{
-    QString fehler;
-    const DxfZeichnung z = DxfLesen(daten, QStringLiteral("lang.dxf"), fehler);
-    if (!fehler.isEmpty()) {
-        DxfUmriss u;
-        u.fehler = fehler;
-        return u;
-    }
-    return DxfUmrissBilden(z, optionen);
-}
 
 Zeichnung Quadrat(Zeichnung z = Zeichnung(4))
 {
@@ -134,7 +123,7 @@ TEST(DxfVorpruefen, UeberlangerNameEinesUmrisselementsWirdAbgelehnt)
         const char *meldung;
     } faelle[] = {
         {"Ebene einer Linie", Zeichnung().Linie(0, 0, 1, 0, lang.constData()).Datei(),
-         "Die Zeichnung „lang.dxf“ ist in Zeile 8 nicht lesbar: der Ebenenname einer LINE hat "
+         "Die Zeichnung „t.dxf“ ist in Zeile 8 nicht lesbar: der Ebenenname einer LINE hat "
          "1500 Byte, höchstens 1000 sind möglich."},
         {"Blockname",
          Quadrat(Zeichnung()).Gruppe(0, "INSERT").Gruppe(8, "0").Gruppe(2, lang).Datei(),
