@@ -110,22 +110,47 @@ void Bereinigen(std::vector<DxfPunkt> &punkte, double tol, bool schleife)
     punkte = std::move(rein);
 }
 
-double AbstandZurStrecke(const DxfPunkt &p, const DxfPunkt &a, const DxfPunkt &b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double laenge2 = dx * dx + dy * dy;
-    const double t =
-        laenge2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / laenge2, 0.0, 1.0) : 0.0;
-    return Abstand(p, {a.x + t * dx, a.y + t * dy});
-}
+// The directions from a point kept in which a straight run may go on: every point passed since
+// lies within tol of the line from it to the next, which leaves a cone of directions; a point
+// nearer than one passed would turn back and is no part of the run.
+class Kegel {
+  public:
+    Kegel(const DxfPunkt &anfang, double tol) : anfang_(anfang), tol_(tol) {}
+
+    // true when c can end the run; its own place then narrows the cone.
+    bool Nimmt(const DxfPunkt &c)
+    {
+        const double d = Abstand(anfang_, c);
+        const double winkel = std::atan2(c.y - anfang_.y, c.x - anfang_.x);
+        if (leer_) {
+            basis_ = winkel;
+            leer_ = false;
+        }
+        const double t = std::remainder(winkel - basis_, 2 * M_PI);
+        if (t < unten_ || t > oben_ || d < weiteste_) {
+            return false;
+        }
+        const double spiel = d > tol_ ? std::asin(tol_ / d) : M_PI;
+        unten_ = std::max(unten_, t - spiel);
+        oben_ = std::min(oben_, t + spiel);
+        weiteste_ = d;
+        return true;
+    }
+
+  private:
+    DxfPunkt anfang_;
+    double tol_;
+    bool leer_ = true;
+    double basis_ = 0;
+    double unten_ = -HUGE_VAL;
+    double oben_ = HUGE_VAL;
+    double weiteste_ = 0;
+};
 
 // Leaves out the points of straight runs: a point goes when it and the others left out since the
-// last point kept lie within tol of the segment from that point to the next. A run is closed after
-// LaengsterLauf points, which bounds the work on very long straight edges.
+// last point kept lie within tol of the line from that point to the next.
 void GeradeZusammenfassen(std::vector<DxfPunkt> &s, double tol)
 {
-    constexpr std::size_t LaengsterLauf = 4096;
     if (s.size() < 4) {
         return;
     }
@@ -138,16 +163,13 @@ void GeradeZusammenfassen(std::vector<DxfPunkt> &s, double tol)
                 s.end());
     const std::size_t n = s.size();
     std::vector<DxfPunkt> rein{s[0]};
-    std::size_t behalten = 0; // index of the last point kept
-    for (std::size_t i = 2; i <= n; ++i) {
+    Kegel kegel(s[0], tol);
+    for (std::size_t i = 1; i <= n; ++i) {
         const DxfPunkt &c = s[i % n];
-        bool gerade = i - behalten <= LaengsterLauf;
-        for (std::size_t k = behalten + 1; k < i && gerade; ++k) {
-            gerade = AbstandZurStrecke(s[k], s[behalten], c) <= tol;
-        }
-        if (!gerade) {
-            behalten = i - 1;
-            rein.push_back(s[behalten]);
+        if (!kegel.Nimmt(c)) {
+            rein.push_back(s[i - 1]);
+            kegel = Kegel(s[i - 1], tol);
+            kegel.Nimmt(c);
         }
     }
     s = std::move(rein);
