@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace {
@@ -263,27 +264,35 @@ class Verkettung {
         }
     }
 
-    // Ends within the tolerance of each other form one knot (sweep along x); false, with the
-    // message, when more than two ends meet.
+    // Ends within the tolerance of each other form one knot (found in a grid of cells as wide
+    // as the tolerance); false, with the message, when more than two ends meet.
     bool KnotenBilden()
     {
-        std::vector<std::size_t> reihenfolge(enden_.size());
-        std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-        std::sort(reihenfolge.begin(), reihenfolge.end(),
-                  [&](std::size_t a, std::size_t b) { return enden_[a].ort.x < enden_[b].ort.x; });
+        const double zelle = tol_ > 0 ? tol_ : 1.0;
+        auto feld = [&](double wert) {
+            return static_cast<long long>(std::clamp(std::floor(wert / zelle), -1e15, 1e15));
+        };
+        std::map<std::pair<long long, long long>, std::vector<std::size_t>> raster;
         eltern_.resize(enden_.size());
         std::iota(eltern_.begin(), eltern_.end(), 0);
-        for (std::size_t a = 0; a < reihenfolge.size(); ++a) {
-            for (std::size_t b = a + 1; b < reihenfolge.size(); ++b) {
-                const Ende &ea = enden_[reihenfolge[a]];
-                const Ende &eb = enden_[reihenfolge[b]];
-                if (eb.ort.x - ea.ort.x > tol_) {
-                    break;
-                }
-                if (Abstand(ea.ort, eb.ort) <= tol_) {
-                    eltern_[Wurzel(eltern_, reihenfolge[a])] = Wurzel(eltern_, reihenfolge[b]);
+        for (std::size_t a = 0; a < enden_.size(); ++a) {
+            const DxfPunkt &ort = enden_[a].ort;
+            const long long fx = feld(ort.x);
+            const long long fy = feld(ort.y);
+            for (long long x = fx - 1; x <= fx + 1; ++x) {
+                for (long long y = fy - 1; y <= fy + 1; ++y) {
+                    const auto zelleDort = raster.find({x, y});
+                    if (zelleDort == raster.end()) {
+                        continue;
+                    }
+                    for (const std::size_t b : zelleDort->second) {
+                        if (Abstand(ort, enden_[b].ort) <= tol_) {
+                            eltern_[Wurzel(eltern_, a)] = Wurzel(eltern_, b);
+                        }
+                    }
                 }
             }
+            raster[{fx, fy}].push_back(a);
         }
         knoten_.resize(enden_.size());
         for (std::size_t i = 0; i < enden_.size(); ++i) {
