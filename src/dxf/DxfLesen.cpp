@@ -3,8 +3,10 @@
 #include "DxfLesen.h"
 
 #include "Dateiart.h"
+#include "DxfKetten.h"
 #include "DxfPruefen.h"
 #include "DxfSchreiben.h"
+#include "DxfText.h"
 #include "DxfZahlformat.h"
 
 #include <QFile>
@@ -24,6 +26,8 @@ class Sammler final : public DL_CreationAdapter {
     static constexpr std::size_t HoechstElemente = 500000;
     DxfZeichnung zeichnung;
     bool zuViele = false;
+
+    explicit Sammler(DxfKodierung kodierung) : kodierung_(std::move(kodierung)) {}
 
     void addBlock(const DL_BlockData & /*data*/) override
     {
@@ -92,8 +96,12 @@ class Sammler final : public DL_CreationAdapter {
             return;
         }
         // 3D polylines and meshes (flags 8, 16, 64) lie in no plane of the section.
-        if ((d.flags & (8 | 16 | 64)) != 0) {
-            ++zeichnung.ignoriert;
+        if ((d.flags & 8) != 0) {
+            ++zeichnung.uebergangen[QStringLiteral("POLYLINE (3D)")];
+            return;
+        }
+        if ((d.flags & (16 | 64)) != 0) {
+            ++zeichnung.uebergangen[QStringLiteral("POLYLINE (Netz)")];
             return;
         }
         offen_ = std::make_unique<DxfElement>(Neu(DxfElement::Art::Polylinie));
@@ -128,18 +136,15 @@ class Sammler final : public DL_CreationAdapter {
         if (inBlock_) {
             return false;
         }
-        if (getAttributes().isInPaperSpace()) {
-            ++zeichnung.ignoriert;
-            return false;
-        }
-        return true;
+        // The check before reading counts the entities of the paper space.
+        return !getAttributes().isInPaperSpace();
     }
     bool Gespiegelt() { return getExtrusion()->getDirection()[2] < 0; }
     DxfElement Neu(DxfElement::Art art)
     {
         DxfElement e;
         e.art = art;
-        e.ebene = QString::fromUtf8(getAttributes().getLayer());
+        e.ebene = DxfTextLesen(getAttributes().getLayer(), kodierung_);
         return e;
     }
     void Aufnehmen(DxfElement e)
@@ -154,6 +159,7 @@ class Sammler final : public DL_CreationAdapter {
         zeichnung.elemente.push_back(std::move(e));
     }
 
+    DxfKodierung kodierung_;
     bool inBlock_ = false;
     bool eigenesElement_ = false;
     std::unique_ptr<DxfElement> offen_;
@@ -170,6 +176,28 @@ bool Endlich(const DxfElement &e)
     return ok;
 }
 
+// A message for an entity no outline can be made of: a coordinate beyond the range of numbers, a
+// negative radius.
+QString Unbrauchbar(const DxfZeichnung &zeichnung, const QString &name)
+{
+    for (const DxfElement &e : zeichnung.elemente) {
+        if (!Endlich(e)) {
+            return QStringLiteral("Die Zeichnung „%1“ enthält eine Koordinate außerhalb des "
+                                  "Zahlenbereichs.")
+                .arg(name);
+        }
+        if ((e.art == DxfElement::Art::Kreis || e.art == DxfElement::Art::Bogen) && e.radius < 0) {
+            return QStringLiteral("Die Zeichnung „%1“ enthält %2 mit dem negativen Radius %3 um "
+                                  "%4.")
+                .arg(name,
+                     e.art == DxfElement::Art::Kreis ? QStringLiteral("einen Kreis")
+                                                     : QStringLiteral("einen Bogen"),
+                     DxfZahl(e.radius), DxfOrt(e.mitte));
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 DxfZeichnung DxfLesen(QByteArrayView daten, const QString &name, QString &fehler)
@@ -179,9 +207,12 @@ DxfZeichnung DxfLesen(QByteArrayView daten, const QString &name, QString &fehler
         fehler = pruefung.fehler;
         return {};
     }
+    if (!pruefung.bereinigt.isEmpty()) {
+        daten = pruefung.bereinigt;
+    }
     const QString unlesbar =
         QStringLiteral("Die Zeichnung „%1“ konnte nicht gelesen werden.").arg(name);
-    Sammler sammler;
+    Sammler sammler({pruefung.version, pruefung.codepage});
     try {
         const PunktAlsDezimaltrenner c;
         std::istringstream strom(std::string(daten.data(), static_cast<std::size_t>(daten.size())));
@@ -202,17 +233,16 @@ DxfZeichnung DxfLesen(QByteArrayView daten, const QString &name, QString &fehler
                      .arg(Sammler::HoechstElemente);
         return {};
     }
-    for (const DxfElement &e : sammler.zeichnung.elemente) {
-        if (!Endlich(e)) {
-            fehler = QStringLiteral("Die Zeichnung „%1“ enthält eine Koordinate außerhalb des "
-                                    "Zahlenbereichs.")
-                         .arg(name);
-            return {};
-        }
+    fehler = Unbrauchbar(sammler.zeichnung, name);
+    if (!fehler.isEmpty()) {
+        return {};
     }
     DxfZeichnung zeichnung = std::move(sammler.zeichnung);
-    zeichnung.ignoriert += pruefung.ignoriert;
-    fehler.clear();
+    for (auto it = pruefung.uebergangen.begin(); it != pruefung.uebergangen.end(); ++it) {
+        zeichnung.uebergangen[it.key()] += it.value();
+    }
+    zeichnung.papierbereich = pruefung.papierbereich;
+    zeichnung.gekuerzt = pruefung.gekuerzt;
     return zeichnung;
 }
 

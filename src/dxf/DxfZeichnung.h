@@ -2,6 +2,7 @@
 // the drawing's own coordinates, with the drawing's unit.
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -37,6 +38,10 @@ struct DxfElement {
 struct DxfZeichnung {
     int einheit = 0; // $INSUNITS: 0 none, 1 inch, 4 mm, 5 cm, 6 m, other codes as read
     std::vector<DxfElement> elemente;
-    int ignoriert = 0;  // model-space entities of other kinds (text, dimensions, hatches, ...)
-    QStringList ebenen; // layers of the outline entities, in order of appearance
+    // Model-space entities of other kinds (text, dimensions, hatches, ...) by DXF type; 3D
+    // polylines and meshes as "POLYLINE (3D)" and "POLYLINE (Netz)".
+    QMap<QString, int> uebergangen;
+    int papierbereich = 0; // entities of the paper space
+    int gekuerzt = 0;      // over-long values (texts, comments) cut before reading
+    QStringList ebenen;    // layers of the outline entities, in order of appearance
 };
