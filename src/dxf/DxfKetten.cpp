@@ -1,6 +1,8 @@
 // Arcs to points and entity ends to chains.
 #include "DxfKetten.h"
 
+#include "DxfKurven.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -83,6 +85,12 @@ std::vector<DxfPunkt> Punkte(const DxfElement &e, double gamma)
     }
     case DxfElement::Art::Polylinie:
         return Polylinienpunkte(e, gamma);
+    case DxfElement::Art::Ellipse:
+        return DxfEllipsenpunkte(e, gamma);
+    case DxfElement::Art::Spline:
+        return DxfSplinepunkte(e, gamma);
+    case DxfElement::Art::Fremd:
+        break;
     }
     return {};
 }
@@ -160,6 +168,12 @@ double DxfPunktschaetzung(const std::vector<DxfElement> &elemente, double gamma)
                 summe += s.bulge == 0 ? 1 : DxfBogenschritte(360, gamma);
             }
             break;
+        case DxfElement::Art::Ellipse:
+        case DxfElement::Art::Spline:
+            summe += DxfKurvenschaetzung(e, gamma);
+            break;
+        case DxfElement::Art::Fremd:
+            break;
         }
     }
     return summe;
@@ -175,6 +189,7 @@ DxfKettenErgebnis DxfKetten(const std::vector<DxfElement> &elemente, double gamm
     double ymax = -HUGE_VAL;
     for (const DxfElement &e : elemente) {
         punkte.push_back(Punkte(e, gamma));
+        DxfAbbilden(punkte.back(), e.abbildung);
         for (const DxfPunkt &p : punkte.back()) {
             Erweitern(xmin, xmax, p.x);
             Erweitern(ymin, ymax, p.y);
@@ -265,6 +280,12 @@ DxfKettenErgebnis DxfKetten(const std::vector<DxfElement> &elemente, double gamm
             case DxfElement::Art::Bogen:
                 ++art.boegen;
                 break;
+            case DxfElement::Art::Ellipse:
+                ++art.ellipsen;
+                break;
+            case DxfElement::Art::Spline:
+                ++art.splines;
+                break;
             default:
                 ++art.polylinien;
             }
@@ -320,6 +341,8 @@ QString DxfKettenName(const DxfOffeneKette &kette)
     teil(kette.linien, "Linie", "Linien");
     teil(kette.boegen, "Bogen", "Bögen");
     teil(kette.polylinien, "Polylinie", "Polylinien");
+    teil(kette.ellipsen, "Ellipse", "Ellipsen");
+    teil(kette.splines, "Spline", "Splines");
     QString text = QStringLiteral("Die Kette aus ");
     for (qsizetype i = 0; i < teile.size(); ++i) {
         if (i > 0) {

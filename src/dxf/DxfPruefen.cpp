@@ -111,7 +111,9 @@ bool Umrisselement(const QByteArray &entitaet)
 {
     return entitaet == "LINE" || entitaet == "ARC" || entitaet == "CIRCLE"
            || entitaet == "LWPOLYLINE" || entitaet == "POLYLINE" || entitaet == "VERTEX"
-           || entitaet == "SEQEND";
+           || entitaet == "SEQEND" || entitaet == "ELLIPSE" || entitaet == "SPLINE"
+           || entitaet == "HATCH" || entitaet == "INSERT" || entitaet == "3DFACE"
+           || entitaet == "SOLID" || entitaet == "TRACE";
 }
 
 // Splits the bytes into lines (LF or CR LF); a final line break ends the last line.
@@ -165,9 +167,12 @@ DxfVorpruefung DxfVorpruefen(QByteArrayView daten, const QString &name)
     QByteArray abschnitt; // name of the current SECTION
     QByteArray entitaet;  // entity of the current group
     bool papier = false;
+    QByteArray ebene; // layer of the current entity
     auto entitaetZaehlen = [&] {
-        if (inEntities && !entitaet.isEmpty() && !papier && !Umrisselement(entitaet)
-            && entitaet != "ENDSEC") {
+        if (inEntities && !papier && DxfFremdOhneOrt(entitaet)) {
+            ergebnis.fremd.push_back({QString::fromLatin1(entitaet), QString::fromUtf8(ebene)});
+        } else if (inEntities && !entitaet.isEmpty() && !papier && !Umrisselement(entitaet)
+                   && entitaet != "ENDSEC") {
             ++ergebnis.ignoriert;
         }
     };
@@ -202,6 +207,9 @@ DxfVorpruefung DxfVorpruefen(QByteArrayView daten, const QString &name)
                                               .arg(QString::fromLatin1(wert.toByteArray())));
             }
         }
+        if (*code == 8 && inEntities) {
+            ebene = wert.toByteArray();
+        }
         if (*code == 67 && inEntities) {
             papier = Ganzzahl(wert).value_or(0) != 0;
         }
@@ -209,6 +217,7 @@ DxfVorpruefung DxfVorpruefen(QByteArrayView daten, const QString &name)
             entitaetZaehlen();
             entitaet = wert.toByteArray();
             papier = false;
+            ebene = "0";
             if (wert == QByteArrayView("EOF")) {
                 ende = true;
                 break;

@@ -2,6 +2,8 @@
 // slits, the point limit.
 #include "DxfUmriss.h"
 
+#include "DxfFremd.h"
+#include "DxfSchraffur.h"
 #include "Schlitze.h"
 #include "Umrissgeometrie.h"
 
@@ -134,10 +136,14 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
                                      "Polylinien auf der Ebene „%1“.")
                           .arg(optionen.ebene));
     }
-    const std::vector<DxfElement> elemente = Auswahl(zeichnung, optionen.ebene);
+    std::vector<DxfElement> elemente = Auswahl(zeichnung, optionen.ebene);
+    const std::vector<DxfElement> fremde = DxfFremdeTrennen(elemente);
+    const std::size_t schraffurkanten = DxfSchraffurenWaehlen(elemente);
     if (elemente.empty()) {
+        const QString hinweis = DxfFremdHinweis(fremde);
         return fehler(QStringLiteral("Die Zeichnung enthält keine Linien, Bögen, Kreise oder "
-                                     "Polylinien im Modellbereich."));
+                                     "Polylinien im Modellbereich.")
+                      + (hinweis.isEmpty() ? QString() : QLatin1Char('\n') + hinweis));
     }
     const QString zeichnungseinheit = Einheitenname(zeichnung.einheit, optionen.einheit);
     if (DxfPunktschaetzung(elemente, optionen.gamma) > HoechstSchaetzung) {
@@ -165,6 +171,13 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
         umriss.hinweise << QStringLiteral("Nicht eingelesen: %1 geschlossene Kette(n) ohne "
                                           "Fläche.")
                                .arg(ketten.flachen);
+    }
+    if (schraffurkanten > 0) {
+        umriss.hinweise << QStringLiteral("Nicht eingelesen: die Ränder der Schraffuren, weil "
+                                          "die Zeichnung andere Linien hat.");
+    }
+    if (const QString hinweis = DxfFremdHinweis(fremde); !hinweis.isEmpty()) {
+        umriss.hinweise << hinweis;
     }
     if (zeichnung.ignoriert > 0) {
         umriss.hinweise << QStringLiteral("Nicht eingelesen: %1 Element(e) anderer Art (Texte, "
@@ -203,6 +216,10 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
                                   : QStringLiteral("Zwei Umrisse berühren sich bei %1.").arg(ort));
             }
         }
+    }
+
+    if (const QString f = DxfFremdPruefen(fremde, schleifen, eps); !f.isEmpty()) {
+        return fehler(f);
     }
 
     // Units and origin.

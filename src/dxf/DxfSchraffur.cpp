@@ -1,0 +1,88 @@
+// Hatch edges from dxflib to outline entities.
+#include "DxfSchraffur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <dxflib/dl_entities.h>
+
+namespace {
+
+// dxflib gives the angles in radians, those of clockwise edges as DXF stores them: of the arc
+// mirrored in x. The same arc anticlockwise runs from 360° - end to 360° - start.
+void Winkel(DxfElement &e, const DL_HatchEdgeData &k)
+{
+    const double a1 = k.angle1 * 180.0 / M_PI;
+    const double a2 = k.angle2 * 180.0 / M_PI;
+    e.winkel1 = k.ccw ? a1 : 360.0 - a2;
+    e.winkel2 = k.ccw ? a2 : 360.0 - a1;
+}
+
+} // namespace
+
+std::optional<DxfElement> DxfSchraffurkante(const DL_HatchEdgeData &k)
+{
+    if (!k.defined) {
+        return std::nullopt;
+    }
+    DxfElement e;
+    e.schraffur = true;
+    switch (k.type) {
+    case 1:
+        e.art = DxfElement::Art::Linie;
+        e.scheitel = {{k.x1, k.y1, 0}, {k.x2, k.y2, 0}};
+        return e;
+    case 2:
+        e.art = DxfElement::Art::Bogen;
+        e.mitte = {k.cx, k.cy};
+        e.radius = k.radius;
+        Winkel(e, k);
+        return e;
+    case 3:
+        e.art = DxfElement::Art::Ellipse;
+        e.mitte = {k.cx, k.cy};
+        e.achse = {k.mx, k.my};
+        e.verhaeltnis = k.ratio;
+        Winkel(e, k);
+        return e;
+    case 4:
+        e.art = DxfElement::Art::Spline;
+        e.grad = static_cast<int>(k.degree);
+        for (std::size_t i = 0; i < k.controlPoints.size(); ++i) {
+            const std::vector<double> &p = k.controlPoints[i];
+            const double w = i < k.weights.size() ? k.weights[i] : 1.0;
+            e.scheitel.push_back({p.size() > 0 ? p[0] : 0.0, p.size() > 1 ? p[1] : 0.0, w});
+        }
+        e.knoten = k.knots;
+        for (const std::vector<double> &p : k.fitPoints) {
+            e.passpunkte.push_back({p.size() > 0 ? p[0] : 0.0, p.size() > 1 ? p[1] : 0.0});
+        }
+        return e;
+    default:
+        break;
+    }
+    if (k.vertices.empty()) {
+        return std::nullopt;
+    }
+    // A polyline boundary: its vertices with their bulges.
+    e.art = DxfElement::Art::Polylinie;
+    e.geschlossen = true;
+    for (const std::vector<double> &v : k.vertices) {
+        e.scheitel.push_back(
+            {v.size() > 0 ? v[0] : 0.0, v.size() > 1 ? v[1] : 0.0, v.size() > 2 ? v[2] : 0.0});
+    }
+    return e;
+}
+
+std::size_t DxfSchraffurenWaehlen(std::vector<DxfElement> &elemente)
+{
+    const bool anderes = std::any_of(elemente.begin(), elemente.end(),
+                                     [](const DxfElement &e) { return !e.schraffur; });
+    if (!anderes) {
+        return 0;
+    }
+    const auto weg = std::remove_if(elemente.begin(), elemente.end(),
+                                    [](const DxfElement &e) { return e.schraffur; });
+    const auto anzahl = static_cast<std::size_t>(elemente.end() - weg);
+    elemente.erase(weg, elemente.end());
+    return anzahl;
+}
