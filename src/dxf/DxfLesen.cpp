@@ -3,130 +3,26 @@
 #include "DxfLesen.h"
 
 #include "Dateiart.h"
-#include "DxfBloecke.h"
-#include "DxfKurven.h"
+#include "DxfElementsammler.h"
 #include "DxfPruefen.h"
-#include "DxfSchraffur.h"
 #include "DxfZahlformat.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
-#include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 #include <memory>
 #include <sstream>
 
 namespace {
 
-class Sammler final : public DL_CreationAdapter {
+class Sammler final : public DxfElementsammler {
   public:
     // More outline entities than any section drawing holds; beyond it the reading stops.
     static constexpr std::size_t HoechstElemente = 500000;
     DxfZeichnung zeichnung;
     bool zuViele = false;
 
-    DxfBloecke bloecke;
-    std::vector<DxfEinfuegung> einfuegungen; // of model space
-    QString fehler;                          // German, for the whole drawing
-
-    void addBlock(const DL_BlockData &d) override
-    {
-        Abschliessen();
-        inBlock_ = true;
-        block_ = QString::fromUtf8(d.name).toUpper();
-        bloecke[block_].basis = {d.bpx, d.bpy};
-    }
-    void endBlock() override
-    {
-        Abschliessen();
-        inBlock_ = false;
-    }
-    void addInsert(const DL_InsertData &d) override
-    {
-        Abschliessen();
-        if (!Modellbereich()) {
-            return;
-        }
-        const std::vector<DxfAbbildung> abbildungen = DxfEinfuegeAbbildungen(
-            {{d.ipx, d.ipy}, d.sx, d.sy, d.angle, d.cols, d.rows, d.colSp, d.rowSp, Gespiegelt()});
-        if (abbildungen.empty()) {
-            fehler = QStringLiteral("eine Anordnung des Blocks „%1“ hat mehr als %2 Felder")
-                         .arg(QString::fromUtf8(d.name))
-                         .arg(DxfHoechsteAnordnung);
-        }
-        auto &ziel = inBlock_ ? bloecke[block_].einfuegungen : einfuegungen;
-        for (const DxfAbbildung &a : abbildungen) {
-            ziel.push_back({QString::fromUtf8(d.name), Ebene(), a});
-        }
-    }
-    void addEllipse(const DL_EllipseData &d) override
-    {
-        Abschliessen();
-        if (!Modellbereich()) {
-            return;
-        }
-        // Centre and axis are world coordinates; seen from below the ellipse runs clockwise.
-        DxfElement e = Neu(DxfElement::Art::Ellipse);
-        e.mitte = {d.cx, d.cy};
-        e.achse = {d.mx, d.my};
-        e.verhaeltnis = Gespiegelt() ? -d.ratio : d.ratio;
-        e.winkel1 = d.angle1 * 180.0 / M_PI;
-        e.winkel2 = d.angle2 * 180.0 / M_PI;
-        Aufnehmen(std::move(e));
-    }
-    void addSpline(const DL_SplineData &d) override
-    {
-        Abschliessen();
-        if (!Modellbereich()) {
-            return;
-        }
-        // World coordinates; control points, knots and fit points follow.
-        offen_ = std::make_unique<DxfElement>(Neu(DxfElement::Art::Spline));
-        offen_->grad = static_cast<int>(d.degree);
-        offen_->geschlossen = (d.flags & 1) != 0;
-        gespiegeltePolylinie_ = false;
-    }
-    void addControlPoint(const DL_ControlPointData &d) override
-    {
-        if (offen_ && offen_->art == DxfElement::Art::Spline) {
-            offen_->scheitel.push_back({d.x, d.y, d.w});
-        }
-    }
-    void addKnot(const DL_KnotData &d) override
-    {
-        if (offen_ && offen_->art == DxfElement::Art::Spline) {
-            offen_->knoten.push_back(d.k);
-        }
-    }
-    void addFitPoint(const DL_FitPointData &d) override
-    {
-        if (offen_ && offen_->art == DxfElement::Art::Spline) {
-            offen_->passpunkte.push_back({d.x, d.y});
-        }
-    }
-    void addHatch(const DL_HatchData & /*data*/) override
-    {
-        Abschliessen();
-        schraffur_ = Modellbereich();
-        // The boundary lies in the hatch's own plane.
-        schraffurEbene_ = Ebene();
-        schraffurAbbildung_ = Gespiegelt() ? DxfAbbildung{-1, 0, 0, 0, 1, 0} : DxfIdentitaet;
-    }
-    void addHatchEdge(const DL_HatchEdgeData &d) override
-    {
-        if (!schraffur_) {
-            return;
-        }
-        if (std::optional<DxfElement> e = DxfSchraffurkante(d)) {
-            e->ebene = schraffurEbene_;
-            e->abbildung = schraffurAbbildung_;
-            Aufnehmen(std::move(*e));
-        }
-    }
-    void add3dFace(const DL_3dFaceData &d) override { Flaeche("3DFACE", d, false); }
-    void addSolid(const DL_SolidData &d) override { Flaeche("SOLID", d, Gespiegelt()); }
-    void addTrace(const DL_TraceData &d) override { Flaeche("TRACE", d, Gespiegelt()); }
     void setVariableInt(const std::string &name, int wert, int /*code*/) override
     {
         if (name == "$INSUNITS") {
@@ -204,19 +100,8 @@ class Sammler final : public DL_CreationAdapter {
     }
     void endSequence() override { Abschliessen(); }
 
-    // Hands on the polyline being collected. (dxflib calls endSection also in the middle of a
-    // section, so only the next entity, SEQEND and the end of the reading close a polyline.)
-    void Abschliessen()
-    {
-        if (offen_) {
-            Aufnehmen(std::move(*offen_));
-            offen_.reset();
-        }
-    }
-
   private:
-    // Model space or a block (which counts once inserted into model space).
-    bool Modellbereich()
+    bool Modellbereich() override
     {
         if (inBlock_) {
             return true;
@@ -227,16 +112,7 @@ class Sammler final : public DL_CreationAdapter {
         }
         return true;
     }
-    bool Gespiegelt() { return getExtrusion()->getDirection()[2] < 0; }
-    QString Ebene() { return QString::fromUtf8(getAttributes().getLayer()); }
-    DxfElement Neu(DxfElement::Art art)
-    {
-        DxfElement e;
-        e.art = art;
-        e.ebene = Ebene();
-        return e;
-    }
-    void Aufnehmen(DxfElement e)
+    void Aufnehmen(DxfElement e) override
     {
         auto &ziel = inBlock_ ? bloecke[block_].elemente : zeichnung.elemente;
         if (++aufgenommen_ > HoechstElemente) {
@@ -245,28 +121,7 @@ class Sammler final : public DL_CreationAdapter {
         }
         ziel.push_back(std::move(e));
     }
-    // A four-cornered face: not read, but where it lies counts.
-    template <class Daten> void Flaeche(const char *typ, const Daten &d, bool gespiegelt)
-    {
-        Abschliessen();
-        if (!Modellbereich()) {
-            return;
-        }
-        DxfElement e = Neu(DxfElement::Art::Fremd);
-        e.typ = QString::fromLatin1(typ);
-        for (int i = 0; i < 4; ++i) {
-            e.scheitel.push_back({gespiegelt ? -d.x[i] : d.x[i], d.y[i], 0});
-        }
-        Aufnehmen(std::move(e));
-    }
-
-    bool inBlock_ = false;
-    QString block_; // the block being read, upper case
     std::size_t aufgenommen_ = 0;
-    bool schraffur_ = false;
-    QString schraffurEbene_;
-    DxfAbbildung schraffurAbbildung_ = DxfIdentitaet;
-    std::unique_ptr<DxfElement> offen_;
     bool gespiegeltePolylinie_ = false;
 };
 
@@ -309,16 +164,11 @@ DxfZeichnung DxfLesen(QByteArrayView daten, const QString &name, QString &fehler
         fehler = unlesbar;
         return {};
     }
-    if (sammler.fehler.isEmpty()) {
-        const DxfBlockErgebnis bloecke =
-            DxfBloeckeEinsetzen(sammler.bloecke, sammler.einfuegungen, sammler.zeichnung.elemente,
-                                Sammler::HoechstElemente);
-        sammler.fehler = bloecke.fehler;
-        sammler.zeichnung.ignoriert += bloecke.fehlend;
-    }
-    if (!sammler.fehler.isEmpty()) {
-        fehler = QStringLiteral("Die Zeichnung „%1“ kann nicht eingelesen werden: %2.")
-                     .arg(name, sammler.fehler);
+    if (const QString grund =
+            sammler.Vervollstaendigen(sammler.zeichnung, pruefung.fremd, Sammler::HoechstElemente);
+        !grund.isEmpty()) {
+        fehler =
+            QStringLiteral("Die Zeichnung „%1“ kann nicht eingelesen werden: %2.").arg(name, grund);
         return {};
     }
     if (sammler.zuViele) {
@@ -335,28 +185,8 @@ DxfZeichnung DxfLesen(QByteArrayView daten, const QString &name, QString &fehler
                          .arg(name);
             return {};
         }
-        if (e.art == DxfElement::Art::Spline) {
-            if (const QString grund = DxfSplineFehler(e); !grund.isEmpty()) {
-                fehler = QStringLiteral("Die Zeichnung „%1“ enthält auf der Ebene „%2“ einen "
-                                        "SPLINE, der nicht gelesen werden kann: %3.")
-                             .arg(name, e.ebene, grund);
-                return {};
-            }
-        }
     }
     DxfZeichnung zeichnung = std::move(sammler.zeichnung);
-    for (const DxfFremdeintrag &f : pruefung.fremd) {
-        DxfElement e;
-        e.art = DxfElement::Art::Fremd;
-        e.typ = f.typ;
-        e.ebene = f.ebene;
-        zeichnung.elemente.push_back(std::move(e));
-    }
-    for (const DxfElement &e : zeichnung.elemente) {
-        if (e.art != DxfElement::Art::Fremd && !zeichnung.ebenen.contains(e.ebene)) {
-            zeichnung.ebenen << e.ebene;
-        }
-    }
     zeichnung.ignoriert += pruefung.ignoriert;
     fehler.clear();
     return zeichnung;
