@@ -474,3 +474,59 @@ TEST(DxfEntitaeten, BloeckeOhneEnde)
     EXPECT_TRUE(Einlesen(MitBloecken(tief, bloecke))
                     .fehler.contains(QStringLiteral("tiefer als 16 Stufen")));
 }
+
+namespace {
+
+Zeichnung &Flaeche3d(Zeichnung &z, double x, double y, double b = 1, double h = 1)
+{
+    z.Gruppe(0, "3DFACE").Gruppe(8, "0").Zahl(10, x).Zahl(20, y).Zahl(30, 0);
+    z.Zahl(11, x + b).Zahl(21, y).Zahl(31, 0).Zahl(12, x + b).Zahl(22, y + h).Zahl(32, 0);
+    return z.Zahl(13, x).Zahl(23, y + h).Zahl(33, 0);
+}
+
+} // namespace
+
+// Faces, regions and 3D polylines are not read: named in the notes, refused where they could be
+// part of the section.
+TEST(DxfEntitaeten, NichtGeleseneFlaechen)
+{
+    const Zeichnung rechteck = Zeichnung().Polylinie(Rechteck(0, 0, 10, 10));
+    Zeichnung innen = rechteck;
+    Flaeche3d(innen, 4, 4);
+    Zeichnung quer = rechteck;
+    Flaeche3d(quer, -1, 4, 12, 1);
+    Zeichnung darueber = rechteck;
+    Flaeche3d(darueber, -1, -1, 12, 12);
+    Zeichnung polylinie3d = rechteck;
+    polylinie3d.Gruppe(0, "POLYLINE").Gruppe(8, "0").Gruppe(66, "1").Gruppe(70, "8");
+    for (const double x : {2, 3}) {
+        polylinie3d.Gruppe(0, "VERTEX").Gruppe(8, "0").Zahl(10, x).Zahl(20, 5).Zahl(30, x);
+    }
+    polylinie3d.Gruppe(0, "SEQEND").Gruppe(8, "0");
+    Zeichnung region = rechteck;
+    region.Gruppe(0, "REGION").Gruppe(8, "Schnitt").Gruppe(1, "acis");
+    const std::vector<std::pair<Zeichnung, QString>> abgelehnt{
+        {innen, QStringLiteral("Ein 3DFACE auf der Ebene „0“ berührt bei (4; 4) den Umriss")},
+        {quer, QStringLiteral("Ein 3DFACE auf der Ebene „0“ berührt bei (10; 4) den Umriss")},
+        {darueber, QStringLiteral("Ein 3DFACE auf der Ebene „0“ berührt bei (0; 0) den Umriss")},
+        {polylinie3d, QStringLiteral("Ein POLYLINE (3D) auf der Ebene „0“ berührt bei (2; 5)")},
+        {region, QStringLiteral("auf der Ebene „Schnitt“ ein REGION, dessen Lage")},
+    };
+    for (const auto &[zeichnung, text] : abgelehnt) {
+        const DxfUmriss u = Einlesen(zeichnung.Datei());
+        EXPECT_FALSE(u.ok);
+        EXPECT_TRUE(u.fehler.contains(text)) << u.fehler.toStdString();
+    }
+
+    // Apart from the outline, or on a layer not chosen, they are only named.
+    Zeichnung daneben = region;
+    Flaeche3d(Flaeche3d(daneben, 20, 0), 20, 5);
+    DxfOptionen ebene0;
+    ebene0.ebene = QStringLiteral("0");
+    const DxfUmriss u = Einlesen(daneben.Datei(), ebene0);
+    ASSERT_TRUE(u.ok) << u.fehler.toStdString();
+    EXPECT_TRUE(u.hinweise.contains(QStringLiteral(
+        "Nicht eingelesen: 2 3DFACE (Flächen, Körper oder Raumkurven, die das Programm nicht "
+        "liest).")))
+        << u.hinweise.join(u'\n').toStdString();
+}
