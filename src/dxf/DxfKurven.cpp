@@ -11,8 +11,17 @@ namespace {
 
 constexpr double Grad = M_PI / 180.0;
 
-// Samples per knot span for measuring how far the tangent turns.
+// Samples per knot span for measuring how far the tangent turns; a spline of very many spans gets
+// fewer per span, so that one spline never costs more than about MessHoechstens evaluations.
 constexpr int Messpunkte = 32;
+constexpr int MessMindestens = 4;
+constexpr std::size_t MessHoechstens = 8192;
+
+int Messpunktzahl(std::size_t spannen)
+{
+    const auto je = static_cast<int>(MessHoechstens / std::max<std::size_t>(spannen, 1));
+    return std::clamp(je, MessMindestens, Messpunkte);
+}
 
 // A NURBS curve of degree p with n control points and n + p + 1 knots.
 struct Nurbs {
@@ -136,7 +145,7 @@ DxfPunkt Auswerten(const Nurbs &s, double u)
         std::upper_bound(s.knoten.begin() + static_cast<std::ptrdiff_t>(p),
                          s.knoten.begin() + static_cast<std::ptrdiff_t>(n) + 1, u)
         - s.knoten.begin() - 1);
-    k = std::min(k, n - 1);
+    k = std::clamp(k, p, n - 1);
     while (k > p && s.knoten[k] == s.knoten[k + 1]) {
         --k;
     }
@@ -200,7 +209,7 @@ double Drehung(DxfPunkt a, DxfPunkt b)
 
 // The points of the smooth piece from a to b, without its first point.
 void Stueckpunkte(std::vector<DxfPunkt> &punkte, const Nurbs &s, double a, double b, double gamma,
-                  DxfPunkt ende)
+                  DxfPunkt ende, int proSpanne)
 {
     // Fine samples, and how far the tangent has turned at the middle of each chord.
     const std::vector<double> grenzen = Spannen(s, a, b);
@@ -211,10 +220,10 @@ void Stueckpunkte(std::vector<DxfPunkt> &punkte, const Nurbs &s, double a, doubl
     double summe = 0;
     double u0 = a;
     for (std::size_t g = 0; g + 1 < grenzen.size(); ++g) {
-        for (int j = 1; j <= Messpunkte; ++j) {
-            const double u = j == Messpunkte
+        for (int j = 1; j <= proSpanne; ++j) {
+            const double u = j == proSpanne
                                  ? grenzen[g + 1]
-                                 : grenzen[g] + (grenzen[g + 1] - grenzen[g]) * j / Messpunkte;
+                                 : grenzen[g] + (grenzen[g + 1] - grenzen[g]) * j / proSpanne;
             const DxfPunkt q = Auswerten(s, u);
             const DxfPunkt sehne = Minus(q, letzter);
             if (Laenge(sehne) == 0) {
@@ -293,6 +302,7 @@ std::vector<DxfPunkt> DxfEllipsenpunkte(const DxfElement &e, double gamma)
     };
     const int m = DxfBogenschritte(sweep, gamma);
     std::vector<DxfPunkt> punkte;
+    punkte.reserve(static_cast<std::size_t>(m) + 1);
     for (int k = 0; k < m; ++k) {
         punkte.push_back(punkt(e.winkel1 + sweep * k / m));
     }
@@ -302,17 +312,21 @@ std::vector<DxfPunkt> DxfEllipsenpunkte(const DxfElement &e, double gamma)
 
 std::vector<DxfPunkt> DxfSplinepunkte(const DxfElement &e, double gamma)
 {
+    if (!DxfSplineFehler(e).isEmpty()) {
+        return {};
+    }
     const Nurbs s = Kurve(e);
     const auto p = static_cast<std::size_t>(s.p);
     const std::vector<double> ecken = Ecken(s);
     // Clamped ends are the end control points exactly.
     const bool vorn = Vielfachheit(s.knoten, p, true) > p;
     const bool hinten = Vielfachheit(s.knoten, s.n(), false) > p;
+    const int proSpanne = Messpunktzahl(s.n() - p);
     std::vector<DxfPunkt> punkte{vorn ? s.punkte.front() : Auswerten(s, ecken.front())};
     for (std::size_t i = 0; i + 1 < ecken.size(); ++i) {
         const bool letztes = i + 2 == ecken.size();
         const DxfPunkt ende = letztes && hinten ? s.punkte.back() : Auswerten(s, ecken[i + 1]);
-        Stueckpunkte(punkte, s, ecken[i], ecken[i + 1], gamma, ende);
+        Stueckpunkte(punkte, s, ecken[i], ecken[i + 1], gamma, ende, proSpanne);
     }
     return punkte;
 }
@@ -371,6 +385,9 @@ double DxfKurvenschaetzung(const DxfElement &e, double gamma)
 {
     if (e.art == DxfElement::Art::Ellipse) {
         return 1 + DxfBogenschritte(360, gamma);
+    }
+    if (!DxfSplineFehler(e).isEmpty()) {
+        return 0;
     }
     const Nurbs s = Kurve(e);
     // A spline turns no more than its control polygon; every corner adds a piece.

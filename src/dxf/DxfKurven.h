@@ -15,6 +15,7 @@ std::vector<DxfPunkt> DxfEllipsenpunkte(const DxfElement &e, double gamma);
 // its fit points). Between its corners (knots where the curve may bend sharply) each smooth piece
 // gets the fewest equal steps of the tangent's turning not larger than gamma degrees, as for an
 // arc; the ends of every piece lie exactly on the curve, clamped ends on their control points.
+// A spline that DxfSplineFehler finds faulty gives no points.
 std::vector<DxfPunkt> DxfSplinepunkte(const DxfElement &e, double gamma);
 
 // What is wrong with a spline's definition (German, without the entity's name), or empty.

@@ -17,6 +17,12 @@ void Winkel(DxfElement &e, const DL_HatchEdgeData &k)
     e.winkel2 = k.ccw ? a2 : 360.0 - a1;
 }
 
+// A coordinate of a point as dxflib lists it, 0 where the list is short.
+double Wert(const std::vector<double> &punkt, std::size_t i)
+{
+    return i < punkt.size() ? punkt[i] : 0.0;
+}
+
 } // namespace
 
 std::optional<DxfElement> DxfSchraffurkante(const DL_HatchEdgeData &k)
@@ -50,11 +56,11 @@ std::optional<DxfElement> DxfSchraffurkante(const DL_HatchEdgeData &k)
         for (std::size_t i = 0; i < k.controlPoints.size(); ++i) {
             const std::vector<double> &p = k.controlPoints[i];
             const double w = i < k.weights.size() ? k.weights[i] : 1.0;
-            e.scheitel.push_back({p.size() > 0 ? p[0] : 0.0, p.size() > 1 ? p[1] : 0.0, w});
+            e.scheitel.push_back({Wert(p, 0), Wert(p, 1), w});
         }
         e.knoten = k.knots;
         for (const std::vector<double> &p : k.fitPoints) {
-            e.passpunkte.push_back({p.size() > 0 ? p[0] : 0.0, p.size() > 1 ? p[1] : 0.0});
+            e.passpunkte.push_back({Wert(p, 0), Wert(p, 1)});
         }
         return e;
     default:
@@ -67,8 +73,7 @@ std::optional<DxfElement> DxfSchraffurkante(const DL_HatchEdgeData &k)
     e.art = DxfElement::Art::Polylinie;
     e.geschlossen = true;
     for (const std::vector<double> &v : k.vertices) {
-        e.scheitel.push_back(
-            {v.size() > 0 ? v[0] : 0.0, v.size() > 1 ? v[1] : 0.0, v.size() > 2 ? v[2] : 0.0});
+        e.scheitel.push_back({Wert(v, 0), Wert(v, 1), Wert(v, 2)});
     }
     return e;
 }
