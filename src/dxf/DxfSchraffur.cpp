@@ -1,6 +1,8 @@
 // Hatch edges from dxflib to outline entities.
 #include "DxfSchraffur.h"
 
+#include "DxfKetten.h"
+
 #include <algorithm>
 #include <cmath>
 #include <dxflib/dl_entities.h>
@@ -78,16 +80,21 @@ std::optional<DxfElement> DxfSchraffurkante(const DL_HatchEdgeData &k)
     return e;
 }
 
-std::size_t DxfSchraffurenWaehlen(std::vector<DxfElement> &elemente)
+DxfSchraffurwahl DxfSchraffurenWaehlen(std::vector<DxfElement> &elemente, double gamma)
 {
-    const bool anderes = std::any_of(elemente.begin(), elemente.end(),
-                                     [](const DxfElement &e) { return !e.schraffur; });
-    if (!anderes) {
-        return 0;
+    std::vector<DxfElement> andere;
+    std::vector<DxfElement> raender;
+    for (DxfElement &e : elemente) {
+        (e.schraffur ? raender : andere).push_back(std::move(e));
     }
-    const auto weg = std::remove_if(elemente.begin(), elemente.end(),
-                                    [](const DxfElement &e) { return e.schraffur; });
-    const auto anzahl = static_cast<std::size_t>(elemente.end() - weg);
-    elemente.erase(weg, elemente.end());
-    return anzahl;
+    if (raender.empty() || andere.empty()) {
+        elemente = raender.empty() ? std::move(andere) : std::move(raender);
+        return {};
+    }
+    // Too many points to chain: the refusal follows with the other entities.
+    const bool umriss =
+        DxfPunktschaetzung(andere, gamma) > 1e6 || !DxfKetten(andere, gamma).schleifen.empty();
+    const std::size_t weg = umriss ? raender.size() : andere.size();
+    elemente = umriss ? std::move(andere) : std::move(raender);
+    return {umriss ? DxfSchraffurwahl::Weg::Schraffuren : DxfSchraffurwahl::Weg::Andere, weg};
 }

@@ -12,6 +12,12 @@ struct DL_HatchEdgeData;
 // whole polyline boundary, in the hatch's own coordinates; nullopt for an edge without geometry.
 std::optional<DxfElement> DxfSchraffurkante(const DL_HatchEdgeData &kante);
 
-// Hatch boundaries count only where nothing else is drawn: when elemente hold other entities,
-// their hatch boundaries are removed. Returns how many were removed.
-std::size_t DxfSchraffurenWaehlen(std::vector<DxfElement> &elemente);
+// What the outline is made of when elemente hold hatch boundaries and other entities: the other
+// entities when they close a loop at the angle step gamma (the hatches only fill it), else the
+// hatch boundaries alone. Returns which were left out, and how many entities.
+struct DxfSchraffurwahl {
+    enum class Weg { Nichts, Schraffuren, Andere };
+    Weg weg = Weg::Nichts;
+    std::size_t anzahl = 0;
+};
+DxfSchraffurwahl DxfSchraffurenWaehlen(std::vector<DxfElement> &elemente, double gamma);

@@ -138,7 +138,7 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
     }
     std::vector<DxfElement> elemente = Auswahl(zeichnung, optionen.ebene);
     const std::vector<DxfElement> fremde = DxfFremdeTrennen(elemente);
-    const std::size_t schraffurkanten = DxfSchraffurenWaehlen(elemente);
+    const DxfSchraffurwahl schraffuren = DxfSchraffurenWaehlen(elemente, optionen.gamma);
     if (elemente.empty()) {
         const QString hinweis = DxfFremdHinweis(fremde);
         return fehler(QStringLiteral("Die Zeichnung enthält keine Linien, Bögen, Kreise oder "
@@ -172,9 +172,14 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
                                           "Fläche.")
                                .arg(ketten.flachen);
     }
-    if (schraffurkanten > 0) {
-        umriss.hinweise << QStringLiteral("Nicht eingelesen: die Ränder der Schraffuren, weil "
-                                          "die Zeichnung andere Linien hat.");
+    if (schraffuren.weg == DxfSchraffurwahl::Weg::Schraffuren) {
+        umriss.hinweise << QStringLiteral("Nicht eingelesen: %1 Schraffurkante(n); die anderen "
+                                          "Elemente schließen den Umriss.")
+                               .arg(schraffuren.anzahl);
+    } else if (schraffuren.weg == DxfSchraffurwahl::Weg::Andere) {
+        umriss.hinweise << QStringLiteral("Nicht eingelesen: %1 Element(e) ohne geschlossenen "
+                                          "Umriss; er kommt aus den Rändern der Schraffuren.")
+                               .arg(schraffuren.anzahl);
     }
     if (const QString hinweis = DxfFremdHinweis(fremde); !hinweis.isEmpty()) {
         umriss.hinweise << hinweis;

@@ -397,13 +397,25 @@ TEST(DxfEntitaeten, SchraffurraenderSindUmrisse)
     }
     EXPECT_GT(Flaeche(Einlesen(langloch.Datei())), 4 + 3);
 
-    // Next to other lines the hatch is only their filling.
+    // Next to a closed outline the hatch is only its filling; next to open lines it is the outline.
     Zeichnung beides = polylinie;
     beides.Polylinie(Rechteck(20, 0, 2, 3));
-    const DxfUmriss u = Einlesen(beides.Datei());
+    DxfUmriss u = Einlesen(beides.Datei());
     ASSERT_TRUE(u.ok) << u.fehler.toStdString();
     EXPECT_DOUBLE_EQ(Flaeche(u), 6);
-    EXPECT_TRUE(u.hinweise.join(u'\n').contains(QStringLiteral("Ränder der Schraffuren")));
+    EXPECT_TRUE(u.hinweise.contains(
+        QStringLiteral("Nicht eingelesen: 1 Schraffurkante(n); die anderen Elemente schließen den "
+                       "Umriss.")))
+        << u.hinweise.join(u'\n').toStdString();
+    Zeichnung offen = polylinie;
+    offen.Linie(0, -2, 10, -2).Linie(0, -2, 0, -3);
+    u = Einlesen(offen.Datei());
+    ASSERT_TRUE(u.ok) << u.fehler.toStdString();
+    EXPECT_NEAR(Flaeche(u), faelle[0].flaeche, 1e-9);
+    EXPECT_TRUE(u.hinweise.contains(
+        QStringLiteral("Nicht eingelesen: 2 Element(e) ohne geschlossenen Umriss; er kommt aus den "
+                       "Rändern der Schraffuren.")))
+        << u.hinweise.join(u'\n').toStdString();
 }
 
 // A 2 by 1 rectangle in a block with base point (1, 1), placed in every way an INSERT can.
