@@ -229,6 +229,13 @@ TEST(DxfEntitaeten, EllipsenUndSplines)
         faelle.push_back({"Spline vom Grad 1", z.Datei(), 16, 1e-12, 0});
     }
     {
+        // A double knot in a quadratic spline: a corner, kept exactly, so the triangle is whole.
+        Zeichnung z;
+        Spline(z, 2, {0, 0, 0, 1, 1, 2, 2, 2}, {{0, 0}, {2, 0}, {4, 0}, {4, 2}, {4, 4}});
+        z.Linie(4, 4, 0, 0);
+        faelle.push_back({"Spline mit Ecke", z.Datei(), 8, 1e-12, 0});
+    }
+    {
         // Without knots: clamped and uniform, so this is the same square.
         Zeichnung z;
         Spline(z, 1, {}, {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}});
