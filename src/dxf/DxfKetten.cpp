@@ -3,6 +3,7 @@
 
 #include "Anzeigezahl.h"
 #include "Umrissgeometrie.h"
+#include "DxfKurven.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,12 @@ std::vector<DxfPunkt> Punkte(const DxfElement &e, double gamma)
     }
     case DxfElement::Art::Polylinie:
         return Polylinienpunkte(e, gamma);
+    case DxfElement::Art::Ellipse:
+        return DxfEllipsenpunkte(e, gamma);
+    case DxfElement::Art::Spline:
+        return DxfSplinepunkte(e, gamma);
+    case DxfElement::Art::Fremd:
+        break;
     }
     return {};
 }
@@ -220,6 +227,7 @@ class Verkettung {
         double ymax = -HUGE_VAL;
         for (const DxfElement &e : elemente_) {
             punkte_.push_back(Punkte(e, gamma));
+            DxfAbbilden(punkte_.back(), e.abbildung);
             for (const DxfPunkt &p : punkte_.back()) {
                 Erweitern(xmin, xmax, p.x);
                 Erweitern(ymin, ymax, p.y);
@@ -337,6 +345,12 @@ class Verkettung {
             case DxfElement::Art::Bogen:
                 ++art.boegen;
                 break;
+            case DxfElement::Art::Ellipse:
+                ++art.ellipsen;
+                break;
+            case DxfElement::Art::Spline:
+                ++art.splines;
+                break;
             default:
                 ++art.polylinien;
             }
@@ -419,6 +433,12 @@ double DxfPunktschaetzung(const std::vector<DxfElement> &elemente, double gamma)
                 summe += s.bulge == 0 ? 1 : DxfBogenschritte(360, gamma);
             }
             break;
+        case DxfElement::Art::Ellipse:
+        case DxfElement::Art::Spline:
+            summe += DxfKurvenschaetzung(e, gamma);
+            break;
+        case DxfElement::Art::Fremd:
+            break;
         }
     }
     return summe;
@@ -442,6 +462,8 @@ QString DxfKettenName(const DxfOffeneKette &kette)
     teil(kette.linien, "Linie", "Linien");
     teil(kette.boegen, "Bogen", "Bögen");
     teil(kette.polylinien, "Polylinie", "Polylinien");
+    teil(kette.ellipsen, "Ellipse", "Ellipsen");
+    teil(kette.splines, "Spline", "Splines");
     QString text = QStringLiteral("Die Kette aus ");
     for (qsizetype i = 0; i < teile.size(); ++i) {
         if (i > 0) {

@@ -14,6 +14,8 @@ struct DxfOffeneKette {
     int linien = 0;
     int boegen = 0;
     int polylinien = 0;
+    int ellipsen = 0; // also elliptic arcs
+    int splines = 0;
     DxfPunkt ende;     // the last point of the chain
     double luecke = 0; // distance from its last point back to its first
 };

@@ -3,6 +3,7 @@
 #include "DxfLesen.h"
 
 #include "Dateiart.h"
+#include "DxfElementsammler.h"
 #include "DxfKetten.h"
 #include "DxfPruefen.h"
 #include "DxfSchreiben.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
-#include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 #include <memory>
 #include <sstream>
@@ -20,21 +20,15 @@
 
 namespace {
 
-class Sammler final : public DL_CreationAdapter {
+class Sammler final : public DxfElementsammler {
   public:
     // More outline entities than any section drawing holds; beyond it the reading stops.
     static constexpr std::size_t HoechstElemente = 500000;
     DxfZeichnung zeichnung;
     bool zuViele = false;
 
-    explicit Sammler(DxfKodierung kodierung) : kodierung_(std::move(kodierung)) {}
+    explicit Sammler(DxfKodierung kodierung) { kodierung_ = std::move(kodierung); }
 
-    void addBlock(const DL_BlockData & /*data*/) override
-    {
-        Abschliessen();
-        inBlock_ = true;
-    }
-    void endBlock() override { inBlock_ = false; }
     void setVariableInt(const std::string &name, int wert, int /*code*/) override
     {
         if (name == "$INSUNITS") {
@@ -95,22 +89,23 @@ class Sammler final : public DL_CreationAdapter {
         if (EigenesElement() || !Modellbereich()) {
             return;
         }
-        // 3D polylines and meshes (flags 8, 16, 64) lie in no plane of the section.
-        if ((d.flags & 8) != 0) {
-            ++zeichnung.uebergangen[QStringLiteral("POLYLINE (3D)")];
-            return;
+        // 3D polylines and meshes (flags 8, 16, 64) lie in no plane of the section: their
+        // vertices only say where they are.
+        const bool raum = (d.flags & (8 | 16 | 64)) != 0;
+        offen_ = std::make_unique<DxfElement>(
+            Neu(raum ? DxfElement::Art::Fremd : DxfElement::Art::Polylinie));
+        if (raum) {
+            offen_->typ = (d.flags & 8) != 0 ? QStringLiteral("POLYLINE (3D)")
+                                             : QStringLiteral("POLYLINE (Netz)");
         }
-        if ((d.flags & (16 | 64)) != 0) {
-            ++zeichnung.uebergangen[QStringLiteral("POLYLINE (Netz)")];
-            return;
-        }
-        offen_ = std::make_unique<DxfElement>(Neu(DxfElement::Art::Polylinie));
         offen_->geschlossen = (d.flags & 1) != 0;
         gespiegeltePolylinie_ = Gespiegelt();
     }
     void addVertex(const DL_VertexData &d) override
     {
-        if (offen_) {
+        if (offen_ && offen_->art == DxfElement::Art::Fremd) {
+            offen_->scheitel.push_back({d.x, d.y, 0});
+        } else if (offen_ && offen_->art == DxfElement::Art::Polylinie) {
             const double x = gespiegeltePolylinie_ ? -d.x : d.x;
             const double bulge = gespiegeltePolylinie_ ? -d.bulge : d.bulge;
             offen_->scheitel.push_back({x, d.y, bulge});
@@ -118,58 +113,39 @@ class Sammler final : public DL_CreationAdapter {
     }
     void endSequence() override { Abschliessen(); }
 
-    // Hands on the polyline being collected. (dxflib calls endSection also in the middle of a
-    // section, so only the next entity, SEQEND and the end of the reading close a polyline.)
-    void Abschliessen()
-    {
-        if (offen_) {
-            Aufnehmen(std::move(*offen_));
-            offen_.reset();
-        }
-    }
-
   private:
     // Whether the entity being reported carries the export's mark; the mark is used up.
     bool EigenesElement() { return std::exchange(eigenesElement_, false); }
-    bool Modellbereich()
+    bool Modellbereich() override
     {
         if (inBlock_) {
-            return false;
+            return true;
         }
         // The check before reading counts the entities of the paper space.
         return !getAttributes().isInPaperSpace();
     }
-    bool Gespiegelt() { return getExtrusion()->getDirection()[2] < 0; }
-    DxfElement Neu(DxfElement::Art art)
+    void Aufnehmen(DxfElement e) override
     {
-        DxfElement e;
-        e.art = art;
-        e.ebene = DxfTextLesen(getAttributes().getLayer(), kodierung_);
-        return e;
-    }
-    void Aufnehmen(DxfElement e)
-    {
-        if (zeichnung.elemente.size() >= HoechstElemente) {
+        auto &ziel = inBlock_ ? bloecke[block_].elemente : zeichnung.elemente;
+        if (++aufgenommen_ > HoechstElemente) {
             zuViele = true;
             return;
         }
-        if (!zeichnung.ebenen.contains(e.ebene)) {
-            zeichnung.ebenen << e.ebene;
-        }
-        zeichnung.elemente.push_back(std::move(e));
+        ziel.push_back(std::move(e));
     }
-
-    DxfKodierung kodierung_;
-    bool inBlock_ = false;
+    std::size_t aufgenommen_ = 0;
     bool eigenesElement_ = false;
-    std::unique_ptr<DxfElement> offen_;
     bool gespiegeltePolylinie_ = false;
 };
 
 bool Endlich(const DxfElement &e)
 {
     bool ok = std::isfinite(e.mitte.x) && std::isfinite(e.mitte.y) && std::isfinite(e.radius)
-              && std::isfinite(e.winkel1) && std::isfinite(e.winkel2);
+              && std::isfinite(e.winkel1) && std::isfinite(e.winkel2) && std::isfinite(e.achse.x)
+              && std::isfinite(e.achse.y) && std::isfinite(e.verhaeltnis);
+    for (const double a : e.abbildung) {
+        ok = ok && std::isfinite(a);
+    }
     for (const DxfScheitel &s : e.scheitel) {
         ok = ok && std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.bulge);
     }
@@ -224,6 +200,13 @@ DxfZeichnung DxfLesen(QByteArrayView daten, const QString &name, QString &fehler
         sammler.Abschliessen();
     } catch (...) {
         fehler = unlesbar;
+        return {};
+    }
+    if (const QString grund =
+            sammler.Vervollstaendigen(sammler.zeichnung, pruefung.fremd, Sammler::HoechstElemente);
+        !grund.isEmpty()) {
+        fehler =
+            QStringLiteral("Die Zeichnung „%1“ kann nicht eingelesen werden: %2.").arg(name, grund);
         return {};
     }
     if (sammler.zuViele) {

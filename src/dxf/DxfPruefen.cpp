@@ -2,6 +2,8 @@
 // counts dxflib would allocate from, and the copy without over-long lines.
 #include "DxfPruefen.h"
 
+#include "DxfText.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -112,7 +114,9 @@ bool Umrisselement(const QByteArray &entitaet)
 {
     return entitaet == "LINE" || entitaet == "ARC" || entitaet == "CIRCLE"
            || entitaet == "LWPOLYLINE" || entitaet == "POLYLINE" || entitaet == "VERTEX"
-           || entitaet == "SEQEND";
+           || entitaet == "SEQEND" || entitaet == "ELLIPSE" || entitaet == "SPLINE"
+           || entitaet == "HATCH" || entitaet == "INSERT" || entitaet == "3DFACE"
+           || entitaet == "SOLID" || entitaet == "TRACE";
 }
 
 // Entities that belong to the one before them and are not counted on their own.
@@ -372,6 +376,9 @@ class Pruefer {
         if (code == 67 && abschnitt_ == "ENTITIES") {
             papier_ = Ganzzahl(wert).value_or(0) != 0;
         }
+        if (code == 8 && abschnitt_ == "ENTITIES") {
+            ebene_ = wert.first(std::min(wert.size(), DxfHoechstWert)).toByteArray();
+        }
         if (code == 9 && abschnitt_ == "HEADER") {
             variable_ = wert.toByteArray();
         } else if (abschnitt_ == "HEADER" && variable_ == "$ACADVER" && code == 1) {
@@ -383,6 +390,7 @@ class Pruefer {
             EntitaetZaehlen();
             entitaet_ = wert.first(std::min(wert.size(), DxfHoechstZeile)).toByteArray();
             papier_ = false;
+            ebene_ = "0";
             if (wert == QByteArrayView("EOF")) {
                 ende_ = true;
                 NachDemEnde(i + 2);
@@ -403,6 +411,11 @@ class Pruefer {
         }
         if (papier_) {
             ++ergebnis_.papierbereich;
+        } else if (DxfFremdOhneOrt(entitaet_)) {
+            // Geometry the reading cannot place: listed with its layer, named or refused later.
+            ergebnis_.fremd.push_back(
+                {QString::fromLatin1(entitaet_.left(40)),
+                 DxfTextLesen(ebene_.toStdString(), {ergebnis_.version, ergebnis_.codepage})});
         } else if (!Umrisselement(entitaet_)) {
             ++ergebnis_.uebergangen[QString::fromLatin1(entitaet_.left(40))];
         }
@@ -429,6 +442,7 @@ class Pruefer {
     QByteArray abschnitt_; // name of the current SECTION
     QByteArray entitaet_;  // entity of the current group
     QByteArray variable_;  // header variable of the current group
+    QByteArray ebene_;     // layer of the current entity
 };
 
 } // namespace

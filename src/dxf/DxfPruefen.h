@@ -7,6 +7,9 @@
 #include <QByteArrayView>
 #include <QMap>
 #include <QString>
+#include <vector>
+
+#include "DxfFremd.h"
 
 // The largest drawing the import reads.
 inline constexpr qsizetype DxfHoechstGroesse = 64 * 1024 * 1024;
@@ -25,12 +28,14 @@ struct DxfVorpruefung {
     int papierbereich = 0;          // entities of the paper space
     QByteArray version;             // $ACADVER, e.g. "AC1015"
     QByteArray codepage;            // $DWGCODEPAGE, e.g. "ANSI_1252"
+    std::vector<DxfFremdeintrag> fremd; // model-space entities whose geometry dxflib cannot read
 };
 
 // Checks the bytes of a drawing as a text DXF: not binary, not larger than DxfHoechstGroesse,
 // made of group code and value lines, starting with a section and ending with its EOF marker,
 // numbers where the group code wants them and announced counts that fit into the file. Counts the
-// model-space entities other than LINE, ARC, CIRCLE, LWPOLYLINE and POLYLINE by type.
+// model-space entities the import does not read by type, and lists those that could carry outline
+// geometry (DxfFremdOhneOrt) with their layers.
 //
 // A copy in bereinigt is made when dxflib could not read the bytes as they are: without a UTF-8
 // byte-order mark, and with every line within DxfHoechstZeile (padded numbers trimmed, over-long

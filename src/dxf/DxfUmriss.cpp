@@ -3,6 +3,8 @@
 #include "DxfUmriss.h"
 
 #include "DxfPruefen.h"
+#include "DxfFremd.h"
+#include "DxfSchraffur.h"
 #include "Schlitze.h"
 #include "Umrissgeometrie.h"
 
@@ -352,8 +354,8 @@ void Nichteingelesenes(const DxfZeichnung &zeichnung, const DxfKettenErgebnis &k
     }
 }
 
-// Loops that cross or touch have no region of their own: the message naming the place.
-QString Ueberschneidungen(const std::vector<DxfSchleife> &schleifen)
+// The tolerance of the area tests between the loops: relative to their extent squared.
+double Flaechentoleranz(const std::vector<DxfSchleife> &schleifen)
 {
     double ausdehnung = 0;
     for (const DxfSchleife &s : schleifen) {
@@ -362,7 +364,13 @@ QString Ueberschneidungen(const std::vector<DxfSchleife> &schleifen)
                 {ausdehnung, std::abs(p.x - schleifen[0][0].x), std::abs(p.y - schleifen[0][0].y)});
         }
     }
-    const double eps = 1e-12 * ausdehnung * ausdehnung;
+    return 1e-12 * ausdehnung * ausdehnung;
+}
+
+// Loops that cross or touch have no region of their own: the message naming the place.
+QString Ueberschneidungen(const std::vector<DxfSchleife> &schleifen)
+{
+    const double eps = Flaechentoleranz(schleifen);
     for (std::size_t i = 0; i < schleifen.size(); ++i) {
         for (std::size_t j = i; j < schleifen.size(); ++j) {
             if (const auto treffen = SchleifenTreffen(schleifen[i], schleifen[j], i == j, eps)) {
@@ -377,6 +385,20 @@ QString Ueberschneidungen(const std::vector<DxfSchleife> &schleifen)
         }
     }
     return {};
+}
+
+// The note on hatch boundaries left out, or on the entities left out for them.
+void Schraffurhinweis(const DxfSchraffurwahl &schraffuren, QStringList &hinweise)
+{
+    if (schraffuren.weg == DxfSchraffurwahl::Weg::Schraffuren) {
+        hinweise << QStringLiteral("Nicht eingelesen: %1 Schraffurkante(n); die anderen "
+                                   "Elemente schließen den Umriss.")
+                        .arg(schraffuren.anzahl);
+    } else if (schraffuren.weg == DxfSchraffurwahl::Weg::Andere) {
+        hinweise << QStringLiteral("Nicht eingelesen: %1 Element(e) ohne geschlossenen "
+                                   "Umriss; er kommt aus den Rändern der Schraffuren.")
+                        .arg(schraffuren.anzahl);
+    }
 }
 
 // The factor from the drawing's unit to the project's; 1 when the drawing names none.
@@ -463,6 +485,16 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
         }
         return umriss;
     };
+    // Faces and solids are not read but must not touch the outline; hatch boundaries count only
+    // where the other entities close no loop.
+    const std::vector<DxfElement> fremde = DxfFremdeTrennen(elemente);
+    const DxfSchraffurwahl schraffuren = DxfSchraffurenWaehlen(elemente, optionen.gamma);
+    if (elemente.empty()) {
+        const QString hinweis = DxfFremdHinweis(fremde);
+        return fehler(QStringLiteral("Die Zeichnung enthält keine Linien, Bögen, Kreise oder "
+                                     "Polylinien im Modellbereich.")
+                      + (hinweis.isEmpty() ? QString() : QLatin1Char('\n') + hinweis));
+    }
     const double faktor = Umrechnungsfaktor(zeichnung.einheit, optionen.einheit);
     if (const QString f = GroessePruefen(elemente, faktor, optionen.einheit); !f.isEmpty()) {
         return fehler(f);
@@ -480,6 +512,10 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
         return fehler(f);
     }
     Nichteingelesenes(zeichnung, ketten, zeichnungseinheit, umriss.hinweise);
+    Schraffurhinweis(schraffuren, umriss.hinweise);
+    if (const QString hinweis = DxfFremdHinweis(fremde); !hinweis.isEmpty()) {
+        umriss.hinweise << hinweis;
+    }
     const int punktzahl = Punktzahl(ketten);
     if (punktzahl > DxfHoechstPunkte) {
         return fehler(QStringLiteral("Der Umriss hätte %1 Punkte; höchstens %2 sind möglich.")
@@ -489,6 +525,10 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
     }
     std::vector<DxfSchleife> schleifen = ketten.schleifen;
     if (const QString f = Ueberschneidungen(schleifen); !f.isEmpty()) {
+        return fehler(f);
+    }
+    if (const QString f = DxfFremdPruefen(fremde, schleifen, Flaechentoleranz(schleifen));
+        !f.isEmpty()) {
         return fehler(f);
     }
     Einheitshinweis(zeichnung.einheit, optionen.einheit, umriss.hinweise);
