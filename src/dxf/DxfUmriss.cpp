@@ -4,6 +4,7 @@
 
 #include "DxfPruefen.h"
 #include "DxfFremd.h"
+#include "DxfKurven.h"
 #include "DxfSchraffur.h"
 #include "Schlitze.h"
 #include "Umrissgeometrie.h"
@@ -220,7 +221,7 @@ QString Aufzaehlung(const QStringList &namen)
 // The entities of the chosen layer (or of all); a message when there are none, saying what the
 // drawing holds instead.
 QString Auswaehlen(const DxfZeichnung &zeichnung, const QString &ebene,
-                   std::vector<DxfElement> &elemente)
+                   std::vector<DxfElement> &elemente, std::vector<DxfElement> &fremde)
 {
     if (!ebene.isEmpty() && !zeichnung.ebenen.contains(ebene, Qt::CaseInsensitive)) {
         QString text = QStringLiteral("Die Zeichnung hat keine Linien, Bögen, Kreise oder "
@@ -234,6 +235,8 @@ QString Auswaehlen(const DxfZeichnung &zeichnung, const QString &ebene,
         return text + QLatin1Char('.');
     }
     elemente = Auswahl(zeichnung, ebene);
+    // Faces and solids are not read but must not touch the outline.
+    fremde = DxfFremdeTrennen(elemente);
     if (!elemente.empty()) {
         return {};
     }
@@ -246,10 +249,14 @@ QString Auswaehlen(const DxfZeichnung &zeichnung, const QString &ebene,
         text +=
             QStringLiteral("; im Papierbereich liegen %1 Element(e)").arg(zeichnung.papierbereich);
     }
-    return text + QLatin1Char('.');
+    text += QLatin1Char('.');
+    if (const QString hinweis = DxfFremdHinweis(fremde); !hinweis.isEmpty()) {
+        text += QLatin1Char('\n') + hinweis;
+    }
+    return text;
 }
 
-// The extent of the entities (arcs and circles by their whole circle) and its largest distance
+// The extent of the entities (arcs, circles and ellipses by their whole circle) and its largest distance
 // from the origin, in the drawing's unit.
 struct Ausdehnung {
     double weite = 0;
@@ -269,12 +276,29 @@ Ausdehnung AusdehnungDer(const std::vector<DxfElement> &elemente)
         ymax = std::max(ymax, y);
     };
     for (const DxfElement &e : elemente) {
+        // A box that holds the entity in its own coordinates: vertices and control points (a
+        // spline lies in their hull), fit points, whole circles and ellipses.
+        std::vector<DxfPunkt> box;
         for (const DxfScheitel &s : e.scheitel) {
-            dazu(s.x, s.y);
+            box.push_back({s.x, s.y});
         }
+        box.insert(box.end(), e.passpunkte.begin(), e.passpunkte.end());
+        double r = 0;
         if (e.art == DxfElement::Art::Bogen || e.art == DxfElement::Art::Kreis) {
-            dazu(e.mitte.x - e.radius, e.mitte.y - e.radius);
-            dazu(e.mitte.x + e.radius, e.mitte.y + e.radius);
+            r = e.radius;
+        } else if (e.art == DxfElement::Art::Ellipse) {
+            r = std::hypot(e.achse.x, e.achse.y);
+        }
+        if (r != 0) {
+            box.push_back({e.mitte.x - r, e.mitte.y - r});
+            box.push_back({e.mitte.x + r, e.mitte.y - r});
+            box.push_back({e.mitte.x - r, e.mitte.y + r});
+            box.push_back({e.mitte.x + r, e.mitte.y + r});
+        }
+        // A block's transform is affine: the box's image holds the entity's.
+        DxfAbbilden(box, e.abbildung);
+        for (const DxfPunkt &q : box) {
+            dazu(q.x, q.y);
         }
     }
     return {std::max(xmax - xmin, ymax - ymin),
@@ -472,7 +496,8 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
 {
     DxfUmriss umriss;
     std::vector<DxfElement> elemente;
-    if (const QString f = Auswaehlen(zeichnung, optionen.ebene, elemente); !f.isEmpty()) {
+    std::vector<DxfElement> fremde;
+    if (const QString f = Auswaehlen(zeichnung, optionen.ebene, elemente, fremde); !f.isEmpty()) {
         umriss.fehler = f; // it says what the drawing holds
         return umriss;
     }
@@ -485,16 +510,8 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
         }
         return umriss;
     };
-    // Faces and solids are not read but must not touch the outline; hatch boundaries count only
-    // where the other entities close no loop.
-    const std::vector<DxfElement> fremde = DxfFremdeTrennen(elemente);
+    // Hatch boundaries count only where the other entities close no loop.
     const DxfSchraffurwahl schraffuren = DxfSchraffurenWaehlen(elemente, optionen.gamma);
-    if (elemente.empty()) {
-        const QString hinweis = DxfFremdHinweis(fremde);
-        return fehler(QStringLiteral("Die Zeichnung enthält keine Linien, Bögen, Kreise oder "
-                                     "Polylinien im Modellbereich.")
-                      + (hinweis.isEmpty() ? QString() : QLatin1Char('\n') + hinweis));
-    }
     const double faktor = Umrechnungsfaktor(zeichnung.einheit, optionen.einheit);
     if (const QString f = GroessePruefen(elemente, faktor, optionen.einheit); !f.isEmpty()) {
         return fehler(f);

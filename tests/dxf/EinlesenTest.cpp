@@ -302,8 +302,8 @@ TEST(DxfEinlesen, Ablehnungen)
              .Gruppe(67, "1")
              .Datei(),
          "Die Zeichnung enthält keine Linien, Bögen, Kreise oder Polylinien im Modellbereich, nur "
-         "Texte (2 TEXT), 3D-Polylinien (1 POLYLINE), andere (1 XLINE); im Papierbereich liegen "
-         "1 Element(e).",
+         "Texte (2 TEXT), andere (1 XLINE); im Papierbereich liegen 1 Element(e).\nNicht "
+         "eingelesen: 1 POLYLINE (3D)",
          {}},
         {"Punkte ohne Ausdehnung",
          Zeichnung().Polylinie(Rechteck(0, 0, 1e-150, 1e-150)).Datei(),
@@ -315,11 +315,11 @@ TEST(DxfEinlesen, Ablehnungen)
          {}},
         {"zu weit vom Nullpunkt",
          Zeichnung().Polylinie(Rechteck(1e307, 1e307, 10, 10)).Datei(),
-         "Der Umriss liegt mit 1e+307 cm zu weit vom Nullpunkt entfernt",
+         "Der Umriss liegt mit 1E+307 cm zu weit vom Nullpunkt entfernt",
          {}},
         {"weit vom Nullpunkt, im Verhältnis zu klein",
          Zeichnung(4).Polylinie(Rechteck(1e11, 1e11, 2, 1)).Datei(),
-         "Der Umriss liegt mit 1e+10 cm zu weit vom Nullpunkt entfernt für seine Größe von 0,2 cm",
+         "Der Umriss liegt mit 1E+10 cm zu weit vom Nullpunkt entfernt für seine Größe von 0,2 cm",
          {}},
         {"negativer Radius",
          Zeichnung().Kreis(3, 4, -5).Datei(),

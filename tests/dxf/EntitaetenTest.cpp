@@ -515,8 +515,8 @@ TEST(DxfEntitaeten, NichtGeleseneFlaechen)
     region.Gruppe(0, "REGION").Gruppe(8, "Schnitt").Gruppe(1, "acis");
     const std::vector<std::pair<Zeichnung, QString>> abgelehnt{
         {innen, QStringLiteral("Ein 3DFACE auf der Ebene „0“ berührt bei (4; 4) den Umriss")},
-        {quer, QStringLiteral("Ein 3DFACE auf der Ebene „0“ berührt bei (10; 4) den Umriss")},
-        {darueber, QStringLiteral("Ein 3DFACE auf der Ebene „0“ berührt bei (0; 0) den Umriss")},
+        {quer, QStringLiteral("Ein 3DFACE auf der Ebene „0“ berührt bei (0; 4) den Umriss")},
+        {darueber, QStringLiteral("Ein 3DFACE auf der Ebene „0“ berührt bei (10; 10) den Umriss")},
         {polylinie3d, QStringLiteral("Ein POLYLINE (3D) auf der Ebene „0“ berührt bei (2; 5)")},
         {region, QStringLiteral("auf der Ebene „Schnitt“ ein REGION, dessen Lage")},
     };
