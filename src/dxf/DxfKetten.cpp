@@ -2,9 +2,12 @@
 #include "DxfKetten.h"
 
 #include "Anzeigezahl.h"
+#include "Umrissgeometrie.h"
+#include "DxfKurven.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace {
@@ -85,6 +88,12 @@ std::vector<DxfPunkt> Punkte(const DxfElement &e, double gamma)
     }
     case DxfElement::Art::Polylinie:
         return Polylinienpunkte(e, gamma);
+    case DxfElement::Art::Ellipse:
+        return DxfEllipsenpunkte(e, gamma);
+    case DxfElement::Art::Spline:
+        return DxfSplinepunkte(e, gamma);
+    case DxfElement::Art::Fremd:
+        break;
     }
     return {};
 }
@@ -110,15 +119,69 @@ void Bereinigen(std::vector<DxfPunkt> &punkte, double tol, bool schleife)
     punkte = std::move(rein);
 }
 
-double Flaeche(const DxfSchleife &s)
-{
-    double summe = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const DxfPunkt &a = s[i];
-        const DxfPunkt &b = s[(i + 1) % s.size()];
-        summe += a.x * b.y - b.x * a.y;
+// The directions from a point kept in which a straight run may go on: every point passed since
+// lies within tol of the line from it to the next, which leaves a cone of directions; a point
+// nearer than one passed would turn back and is no part of the run.
+class Kegel {
+  public:
+    Kegel(const DxfPunkt &anfang, double tol) : anfang_(anfang), tol_(tol) {}
+
+    // true when c can end the run; its own place then narrows the cone.
+    bool Nimmt(const DxfPunkt &c)
+    {
+        const double d = Abstand(anfang_, c);
+        const double winkel = std::atan2(c.y - anfang_.y, c.x - anfang_.x);
+        if (leer_) {
+            basis_ = winkel;
+            leer_ = false;
+        }
+        const double t = std::remainder(winkel - basis_, 2 * M_PI);
+        if (t < unten_ || t > oben_ || d < weiteste_) {
+            return false;
+        }
+        const double spiel = d > tol_ ? std::asin(tol_ / d) : M_PI;
+        unten_ = std::max(unten_, t - spiel);
+        oben_ = std::min(oben_, t + spiel);
+        weiteste_ = d;
+        return true;
     }
-    return summe / 2.0;
+
+  private:
+    DxfPunkt anfang_;
+    double tol_;
+    bool leer_ = true;
+    double basis_ = 0;
+    double unten_ = -HUGE_VAL;
+    double oben_ = HUGE_VAL;
+    double weiteste_ = 0;
+};
+
+// Leaves out the points of straight runs: a point goes when it and the others left out since the
+// last point kept lie within tol of the line from that point to the next.
+void GeradeZusammenfassen(std::vector<DxfPunkt> &s, double tol)
+{
+    if (s.size() < 4) {
+        return;
+    }
+    // The right-most point is a corner of every loop: the walk starts there.
+    std::rotate(s.begin(),
+                std::max_element(s.begin(), s.end(),
+                                 [](const auto &a, const auto &b) {
+                                     return a.x < b.x || (a.x == b.x && a.y < b.y);
+                                 }),
+                s.end());
+    const std::size_t n = s.size();
+    std::vector<DxfPunkt> rein{s[0]};
+    Kegel kegel(s[0], tol);
+    for (std::size_t i = 1; i <= n; ++i) {
+        const DxfPunkt &c = s[i % n];
+        if (!kegel.Nimmt(c)) {
+            rein.push_back(s[i - 1]);
+            kegel = Kegel(s[i - 1], tol);
+            kegel.Nimmt(c);
+        }
+    }
+    s = std::move(rein);
 }
 
 struct Ende {
@@ -135,6 +198,214 @@ std::size_t Wurzel(std::vector<std::size_t> &eltern, std::size_t i)
     }
     return i;
 }
+
+// The steps from entities to loops: their points and the joining tolerance, the loops of their
+// own, the knots where ends meet, and the walks along the chains.
+class Verkettung {
+  public:
+    Verkettung(const std::vector<DxfElement> &elemente, double gamma) : elemente_(elemente)
+    {
+        PunkteBilden(gamma);
+    }
+
+    DxfKettenErgebnis Ergebnis()
+    {
+        EndenSammeln();
+        if (KnotenBilden()) {
+            KettenGehen();
+        }
+        return std::move(ergebnis_);
+    }
+
+  private:
+    // The points of every entity, and the tolerance within which ends meet: 1e-6 of the extent.
+    void PunkteBilden(double gamma)
+    {
+        double xmin = HUGE_VAL;
+        double xmax = -HUGE_VAL;
+        double ymin = HUGE_VAL;
+        double ymax = -HUGE_VAL;
+        for (const DxfElement &e : elemente_) {
+            punkte_.push_back(Punkte(e, gamma));
+            DxfAbbilden(punkte_.back(), e.abbildung);
+            for (const DxfPunkt &p : punkte_.back()) {
+                Erweitern(xmin, xmax, p.x);
+                Erweitern(ymin, ymax, p.y);
+            }
+        }
+        const double ausdehnung = std::max(xmax - xmin, ymax - ymin);
+        tol_ = ausdehnung > 0 ? 1e-6 * ausdehnung : 0.0;
+    }
+
+    void SchleifeAufnehmen(std::vector<DxfPunkt> s)
+    {
+        Bereinigen(s, tol_, true);
+        GeradeZusammenfassen(s, tol_);
+        if (s.size() < 3 || std::abs(Schleifenflaeche(s)) <= tol_ * tol_) {
+            ++ergebnis_.flachen;
+            return;
+        }
+        ergebnis_.schleifen.push_back(std::move(s));
+    }
+
+    // Closed polylines and circles are loops of their own; the rest have two ends, unless they
+    // are shorter than the tolerance (as some programs write lines of no length).
+    void EndenSammeln()
+    {
+        for (std::size_t i = 0; i < elemente_.size(); ++i) {
+            const DxfElement &e = elemente_[i];
+            const std::vector<DxfPunkt> &p = punkte_[i];
+            if (p.empty()) {
+                continue;
+            }
+            if (e.art == DxfElement::Art::Kreis
+                || (e.art == DxfElement::Art::Polylinie && e.geschlossen)) {
+                SchleifeAufnehmen(p);
+                continue;
+            }
+            if (std::all_of(p.begin(), p.end(),
+                            [&](const DxfPunkt &q) { return Abstand(q, p.front()) <= tol_; })) {
+                ++ergebnis_.ohneLaenge;
+                continue;
+            }
+            enden_.push_back({i, true, p.front()});
+            enden_.push_back({i, false, p.back()});
+        }
+    }
+
+    // Ends within the tolerance of each other form one knot (found in a grid of cells as wide
+    // as the tolerance); false, with the message, when more than two ends meet.
+    bool KnotenBilden()
+    {
+        const double zelle = tol_ > 0 ? tol_ : 1.0;
+        auto feld = [&](double wert) {
+            return static_cast<long long>(std::clamp(std::floor(wert / zelle), -1e15, 1e15));
+        };
+        std::map<std::pair<long long, long long>, std::vector<std::size_t>> raster;
+        eltern_.resize(enden_.size());
+        std::iota(eltern_.begin(), eltern_.end(), 0);
+        for (std::size_t a = 0; a < enden_.size(); ++a) {
+            const DxfPunkt &ort = enden_[a].ort;
+            const long long fx = feld(ort.x);
+            const long long fy = feld(ort.y);
+            for (long long x = fx - 1; x <= fx + 1; ++x) {
+                for (long long y = fy - 1; y <= fy + 1; ++y) {
+                    const auto zelleDort = raster.find({x, y});
+                    if (zelleDort == raster.end()) {
+                        continue;
+                    }
+                    for (const std::size_t b : zelleDort->second) {
+                        if (Abstand(ort, enden_[b].ort) <= tol_) {
+                            eltern_[Wurzel(eltern_, a)] = Wurzel(eltern_, b);
+                        }
+                    }
+                }
+            }
+            raster[{fx, fy}].push_back(a);
+        }
+        knoten_.resize(enden_.size());
+        for (std::size_t i = 0; i < enden_.size(); ++i) {
+            knoten_[Wurzel(eltern_, i)].push_back(i);
+        }
+        for (const std::vector<std::size_t> &k : knoten_) {
+            if (k.size() > 2) {
+                ergebnis_.fehler = QStringLiteral("Bei %1 treffen sich %2 Linienenden; die Kette "
+                                                  "ist dort nicht eindeutig.")
+                                       .arg(DxfOrt(enden_[k.front()].ort))
+                                       .arg(k.size());
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The other end at the same knot, or none.
+    std::ptrdiff_t Partner(std::size_t ende)
+    {
+        for (std::size_t i : knoten_[Wurzel(eltern_, ende)]) {
+            if (i != ende) {
+                return static_cast<std::ptrdiff_t>(i);
+            }
+        }
+        return -1;
+    }
+
+    // Walks from the end start into its element and on through the knots; true when it came
+    // back to where it started.
+    bool Gehen(std::size_t start, std::vector<DxfPunkt> &kette, DxfOffeneKette &art)
+    {
+        std::size_t ende = start;
+        while (true) {
+            const std::size_t el = enden_[ende].element;
+            besucht_[el] = true;
+            switch (elemente_[el].art) {
+            case DxfElement::Art::Linie:
+                ++art.linien;
+                break;
+            case DxfElement::Art::Bogen:
+                ++art.boegen;
+                break;
+            case DxfElement::Art::Ellipse:
+                ++art.ellipsen;
+                break;
+            case DxfElement::Art::Spline:
+                ++art.splines;
+                break;
+            default:
+                ++art.polylinien;
+            }
+            std::vector<DxfPunkt> teil = punkte_[el];
+            if (!enden_[ende].amAnfang) {
+                std::reverse(teil.begin(), teil.end());
+            }
+            kette.insert(kette.end(), teil.begin() + (kette.empty() ? 0 : 1), teil.end());
+            const std::size_t anderes = enden_[ende].amAnfang ? ende + 1 : ende - 1;
+            const std::ptrdiff_t weiter = Partner(anderes);
+            if (weiter < 0) {
+                return false;
+            }
+            if (static_cast<std::size_t>(weiter) == start) {
+                return true;
+            }
+            ende = static_cast<std::size_t>(weiter);
+        }
+    }
+
+    // Open chains first, from an end that meets no other; then the closed ones.
+    void KettenGehen()
+    {
+        besucht_.assign(elemente_.size(), false);
+        for (std::size_t i = 0; i < enden_.size(); ++i) {
+            if (besucht_[enden_[i].element] || Partner(i) >= 0) {
+                continue;
+            }
+            std::vector<DxfPunkt> kette;
+            DxfOffeneKette offen;
+            Gehen(i, kette, offen);
+            offen.ende = kette.back();
+            offen.luecke = Abstand(kette.front(), kette.back());
+            ergebnis_.offen.push_back(offen);
+        }
+        for (std::size_t i = 0; i < enden_.size(); ++i) {
+            if (besucht_[enden_[i].element]) {
+                continue;
+            }
+            std::vector<DxfPunkt> kette;
+            DxfOffeneKette art;
+            Gehen(i, kette, art);
+            SchleifeAufnehmen(std::move(kette));
+        }
+    }
+
+    const std::vector<DxfElement> &elemente_;
+    std::vector<std::vector<DxfPunkt>> punkte_;
+    double tol_ = 0;
+    std::vector<Ende> enden_;
+    std::vector<std::size_t> eltern_;
+    std::vector<std::vector<std::size_t>> knoten_;
+    std::vector<bool> besucht_;
+    DxfKettenErgebnis ergebnis_;
+};
 
 } // namespace
 
@@ -162,6 +433,12 @@ double DxfPunktschaetzung(const std::vector<DxfElement> &elemente, double gamma)
                 summe += s.bulge == 0 ? 1 : DxfBogenschritte(360, gamma);
             }
             break;
+        case DxfElement::Art::Ellipse:
+        case DxfElement::Art::Spline:
+            summe += DxfKurvenschaetzung(e, gamma);
+            break;
+        case DxfElement::Art::Fremd:
+            break;
         }
     }
     return summe;
@@ -169,145 +446,8 @@ double DxfPunktschaetzung(const std::vector<DxfElement> &elemente, double gamma)
 
 DxfKettenErgebnis DxfKetten(const std::vector<DxfElement> &elemente, double gamma)
 {
-    DxfKettenErgebnis ergebnis;
-    std::vector<std::vector<DxfPunkt>> punkte;
-    double xmin = HUGE_VAL;
-    double xmax = -HUGE_VAL;
-    double ymin = HUGE_VAL;
-    double ymax = -HUGE_VAL;
-    for (const DxfElement &e : elemente) {
-        punkte.push_back(Punkte(e, gamma));
-        for (const DxfPunkt &p : punkte.back()) {
-            Erweitern(xmin, xmax, p.x);
-            Erweitern(ymin, ymax, p.y);
-        }
-    }
-    const double ausdehnung = std::max(xmax - xmin, ymax - ymin);
-    const double tol = ausdehnung > 0 ? 1e-6 * ausdehnung : 0.0;
-
-    auto schleifeAufnehmen = [&](std::vector<DxfPunkt> s) {
-        Bereinigen(s, tol, true);
-        if (s.size() < 3 || std::abs(Flaeche(s)) <= tol * tol) {
-            ++ergebnis.flachen;
-            return;
-        }
-        ergebnis.schleifen.push_back(std::move(s));
-    };
-
-    // Closed polylines and circles are loops of their own; the rest have two ends.
-    std::vector<Ende> enden;
-    for (std::size_t i = 0; i < elemente.size(); ++i) {
-        const DxfElement &e = elemente[i];
-        if (punkte[i].empty()) {
-            continue;
-        }
-        if (e.art == DxfElement::Art::Kreis
-            || (e.art == DxfElement::Art::Polylinie && e.geschlossen)) {
-            schleifeAufnehmen(punkte[i]);
-            continue;
-        }
-        enden.push_back({i, true, punkte[i].front()});
-        enden.push_back({i, false, punkte[i].back()});
-    }
-
-    // Ends within tol of each other form one knot (sweep along x).
-    std::vector<std::size_t> reihenfolge(enden.size());
-    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-    std::sort(reihenfolge.begin(), reihenfolge.end(),
-              [&](std::size_t a, std::size_t b) { return enden[a].ort.x < enden[b].ort.x; });
-    std::vector<std::size_t> eltern(enden.size());
-    std::iota(eltern.begin(), eltern.end(), 0);
-    for (std::size_t a = 0; a < reihenfolge.size(); ++a) {
-        for (std::size_t b = a + 1; b < reihenfolge.size(); ++b) {
-            const Ende &ea = enden[reihenfolge[a]];
-            const Ende &eb = enden[reihenfolge[b]];
-            if (eb.ort.x - ea.ort.x > tol) {
-                break;
-            }
-            if (Abstand(ea.ort, eb.ort) <= tol) {
-                eltern[Wurzel(eltern, reihenfolge[a])] = Wurzel(eltern, reihenfolge[b]);
-            }
-        }
-    }
-    std::vector<std::vector<std::size_t>> knoten(enden.size());
-    for (std::size_t i = 0; i < enden.size(); ++i) {
-        knoten[Wurzel(eltern, i)].push_back(i);
-    }
-    for (const std::vector<std::size_t> &k : knoten) {
-        if (k.size() > 2) {
-            ergebnis.fehler = QStringLiteral("Bei %1 treffen sich %2 Linienenden; die Kette ist "
-                                             "dort nicht eindeutig.")
-                                  .arg(DxfOrt(enden[k.front()].ort))
-                                  .arg(k.size());
-            return ergebnis;
-        }
-    }
-    // The other end at the same knot, or none.
-    auto partner = [&](std::size_t ende) -> std::ptrdiff_t {
-        for (std::size_t i : knoten[Wurzel(eltern, ende)]) {
-            if (i != ende) {
-                return static_cast<std::ptrdiff_t>(i);
-            }
-        }
-        return -1;
-    };
-
-    std::vector<bool> besucht(elemente.size(), false);
-    // Walks from the end start into its element and on through the knots; true when it came
-    // back to where it started.
-    auto gehen = [&](std::size_t start, std::vector<DxfPunkt> &kette, DxfOffeneKette &art) {
-        std::size_t ende = start;
-        while (true) {
-            const std::size_t el = enden[ende].element;
-            besucht[el] = true;
-            switch (elemente[el].art) {
-            case DxfElement::Art::Linie:
-                ++art.linien;
-                break;
-            case DxfElement::Art::Bogen:
-                ++art.boegen;
-                break;
-            default:
-                ++art.polylinien;
-            }
-            std::vector<DxfPunkt> teil = punkte[el];
-            if (!enden[ende].amAnfang) {
-                std::reverse(teil.begin(), teil.end());
-            }
-            kette.insert(kette.end(), teil.begin() + (kette.empty() ? 0 : 1), teil.end());
-            const std::size_t anderes = enden[ende].amAnfang ? ende + 1 : ende - 1;
-            const std::ptrdiff_t weiter = partner(anderes);
-            if (weiter < 0) {
-                return false;
-            }
-            if (static_cast<std::size_t>(weiter) == start) {
-                return true;
-            }
-            ende = static_cast<std::size_t>(weiter);
-        }
-    };
-    // Open chains first, from an end that meets no other.
-    for (std::size_t i = 0; i < enden.size(); ++i) {
-        if (besucht[enden[i].element] || partner(i) >= 0) {
-            continue;
-        }
-        std::vector<DxfPunkt> kette;
-        DxfOffeneKette offen;
-        gehen(i, kette, offen);
-        offen.ende = kette.back();
-        offen.luecke = Abstand(kette.front(), kette.back());
-        ergebnis.offen.push_back(offen);
-    }
-    for (std::size_t i = 0; i < enden.size(); ++i) {
-        if (besucht[enden[i].element]) {
-            continue;
-        }
-        std::vector<DxfPunkt> kette;
-        DxfOffeneKette art;
-        gehen(i, kette, art);
-        schleifeAufnehmen(std::move(kette));
-    }
-    return ergebnis;
+    Verkettung verkettung(elemente, gamma);
+    return verkettung.Ergebnis();
 }
 
 QString DxfKettenName(const DxfOffeneKette &kette)
@@ -322,6 +462,8 @@ QString DxfKettenName(const DxfOffeneKette &kette)
     teil(kette.linien, "Linie", "Linien");
     teil(kette.boegen, "Bogen", "Bögen");
     teil(kette.polylinien, "Polylinie", "Polylinien");
+    teil(kette.ellipsen, "Ellipse", "Ellipsen");
+    teil(kette.splines, "Spline", "Splines");
     QString text = QStringLiteral("Die Kette aus ");
     for (qsizetype i = 0; i < teile.size(); ++i) {
         if (i > 0) {

@@ -14,6 +14,8 @@ struct DxfOffeneKette {
     int linien = 0;
     int boegen = 0;
     int polylinien = 0;
+    int ellipsen = 0; // also elliptic arcs
+    int splines = 0;
     DxfPunkt ende;     // the last point of the chain
     double luecke = 0; // distance from its last point back to its first
 };
@@ -21,8 +23,9 @@ struct DxfOffeneKette {
 struct DxfKettenErgebnis {
     std::vector<DxfSchleife> schleifen;
     std::vector<DxfOffeneKette> offen;
-    int flachen = 0; // closed chains without area, left out
-    QString fehler;  // German message: more than two ends meet (with the place)
+    int flachen = 0;    // closed chains without area, left out
+    int ohneLaenge = 0; // open entities shorter than the joining tolerance, left out
+    QString fehler;     // German message: more than two ends meet (with the place)
 };
 
 // The points of an arc of sweep degrees: the fewest equal steps not larger than gamma, at least
@@ -34,8 +37,9 @@ int DxfBogenschritte(double sweep, double gamma);
 double DxfPunktschaetzung(const std::vector<DxfElement> &elemente, double gamma);
 
 // Chains the entities (in one coordinate system) into loops. Ends meet when they lie within 1e-6
-// of the drawing's extent; an arc keeps its end points exactly and gets points at steps of at most
-// gamma degrees.
+// of the drawing's extent (the joining tolerance); an entity shorter than that is left out, an arc
+// keeps its end points exactly and gets points at steps of at most gamma degrees. Points of a loop
+// that lie on a straight run within the tolerance are left out.
 DxfKettenErgebnis DxfKetten(const std::vector<DxfElement> &elemente, double gamma);
 
 // "Die Kette aus 5 Linien", "Die Kette aus 2 Linien und 1 Bogen", ...

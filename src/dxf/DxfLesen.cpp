@@ -3,14 +3,16 @@
 #include "DxfLesen.h"
 
 #include "Dateiart.h"
+#include "DxfElementsammler.h"
+#include "DxfKetten.h"
 #include "DxfPruefen.h"
 #include "DxfSchreiben.h"
+#include "DxfText.h"
 #include "DxfZahlformat.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
-#include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 #include <memory>
 #include <sstream>
@@ -18,19 +20,15 @@
 
 namespace {
 
-class Sammler final : public DL_CreationAdapter {
+class Sammler final : public DxfElementsammler {
   public:
     // More outline entities than any section drawing holds; beyond it the reading stops.
     static constexpr std::size_t HoechstElemente = 500000;
     DxfZeichnung zeichnung;
     bool zuViele = false;
 
-    void addBlock(const DL_BlockData & /*data*/) override
-    {
-        Abschliessen();
-        inBlock_ = true;
-    }
-    void endBlock() override { inBlock_ = false; }
+    explicit Sammler(DxfKodierung kodierung) { kodierung_ = std::move(kodierung); }
+
     void setVariableInt(const std::string &name, int wert, int /*code*/) override
     {
         if (name == "$INSUNITS") {
@@ -91,18 +89,23 @@ class Sammler final : public DL_CreationAdapter {
         if (EigenesElement() || !Modellbereich()) {
             return;
         }
-        // 3D polylines and meshes (flags 8, 16, 64) lie in no plane of the section.
-        if ((d.flags & (8 | 16 | 64)) != 0) {
-            ++zeichnung.ignoriert;
-            return;
+        // 3D polylines and meshes (flags 8, 16, 64) lie in no plane of the section: their
+        // vertices only say where they are.
+        const bool raum = (d.flags & (8 | 16 | 64)) != 0;
+        offen_ = std::make_unique<DxfElement>(
+            Neu(raum ? DxfElement::Art::Fremd : DxfElement::Art::Polylinie));
+        if (raum) {
+            offen_->typ = (d.flags & 8) != 0 ? QStringLiteral("POLYLINE (3D)")
+                                             : QStringLiteral("POLYLINE (Netz)");
         }
-        offen_ = std::make_unique<DxfElement>(Neu(DxfElement::Art::Polylinie));
         offen_->geschlossen = (d.flags & 1) != 0;
         gespiegeltePolylinie_ = Gespiegelt();
     }
     void addVertex(const DL_VertexData &d) override
     {
-        if (offen_) {
+        if (offen_ && offen_->art == DxfElement::Art::Fremd) {
+            offen_->scheitel.push_back({d.x, d.y, 0});
+        } else if (offen_ && offen_->art == DxfElement::Art::Polylinie) {
             const double x = gespiegeltePolylinie_ ? -d.x : d.x;
             const double bulge = gespiegeltePolylinie_ ? -d.bulge : d.bulge;
             offen_->scheitel.push_back({x, d.y, bulge});
@@ -110,64 +113,65 @@ class Sammler final : public DL_CreationAdapter {
     }
     void endSequence() override { Abschliessen(); }
 
-    // Hands on the polyline being collected. (dxflib calls endSection also in the middle of a
-    // section, so only the next entity, SEQEND and the end of the reading close a polyline.)
-    void Abschliessen()
-    {
-        if (offen_) {
-            Aufnehmen(std::move(*offen_));
-            offen_.reset();
-        }
-    }
-
   private:
     // Whether the entity being reported carries the export's mark; the mark is used up.
     bool EigenesElement() { return std::exchange(eigenesElement_, false); }
-    bool Modellbereich()
+    bool Modellbereich() override
     {
         if (inBlock_) {
-            return false;
+            return true;
         }
-        if (getAttributes().isInPaperSpace()) {
-            ++zeichnung.ignoriert;
-            return false;
-        }
-        return true;
+        // The check before reading counts the entities of the paper space.
+        return !getAttributes().isInPaperSpace();
     }
-    bool Gespiegelt() { return getExtrusion()->getDirection()[2] < 0; }
-    DxfElement Neu(DxfElement::Art art)
+    void Aufnehmen(DxfElement e) override
     {
-        DxfElement e;
-        e.art = art;
-        e.ebene = QString::fromUtf8(getAttributes().getLayer());
-        return e;
-    }
-    void Aufnehmen(DxfElement e)
-    {
-        if (zeichnung.elemente.size() >= HoechstElemente) {
+        auto &ziel = inBlock_ ? bloecke[block_].elemente : zeichnung.elemente;
+        if (++aufgenommen_ > HoechstElemente) {
             zuViele = true;
             return;
         }
-        if (!zeichnung.ebenen.contains(e.ebene)) {
-            zeichnung.ebenen << e.ebene;
-        }
-        zeichnung.elemente.push_back(std::move(e));
+        ziel.push_back(std::move(e));
     }
-
-    bool inBlock_ = false;
+    std::size_t aufgenommen_ = 0;
     bool eigenesElement_ = false;
-    std::unique_ptr<DxfElement> offen_;
     bool gespiegeltePolylinie_ = false;
 };
 
 bool Endlich(const DxfElement &e)
 {
     bool ok = std::isfinite(e.mitte.x) && std::isfinite(e.mitte.y) && std::isfinite(e.radius)
-              && std::isfinite(e.winkel1) && std::isfinite(e.winkel2);
+              && std::isfinite(e.winkel1) && std::isfinite(e.winkel2) && std::isfinite(e.achse.x)
+              && std::isfinite(e.achse.y) && std::isfinite(e.verhaeltnis);
+    for (const double a : e.abbildung) {
+        ok = ok && std::isfinite(a);
+    }
     for (const DxfScheitel &s : e.scheitel) {
         ok = ok && std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.bulge);
     }
     return ok;
+}
+
+// A message for an entity no outline can be made of: a coordinate beyond the range of numbers, a
+// negative radius.
+QString Unbrauchbar(const DxfZeichnung &zeichnung, const QString &name)
+{
+    for (const DxfElement &e : zeichnung.elemente) {
+        if (!Endlich(e)) {
+            return QStringLiteral("Die Zeichnung „%1“ enthält eine Koordinate außerhalb des "
+                                  "Zahlenbereichs.")
+                .arg(name);
+        }
+        if ((e.art == DxfElement::Art::Kreis || e.art == DxfElement::Art::Bogen) && e.radius < 0) {
+            return QStringLiteral("Die Zeichnung „%1“ enthält %2 mit dem negativen Radius %3 um "
+                                  "%4.")
+                .arg(name,
+                     e.art == DxfElement::Art::Kreis ? QStringLiteral("einen Kreis")
+                                                     : QStringLiteral("einen Bogen"),
+                     DxfZahl(e.radius), DxfOrt(e.mitte));
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -179,9 +183,12 @@ DxfZeichnung DxfLesen(QByteArrayView daten, const QString &name, QString &fehler
         fehler = pruefung.fehler;
         return {};
     }
+    if (!pruefung.bereinigt.isEmpty()) {
+        daten = pruefung.bereinigt;
+    }
     const QString unlesbar =
         QStringLiteral("Die Zeichnung „%1“ konnte nicht gelesen werden.").arg(name);
-    Sammler sammler;
+    Sammler sammler({pruefung.version, pruefung.codepage});
     try {
         const PunktAlsDezimaltrenner c;
         std::istringstream strom(std::string(daten.data(), static_cast<std::size_t>(daten.size())));
@@ -195,6 +202,13 @@ DxfZeichnung DxfLesen(QByteArrayView daten, const QString &name, QString &fehler
         fehler = unlesbar;
         return {};
     }
+    if (const QString grund =
+            sammler.Vervollstaendigen(sammler.zeichnung, pruefung.fremd, Sammler::HoechstElemente);
+        !grund.isEmpty()) {
+        fehler =
+            QStringLiteral("Die Zeichnung „%1“ kann nicht eingelesen werden: %2.").arg(name, grund);
+        return {};
+    }
     if (sammler.zuViele) {
         fehler = QStringLiteral("Die Zeichnung „%1“ hat mehr als %2 Linien, Bögen, Kreise und "
                                 "Polylinien.")
@@ -202,17 +216,16 @@ DxfZeichnung DxfLesen(QByteArrayView daten, const QString &name, QString &fehler
                      .arg(Sammler::HoechstElemente);
         return {};
     }
-    for (const DxfElement &e : sammler.zeichnung.elemente) {
-        if (!Endlich(e)) {
-            fehler = QStringLiteral("Die Zeichnung „%1“ enthält eine Koordinate außerhalb des "
-                                    "Zahlenbereichs.")
-                         .arg(name);
-            return {};
-        }
+    fehler = Unbrauchbar(sammler.zeichnung, name);
+    if (!fehler.isEmpty()) {
+        return {};
     }
     DxfZeichnung zeichnung = std::move(sammler.zeichnung);
-    zeichnung.ignoriert += pruefung.ignoriert;
-    fehler.clear();
+    for (auto it = pruefung.uebergangen.begin(); it != pruefung.uebergangen.end(); ++it) {
+        zeichnung.uebergangen[it.key()] += it.value();
+    }
+    zeichnung.papierbereich = pruefung.papierbereich;
+    zeichnung.gekuerzt = pruefung.gekuerzt;
     return zeichnung;
 }
 

@@ -2,6 +2,10 @@
 // slits, the point limit.
 #include "DxfUmriss.h"
 
+#include "DxfPruefen.h"
+#include "DxfFremd.h"
+#include "DxfKurven.h"
+#include "DxfSchraffur.h"
 #include "Schlitze.h"
 #include "Umrissgeometrie.h"
 
@@ -10,22 +14,55 @@
 
 namespace {
 
+// The length units of $INSUNITS: millimetres per unit, the name after "in" and the symbol.
+struct Laengeneinheit {
+    int code;
+    double mm;
+    const char *name;
+    const char *zeichen;
+};
+constexpr Laengeneinheit Laengeneinheiten[] = {
+    {1, 25.4, "Zoll", "in"},
+    {2, 304.8, "Fuß", "ft"},
+    {3, 1609344.0, "Meilen", "mi"},
+    {4, 1.0, "mm", "mm"},
+    {5, 10.0, "cm", "cm"},
+    {6, 1000.0, "m", "m"},
+    {7, 1e6, "km", "km"},
+    {8, 25.4e-6, "Mikrozoll", "µin"},
+    {9, 0.0254, "Mil", "mil"},
+    {10, 914.4, "Yard", "yd"},
+    {11, 1e-7, "Ångström", "Å"},
+    {12, 1e-6, "nm", "nm"},
+    {13, 1e-3, "µm", "µm"},
+    {14, 100.0, "dm", "dm"},
+    {15, 1e4, "dam", "dam"},
+    {16, 1e5, "hm", "hm"},
+    {17, 1e12, "Gm", "Gm"},
+    {18, 1.495978707e14, "Astronomischen Einheiten", "AE"},
+    {19, 9.4607304725808e18, "Lichtjahren", "Lj"},
+    {20, 3.0856775814913673e19, "Parsec", "pc"},
+    {21, 1.2e6 / 3937.0, "US-Vermessungsfuß", "US-ft"},
+    {22, 1e6 / 39370.0, "US-Vermessungszoll", "US-in"},
+    {23, 3.6e6 / 3937.0, "US-Vermessungsyard", "US-yd"},
+    {24, 6.336e9 / 3937.0, "US-Vermessungsmeilen", "US-mi"},
+};
+
+const Laengeneinheit *Einheit(int insunits)
+{
+    for (const Laengeneinheit &e : Laengeneinheiten) {
+        if (e.code == insunits) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+// The unit of the drawing's numbers in messages: its symbol, or the project's unit.
 QString Einheitenname(int insunits, const QString &projekt)
 {
-    switch (insunits) {
-    case 1:
-        return QStringLiteral("Zoll");
-    case 2:
-        return QStringLiteral("Fuß");
-    case 4:
-        return QStringLiteral("mm");
-    case 5:
-        return QStringLiteral("cm");
-    case 6:
-        return QStringLiteral("m");
-    default:
-        return projekt;
-    }
+    const Laengeneinheit *e = Einheit(insunits);
+    return e != nullptr ? QString::fromUtf8(e->zeichen) : projekt;
 }
 
 double Millimeter(const QString &einheit)
@@ -101,87 +138,249 @@ QString Offen(const DxfOffeneKette &k, const QString &einheit)
            + QLatin1Char('.');
 }
 
-} // namespace
+// The kinds of entities the import passes over, by the DXF type (or the key DxfLesen gives 3D
+// polylines and meshes), with the name of their group in messages.
+struct Elementgruppe {
+    const char *typ;
+    const char *gruppe;
+};
+constexpr Elementgruppe Elementgruppen[] = {
+    {"INSERT", "Blöcke"},
+    {"TEXT", "Texte"},
+    {"MTEXT", "Texte"},
+    {"ATTDEF", "Texte"},
+    {"DIMENSION", "Bemaßungen"},
+    {"LEADER", "Bemaßungen"},
+    {"MULTILEADER", "Bemaßungen"},
+    {"TOLERANCE", "Bemaßungen"},
+    {"HATCH", "Schraffuren"},
+    {"SOLID", "Flächen"},
+    {"3DFACE", "Flächen"},
+    {"TRACE", "Flächen"},
+    {"REGION", "Flächen"},
+    {"SPLINE", "Kurven"},
+    {"ELLIPSE", "Kurven"},
+    {"POLYLINE (3D)", "3D-Polylinien"},
+    {"POLYLINE (Netz)", "Netze"},
+    {"POINT", "Punkte"},
+};
 
-std::optional<double> DxfEinheitInMillimeter(int insunits)
+QString Gruppenname(const QString &typ)
 {
-    switch (insunits) {
-    case 1:
-        return 25.4;
-    case 2:
-        return 304.8;
-    case 4:
-        return 1.0;
-    case 5:
-        return 10.0;
-    case 6:
-        return 1000.0;
-    default:
-        return std::nullopt;
+    for (const Elementgruppe &g : Elementgruppen) {
+        if (typ == QLatin1String(g.typ)) {
+            return QString::fromUtf8(g.gruppe);
+        }
+    }
+    return QStringLiteral("andere");
+}
+
+// "Blöcke (3 INSERT), Texte (2 TEXT, 1 MTEXT)": the entities passed over, in groups in the order
+// of the table; the 3D polylines' keys shown by their DXF type.
+QString Uebergangen(const QMap<QString, int> &uebergangen)
+{
+    QStringList gruppen;
+    QMap<QString, QStringList> inGruppe;
+    for (auto it = uebergangen.begin(); it != uebergangen.end(); ++it) {
+        const QString gruppe = Gruppenname(it.key());
+        if (!gruppen.contains(gruppe)) {
+            gruppen << gruppe;
+        }
+        inGruppe[gruppe] << QString::number(it.value()) + QLatin1Char(' ')
+                                + it.key().section(QLatin1Char(' '), 0, 0);
+    }
+    QStringList reihe;
+    for (const Elementgruppe &g : Elementgruppen) {
+        const QString gruppe = QString::fromUtf8(g.gruppe);
+        if (gruppen.removeOne(gruppe)) {
+            reihe << gruppe;
+        }
+    }
+    reihe << gruppen; // "andere"
+    QStringList teile;
+    for (const QString &gruppe : reihe) {
+        teile << gruppe + QStringLiteral(" (") + inGruppe[gruppe].join(QStringLiteral(", "))
+                     + QLatin1Char(')');
+    }
+    return teile.join(QStringLiteral(", "));
+}
+
+// "„Stahl“, „Beton“ und „Achsen“".
+QString Aufzaehlung(const QStringList &namen)
+{
+    QString text;
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == namen.size() ? QStringLiteral(" und ") : QStringLiteral(", ");
+        }
+        text += QStringLiteral("„") + namen[i] + QStringLiteral("“");
+    }
+    return text;
+}
+
+// The entities of the chosen layer (or of all); a message when there are none, saying what the
+// drawing holds instead.
+QString Auswaehlen(const DxfZeichnung &zeichnung, const QString &ebene,
+                   std::vector<DxfElement> &elemente, std::vector<DxfElement> &fremde)
+{
+    if (!ebene.isEmpty() && !zeichnung.ebenen.contains(ebene, Qt::CaseInsensitive)) {
+        QString text = QStringLiteral("Die Zeichnung hat keine Linien, Bögen, Kreise oder "
+                                      "Polylinien auf der Ebene „%1“")
+                           .arg(ebene);
+        if (!zeichnung.ebenen.isEmpty()) {
+            text += zeichnung.ebenen.size() == 1 ? QStringLiteral("; sie liegen auf der Ebene ")
+                                                 : QStringLiteral("; sie liegen auf den Ebenen ");
+            text += Aufzaehlung(zeichnung.ebenen);
+        }
+        return text + QLatin1Char('.');
+    }
+    elemente = Auswahl(zeichnung, ebene);
+    // Faces and solids are not read but must not touch the outline.
+    fremde = DxfFremdeTrennen(elemente);
+    if (!elemente.empty()) {
+        return {};
+    }
+    QString text = QStringLiteral("Die Zeichnung enthält keine Linien, Bögen, Kreise oder "
+                                  "Polylinien im Modellbereich");
+    if (!zeichnung.uebergangen.isEmpty()) {
+        text += QStringLiteral(", nur ") + Uebergangen(zeichnung.uebergangen);
+    }
+    if (zeichnung.papierbereich > 0) {
+        text +=
+            QStringLiteral("; im Papierbereich liegen %1 Element(e)").arg(zeichnung.papierbereich);
+    }
+    text += QLatin1Char('.');
+    if (const QString hinweis = DxfFremdHinweis(fremde); !hinweis.isEmpty()) {
+        text += QLatin1Char('\n') + hinweis;
+    }
+    return text;
+}
+
+// The extent of the entities (arcs, circles and ellipses by their whole circle) and its largest distance
+// from the origin, in the drawing's unit.
+struct Ausdehnung {
+    double weite = 0;
+    double fern = 0;
+};
+
+Ausdehnung AusdehnungDer(const std::vector<DxfElement> &elemente)
+{
+    double xmin = HUGE_VAL;
+    double ymin = HUGE_VAL;
+    double xmax = -HUGE_VAL;
+    double ymax = -HUGE_VAL;
+    auto dazu = [&](double x, double y) {
+        xmin = std::min(xmin, x);
+        ymin = std::min(ymin, y);
+        xmax = std::max(xmax, x);
+        ymax = std::max(ymax, y);
+    };
+    for (const DxfElement &e : elemente) {
+        // A box that holds the entity in its own coordinates: vertices and control points (a
+        // spline lies in their hull), fit points, whole circles and ellipses.
+        std::vector<DxfPunkt> box;
+        for (const DxfScheitel &s : e.scheitel) {
+            box.push_back({s.x, s.y});
+        }
+        box.insert(box.end(), e.passpunkte.begin(), e.passpunkte.end());
+        double r = 0;
+        if (e.art == DxfElement::Art::Bogen || e.art == DxfElement::Art::Kreis) {
+            r = e.radius;
+        } else if (e.art == DxfElement::Art::Ellipse) {
+            r = std::hypot(e.achse.x, e.achse.y);
+        }
+        if (r != 0) {
+            box.push_back({e.mitte.x - r, e.mitte.y - r});
+            box.push_back({e.mitte.x + r, e.mitte.y - r});
+            box.push_back({e.mitte.x - r, e.mitte.y + r});
+            box.push_back({e.mitte.x + r, e.mitte.y + r});
+        }
+        // A block's transform is affine: the box's image holds the entity's.
+        DxfAbbilden(box, e.abbildung);
+        for (const DxfPunkt &q : box) {
+            dazu(q.x, q.y);
+        }
+    }
+    return {std::max(xmax - xmin, ymax - ymin),
+            std::max({std::abs(xmin), std::abs(ymin), std::abs(xmax), std::abs(ymax)})};
+}
+
+// Refuses entities whose numbers cannot give a section: larger than 1e6 of the project's unit,
+// so far from the origin for their size that double precision cannot tell their ends apart
+// within the joining tolerance, or smaller than 1e-4 of the project's unit.
+QString GroessePruefen(const std::vector<DxfElement> &elemente, double faktor,
+                       const QString &einheit)
+{
+    const Ausdehnung a = AusdehnungDer(elemente);
+    const double weite = a.weite * faktor;
+    if (!(weite <= 1e6)) {
+        return QStringLiteral("Der Umriss ist mit %1 %2 zu groß für einen Querschnitt.")
+            .arg(DxfZahl(weite), einheit);
+    }
+    if (a.fern > 1e8 * a.weite) {
+        return QStringLiteral("Der Umriss liegt mit %1 %2 zu weit vom Nullpunkt entfernt für "
+                              "seine Größe von %3 %2; bitte in der Zeichnung näher an den "
+                              "Nullpunkt schieben.")
+            .arg(DxfZahl(a.fern * faktor), einheit, DxfZahl(weite));
+    }
+    if (weite < 1e-4) {
+        return QStringLiteral("Der Umriss ist mit %1 %2 zu klein für einen Querschnitt.")
+            .arg(QString::number(weite, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(',')),
+                 einheit);
+    }
+    return {};
+}
+
+// A message when the chains are ambiguous or none of them closes.
+QString KettenPruefen(const DxfKettenErgebnis &ketten, const QString &zeichnungseinheit)
+{
+    if (!ketten.fehler.isEmpty()) {
+        return ketten.fehler;
+    }
+    if (!ketten.schleifen.empty()) {
+        return {};
+    }
+    QString text = QStringLiteral("Die Zeichnung enthält keinen geschlossenen Umriss.");
+    for (const DxfOffeneKette &k : ketten.offen) {
+        text += QLatin1Char('\n') + Offen(k, zeichnungseinheit);
+    }
+    return text;
+}
+
+// The notes on what the outline leaves out: open chains, flat loops, entities of other kinds.
+void Nichteingelesenes(const DxfZeichnung &zeichnung, const DxfKettenErgebnis &ketten,
+                       const QString &zeichnungseinheit, QStringList &hinweise)
+{
+    for (const DxfOffeneKette &k : ketten.offen) {
+        hinweise << QStringLiteral("Nicht eingelesen: ") + Offen(k, zeichnungseinheit);
+    }
+    if (ketten.flachen > 0) {
+        hinweise << QStringLiteral("Nicht eingelesen: %1 geschlossene Kette(n) ohne Fläche.")
+                        .arg(ketten.flachen);
+    }
+    if (ketten.ohneLaenge > 0) {
+        hinweise
+            << QStringLiteral("Nicht eingelesen: %1 Element(e) ohne Länge.").arg(ketten.ohneLaenge);
+    }
+    if (!zeichnung.uebergangen.isEmpty()) {
+        hinweise << QStringLiteral("Nicht eingelesen: ") + Uebergangen(zeichnung.uebergangen)
+                        + QLatin1Char('.');
+    }
+    if (zeichnung.papierbereich > 0) {
+        hinweise << QStringLiteral("Nicht eingelesen: %1 Element(e) im Papierbereich.")
+                        .arg(zeichnung.papierbereich);
+    }
+    if (zeichnung.gekuerzt > 0) {
+        hinweise << QStringLiteral("Gekürzt: %1 Text(e) oder Kommentar(e) über %2 Byte; der "
+                                   "Umriss hängt nicht von ihnen ab.")
+                        .arg(zeichnung.gekuerzt)
+                        .arg(DxfHoechstWert);
     }
 }
 
-DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &optionen)
+// The tolerance of the area tests between the loops: relative to their extent squared.
+double Flaechentoleranz(const std::vector<DxfSchleife> &schleifen)
 {
-    DxfUmriss umriss;
-    auto fehler = [&](const QString &text) {
-        umriss.fehler = text;
-        return umriss;
-    };
-    if (!optionen.ebene.isEmpty()
-        && !zeichnung.ebenen.contains(optionen.ebene, Qt::CaseInsensitive)) {
-        return fehler(QStringLiteral("Die Zeichnung hat keine Linien, Bögen, Kreise oder "
-                                     "Polylinien auf der Ebene „%1“.")
-                          .arg(optionen.ebene));
-    }
-    const std::vector<DxfElement> elemente = Auswahl(zeichnung, optionen.ebene);
-    if (elemente.empty()) {
-        return fehler(QStringLiteral("Die Zeichnung enthält keine Linien, Bögen, Kreise oder "
-                                     "Polylinien im Modellbereich."));
-    }
-    const QString zeichnungseinheit = Einheitenname(zeichnung.einheit, optionen.einheit);
-    if (DxfPunktschaetzung(elemente, optionen.gamma) > HoechstSchaetzung) {
-        return fehler(QStringLiteral("Der Umriss hätte mehr als %1 Punkte; höchstens %2 sind "
-                                     "möglich.")
-                          .arg(HoechstSchaetzung, 0, 'f', 0)
-                          .arg(DxfHoechstPunkte)
-                      + Schrittvorschlag(elemente, optionen.gamma));
-    }
-    const DxfKettenErgebnis ketten = DxfKetten(elemente, optionen.gamma);
-    if (!ketten.fehler.isEmpty()) {
-        return fehler(ketten.fehler);
-    }
-    if (ketten.schleifen.empty()) {
-        QString text = QStringLiteral("Die Zeichnung enthält keinen geschlossenen Umriss.");
-        for (const DxfOffeneKette &k : ketten.offen) {
-            text += QLatin1Char('\n') + Offen(k, zeichnungseinheit);
-        }
-        return fehler(text);
-    }
-    for (const DxfOffeneKette &k : ketten.offen) {
-        umriss.hinweise << QStringLiteral("Nicht eingelesen: ") + Offen(k, zeichnungseinheit);
-    }
-    if (ketten.flachen > 0) {
-        umriss.hinweise << QStringLiteral("Nicht eingelesen: %1 geschlossene Kette(n) ohne "
-                                          "Fläche.")
-                               .arg(ketten.flachen);
-    }
-    if (zeichnung.ignoriert > 0) {
-        umriss.hinweise << QStringLiteral("Nicht eingelesen: %1 Element(e) anderer Art (Texte, "
-                                          "Bemaßungen, Schraffuren, Blöcke …).")
-                               .arg(zeichnung.ignoriert);
-    }
-
-    const int punktzahl = Punktzahl(ketten);
-    if (punktzahl > DxfHoechstPunkte) {
-        return fehler(QStringLiteral("Der Umriss hätte %1 Punkte; höchstens %2 sind möglich.")
-                          .arg(punktzahl)
-                          .arg(DxfHoechstPunkte)
-                      + Schrittvorschlag(elemente, optionen.gamma));
-    }
-
-    // Loops that cross or touch have no region of their own.
-    std::vector<DxfSchleife> schleifen = ketten.schleifen;
     double ausdehnung = 0;
     for (const DxfSchleife &s : schleifen) {
         for (const DxfPunkt &p : s) {
@@ -189,57 +388,86 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
                 {ausdehnung, std::abs(p.x - schleifen[0][0].x), std::abs(p.y - schleifen[0][0].y)});
         }
     }
-    const double eps = 1e-12 * ausdehnung * ausdehnung;
+    return 1e-12 * ausdehnung * ausdehnung;
+}
+
+// Loops that cross or touch have no region of their own: the message naming the place.
+QString Ueberschneidungen(const std::vector<DxfSchleife> &schleifen)
+{
+    const double eps = Flaechentoleranz(schleifen);
     for (std::size_t i = 0; i < schleifen.size(); ++i) {
         for (std::size_t j = i; j < schleifen.size(); ++j) {
             if (const auto treffen = SchleifenTreffen(schleifen[i], schleifen[j], i == j, eps)) {
                 const QString ort = DxfOrt(treffen->second);
                 if (i == j) {
-                    return fehler(
-                        QStringLiteral("Ein Umriss überschneidet sich selbst bei %1.").arg(ort));
+                    return QStringLiteral("Ein Umriss überschneidet sich selbst bei %1.").arg(ort);
                 }
-                return fehler(treffen->first == Treffen::Kreuzen
-                                  ? QStringLiteral("Zwei Umrisse kreuzen sich bei %1.").arg(ort)
-                                  : QStringLiteral("Zwei Umrisse berühren sich bei %1.").arg(ort));
+                return treffen->first == Treffen::Kreuzen
+                           ? QStringLiteral("Zwei Umrisse kreuzen sich bei %1.").arg(ort)
+                           : QStringLiteral("Zwei Umrisse berühren sich bei %1.").arg(ort);
             }
         }
     }
+    return {};
+}
 
-    // Units and origin.
-    double faktor = 1.0;
-    if (const std::optional<double> mm = DxfEinheitInMillimeter(zeichnung.einheit)) {
-        faktor = *mm / Millimeter(optionen.einheit);
-    } else if (zeichnung.einheit == 0) {
-        umriss.hinweise << QStringLiteral("Die Zeichnung nennt keine Einheit; ihre Maße gelten "
-                                          "als %1.")
-                               .arg(optionen.einheit);
-    } else {
-        umriss.hinweise << QStringLiteral("Die Einheit der Zeichnung ($INSUNITS %1) ist nicht "
-                                          "umrechenbar; ihre Maße gelten als %2.")
-                               .arg(zeichnung.einheit)
-                               .arg(optionen.einheit);
+// The note on hatch boundaries left out, or on the entities left out for them.
+void Schraffurhinweis(const DxfSchraffurwahl &schraffuren, QStringList &hinweise)
+{
+    if (schraffuren.weg == DxfSchraffurwahl::Weg::Schraffuren) {
+        hinweise << QStringLiteral("Nicht eingelesen: %1 Schraffurkante(n); die anderen "
+                                   "Elemente schließen den Umriss.")
+                        .arg(schraffuren.anzahl);
+    } else if (schraffuren.weg == DxfSchraffurwahl::Weg::Andere) {
+        hinweise << QStringLiteral("Nicht eingelesen: %1 Element(e) ohne geschlossenen "
+                                   "Umriss; er kommt aus den Rändern der Schraffuren.")
+                        .arg(schraffuren.anzahl);
     }
+}
+
+// The factor from the drawing's unit to the project's; 1 when the drawing names none.
+double Umrechnungsfaktor(int insunits, const QString &einheit)
+{
+    const Laengeneinheit *e = Einheit(insunits);
+    return e != nullptr ? e->mm / Millimeter(einheit) : 1.0;
+}
+
+// The note on the drawing's unit: converted, not named, or not convertible.
+void Einheitshinweis(int insunits, const QString &einheit, QStringList &hinweise)
+{
+    if (const Laengeneinheit *e = Einheit(insunits)) {
+        if (QString::fromUtf8(e->zeichen) != einheit) {
+            hinweise << QStringLiteral("Die Zeichnung ist in %1 angelegt; umgerechnet in %2.")
+                            .arg(QString::fromUtf8(e->name), einheit);
+        }
+    } else if (insunits == 0) {
+        hinweise << QStringLiteral("Die Zeichnung nennt keine Einheit; ihre Maße gelten als %1.")
+                        .arg(einheit);
+    } else {
+        hinweise << QStringLiteral("Die Einheit der Zeichnung ($INSUNITS %1) ist nicht "
+                                   "umrechenbar; ihre Maße gelten als %2.")
+                        .arg(insunits)
+                        .arg(einheit);
+    }
+}
+
+// Moves an outline far from the origin to it (single precision would lose the section's digits,
+// and the row editor holds coordinates within 10000).
+void Verschieben(std::vector<DxfSchleife> &schleifen, const QString &einheit, DxfUmriss &umriss)
+{
     double xmin = HUGE_VAL;
     double ymin = HUGE_VAL;
     double xmax = -HUGE_VAL;
     double ymax = -HUGE_VAL;
-    for (DxfSchleife &s : schleifen) {
-        for (DxfPunkt &p : s) {
-            p = {p.x * faktor, p.y * faktor};
+    for (const DxfSchleife &s : schleifen) {
+        for (const DxfPunkt &p : s) {
             xmin = std::min(xmin, p.x);
             ymin = std::min(ymin, p.y);
             xmax = std::max(xmax, p.x);
             ymax = std::max(ymax, p.y);
         }
     }
-    // Far from the origin single precision would lose the section's digits, and the row editor
-    // holds coordinates within 10000.
     const double weite = std::max(xmax - xmin, ymax - ymin);
-    // The project holds single precision and the row editor coordinates within 10000.
-    if (!(weite <= 1e6)) {
-        return fehler(QStringLiteral("Der Umriss ist mit %1 %2 zu groß für einen Querschnitt.")
-                          .arg(DxfZahl(weite), optionen.einheit));
-    }
     const double fern = std::max({std::abs(xmin), std::abs(ymin), std::abs(xmax), std::abs(ymax)});
     if (fern > 10000.0 || fern > 10.0 * weite) {
         umriss.verschiebung = {-xmin, -ymin};
@@ -250,9 +478,83 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
         }
         umriss.hinweise << QStringLiteral("Die Zeichnung wurde um %1 %2 verschoben, damit ihre "
                                           "linke untere Ecke im Nullpunkt liegt.")
-                               .arg(DxfOrt(umriss.verschiebung), optionen.einheit);
+                               .arg(DxfOrt(umriss.verschiebung), einheit);
     }
+}
 
+} // namespace
+
+std::optional<double> DxfEinheitInMillimeter(int insunits)
+{
+    if (const Laengeneinheit *e = Einheit(insunits)) {
+        return e->mm;
+    }
+    return std::nullopt;
+}
+
+DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &optionen)
+{
+    DxfUmriss umriss;
+    std::vector<DxfElement> elemente;
+    std::vector<DxfElement> fremde;
+    if (const QString f = Auswaehlen(zeichnung, optionen.ebene, elemente, fremde); !f.isEmpty()) {
+        umriss.fehler = f; // it says what the drawing holds
+        return umriss;
+    }
+    // Every other refusal also says what the drawing holds that was not read.
+    auto fehler = [&](const QString &text) {
+        umriss.fehler = text;
+        if (!zeichnung.uebergangen.isEmpty()) {
+            umriss.fehler += QStringLiteral("\nNicht eingelesen: ")
+                             + Uebergangen(zeichnung.uebergangen) + QLatin1Char('.');
+        }
+        return umriss;
+    };
+    // Hatch boundaries count only where the other entities close no loop.
+    const DxfSchraffurwahl schraffuren = DxfSchraffurenWaehlen(elemente, optionen.gamma);
+    const double faktor = Umrechnungsfaktor(zeichnung.einheit, optionen.einheit);
+    if (const QString f = GroessePruefen(elemente, faktor, optionen.einheit); !f.isEmpty()) {
+        return fehler(f);
+    }
+    if (DxfPunktschaetzung(elemente, optionen.gamma) > HoechstSchaetzung) {
+        return fehler(QStringLiteral("Der Umriss hätte mehr als %1 Punkte; höchstens %2 sind "
+                                     "möglich.")
+                          .arg(HoechstSchaetzung, 0, 'f', 0)
+                          .arg(DxfHoechstPunkte)
+                      + Schrittvorschlag(elemente, optionen.gamma));
+    }
+    const DxfKettenErgebnis ketten = DxfKetten(elemente, optionen.gamma);
+    const QString zeichnungseinheit = Einheitenname(zeichnung.einheit, optionen.einheit);
+    if (const QString f = KettenPruefen(ketten, zeichnungseinheit); !f.isEmpty()) {
+        return fehler(f);
+    }
+    Nichteingelesenes(zeichnung, ketten, zeichnungseinheit, umriss.hinweise);
+    Schraffurhinweis(schraffuren, umriss.hinweise);
+    if (const QString hinweis = DxfFremdHinweis(fremde); !hinweis.isEmpty()) {
+        umriss.hinweise << hinweis;
+    }
+    const int punktzahl = Punktzahl(ketten);
+    if (punktzahl > DxfHoechstPunkte) {
+        return fehler(QStringLiteral("Der Umriss hätte %1 Punkte; höchstens %2 sind möglich.")
+                          .arg(punktzahl)
+                          .arg(DxfHoechstPunkte)
+                      + Schrittvorschlag(elemente, optionen.gamma));
+    }
+    std::vector<DxfSchleife> schleifen = ketten.schleifen;
+    if (const QString f = Ueberschneidungen(schleifen); !f.isEmpty()) {
+        return fehler(f);
+    }
+    if (const QString f = DxfFremdPruefen(fremde, schleifen, Flaechentoleranz(schleifen));
+        !f.isEmpty()) {
+        return fehler(f);
+    }
+    Einheitshinweis(zeichnung.einheit, optionen.einheit, umriss.hinweise);
+    for (DxfSchleife &s : schleifen) {
+        for (DxfPunkt &p : s) {
+            p = {p.x * faktor, p.y * faktor};
+        }
+    }
+    Verschieben(schleifen, optionen.einheit, umriss);
     umriss.punkte = SchlitzeZiehen(schleifen);
     umriss.schleifen = std::move(schleifen);
     umriss.ok = true;

@@ -28,13 +28,16 @@ struct DxfUmriss {
     std::vector<DxfSchleife> schleifen; // the loops before joining (moved), for pictures
 };
 
-// The factor from the drawing's $INSUNITS to mm; nullopt for none or a unit it cannot convert.
+// The factor from the drawing's $INSUNITS (codes 1 to 24) to mm; nullopt for none or an unknown
+// code.
 std::optional<double> DxfEinheitInMillimeter(int insunits);
 
 // The outline of the drawing (or of the layer optionen.ebene) as a type "P" outline: outer
 // boundaries anticlockwise, holes clockwise, each loop joined to its neighbour by a slit along
 // the shortest bridge that crosses no loop. Refuses (ok false, fehler) when no closed loop
-// exists, chains are ambiguous, loops cross or touch, or the outline needs more than 199 points.
+// exists, chains are ambiguous, loops cross or touch, the outline needs more than 199 points, or
+// its size (too large, too small, too far from the origin for double precision) gives no section;
+// a refusal names the entities passed over by type. Every conversion of units is noted.
 DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &optionen);
 
 // A layer with an outline of its own, and its loops (in the project's unit, moved), for a picture.

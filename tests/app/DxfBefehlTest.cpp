@@ -67,8 +67,8 @@ TEST(DxfBefehl, EinlesenUndAusgebenHinUndZurueck)
                      ordner);
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     EXPECT_EQ(lauf.fehler,
-              u"vilo dxf-einlesen: Nicht eingelesen: 1 Element(e) anderer Art (Texte, Bemaßungen, "
-              u"Schraffuren, Blöcke …).\n");
+              u"vilo dxf-einlesen: Nicht eingelesen: Texte (1 TEXT).\n"
+              u"vilo dxf-einlesen: Die Zeichnung ist in mm angelegt; umgerechnet in cm.\n");
     QJsonObject werte = Berechnet(QStringLiteral("loch.VXP"), ordner);
     EXPECT_EQ(werte[u"A"].toDouble(), 76);
     EXPECT_EQ(werte[u"n"].toInt(), 10);

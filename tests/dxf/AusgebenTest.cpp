@@ -134,7 +134,8 @@ TEST(DxfAusgeben, EbenenEinheitUndTexte)
     EXPECT_EQ(z.einheit, 5);
     // The axes are marked as the program's own lines: the import does not take them.
     EXPECT_EQ(z.ebenen, QStringList{u"UMRISS"_qs});
-    EXPECT_EQ(z.ignoriert, 3); // the centroid's point and the two texts
+    // The centroid's point and the two texts.
+    EXPECT_EQ(z.uebergangen, (QMap<QString, int>{{u"POINT"_qs, 1}, {u"TEXT"_qs, 2}}));
     DxfOptionen alle;
     const DxfUmriss u = DxfUmrissBilden(z, alle);
     EXPECT_TRUE(u.ok) << u.fehler.toStdString();
@@ -146,6 +147,13 @@ TEST(DxfAusgeben, EbenenEinheitUndTexte)
     EXPECT_EQ(fuss.hinweise,
               QStringList{
                   u"Die Längeneinheit „ft“ kennt DXF nicht; die Zeichnung hat keine Einheit."_qs});
+
+    // A project text of 1200 characters: the drawing is made and read back.
+    p.EinheitLaenge = QStringLiteral("cm");
+    p.Projekt = QString(1200, u'ü');
+    const DxfAusgabe lang = DxfZeichnen(p);
+    EXPECT_TRUE(lang.fehler.isEmpty()) << lang.fehler.toStdString();
+    EXPECT_FALSE(lang.daten.isEmpty());
 
     const DxfAusgabe t = DxfZeichnen(Typ("T"));
     EXPECT_TRUE(t.daten.isEmpty());

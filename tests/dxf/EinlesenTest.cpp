@@ -1,5 +1,6 @@
 // The import: drawings of rectangles, holes, arcs, circles, chains, units and layers become
 // type "P" outlines whose values are those of the drawn region; every refusal names what and where.
+#include "Einlesen.h"
 #include "DxfEinlesen.h"
 #include "DxfLesen.h"
 #include "PolygonWerte.h"
@@ -14,18 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-DxfUmriss Einlesen(const QByteArray &daten, const DxfOptionen &optionen = {})
-{
-    QString fehler;
-    const DxfZeichnung z = DxfLesen(daten, QStringLiteral("t.dxf"), fehler);
-    if (!fehler.isEmpty()) {
-        DxfUmriss u;
-        u.fehler = fehler;
-        return u;
-    }
-    return DxfUmrissBilden(z, optionen);
-}
 
 // The project the outline gives, calculated.
 Projektzustand Projekt(const DxfUmriss &u, const QString &einheit = QStringLiteral("cm"))
@@ -125,16 +114,29 @@ TEST(DxfEinlesen, GespiegeltePolylinieLiegtLinksVomNullpunkt)
 
 TEST(DxfEinlesen, EinheitenWerdenUmgerechnet)
 {
-    // A square of side 1 in the drawing's unit; its area in the project's unit.
+    // A square of side 1 in the drawing's unit; its area in the project's unit, and the note.
     const struct {
         int insunits;
         const char *einheit;
         double A;
-        bool hinweis; // the import says the drawing has no unit
+        const char *hinweis; // empty: none
     } faelle[] = {
-        {4, "mm", 1, false},     {4, "cm", 0.01, false},   {5, "mm", 100, false},
-        {6, "cm", 10000, false}, {1, "mm", 645.16, false}, {0, "m", 1, true},
-        {-1, "mm", 1, true},
+        {4, "mm", 1, ""},
+        {4, "cm", 0.01, "Die Zeichnung ist in mm angelegt; umgerechnet in cm."},
+        {5, "mm", 100, "Die Zeichnung ist in cm angelegt; umgerechnet in mm."},
+        {6, "cm", 10000, "Die Zeichnung ist in m angelegt; umgerechnet in cm."},
+        {1, "cm", 6.4516, "Die Zeichnung ist in Zoll angelegt; umgerechnet in cm."},
+        {2, "m", 0.09290304, "Die Zeichnung ist in Fuß angelegt; umgerechnet in m."},
+        {10, "m", 0.83612736, "Die Zeichnung ist in Yard angelegt; umgerechnet in m."},
+        {14, "cm", 100, "Die Zeichnung ist in dm angelegt; umgerechnet in cm."},
+        {7, "m", 1e6, "Die Zeichnung ist in km angelegt; umgerechnet in m."},
+        {21, "mm", 304.8006096 * 304.8006096,
+         "Die Zeichnung ist in US-Vermessungsfuß angelegt; umgerechnet in mm."},
+        {0, "m", 1, "Die Zeichnung nennt keine Einheit; ihre Maße gelten als m."},
+        {-1, "mm", 1, "Die Zeichnung nennt keine Einheit; ihre Maße gelten als mm."},
+        {99, "cm", 1,
+         "Die Einheit der Zeichnung ($INSUNITS 99) ist nicht umrechenbar; ihre Maße "
+         "gelten als cm."},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.insunits);
@@ -147,7 +149,8 @@ TEST(DxfEinlesen, EinheitenWerdenUmgerechnet)
         const Projektzustand p = Projekt(u, optionen.einheit);
         EXPECT_EQ(p.EinheitLaenge, optionen.einheit);
         EXPECT_NEAR(p.A, f.A, f.A * 1e-6);
-        EXPECT_EQ(u.hinweise.join(u'\n').contains(u"keine Einheit"), f.hinweis);
+        EXPECT_EQ(u.hinweise,
+                  *f.hinweis == 0 ? QStringList() : QStringList(QString::fromUtf8(f.hinweis)));
     }
 }
 
@@ -194,7 +197,8 @@ TEST(DxfEinlesen, EbenenUndGetrennteTeile)
     fehlt.ebene = QStringLiteral("Holz");
     EXPECT_EQ(
         Einlesen(datei, fehlt).fehler,
-        u"Die Zeichnung hat keine Linien, Bögen, Kreise oder Polylinien auf der Ebene „Holz“.");
+        u"Die Zeichnung hat keine Linien, Bögen, Kreise oder Polylinien auf der Ebene „Holz“; "
+        u"sie liegen auf den Ebenen „Stahl“, „Beton“ und „Achsen“.");
 }
 
 TEST(DxfEinlesen, InselImLochUndAndereElemente)
@@ -208,7 +212,8 @@ TEST(DxfEinlesen, InselImLochUndAndereElemente)
                                      .Datei());
     ASSERT_TRUE(u.ok) << u.fehler.toStdString();
     EXPECT_FLOAT_EQ(Projekt(u).A, 600);
-    EXPECT_TRUE(u.hinweise.join(u'\n').contains(u"1 Element(e) anderer Art"));
+    EXPECT_TRUE(u.hinweise.contains(u"Nicht eingelesen: Texte (1 TEXT)."_qs))
+        << u.hinweise.join(u'\n').toStdString();
     const std::vector<DxfSchleife> schleifen = SchlitzeLoesen(u.punkte);
     ASSERT_EQ(schleifen.size(), 3U);
 }
@@ -271,9 +276,59 @@ TEST(DxfEinlesen, Ablehnungen)
          Zeichnung().Gruppe(0, "LWPOLYLINE").Gruppe(90, "-3").Datei(),
          "die Anzahl -3 ist nicht möglich",
          {}},
-        {"nichts",
-         Zeichnung().Text(0, 0, "leer").Datei(),
-         "keine Linien, Bögen, Kreise oder Polylinien im Modellbereich",
+        {"nur Texte und eine 3D-Polylinie",
+         Zeichnung()
+             .Text(0, 0, "leer")
+             .Text(0, 5, "auch leer")
+             .Gruppe(0, "POLYLINE")
+             .Gruppe(8, "0")
+             .Gruppe(66, "1")
+             .Gruppe(70, "8")
+             .Gruppe(0, "VERTEX")
+             .Gruppe(8, "0")
+             .Zahl(10, 0)
+             .Zahl(20, 0)
+             .Zahl(30, 0)
+             .Gruppe(0, "VERTEX")
+             .Gruppe(8, "0")
+             .Zahl(10, 1)
+             .Zahl(20, 0)
+             .Zahl(30, 1)
+             .Gruppe(0, "SEQEND")
+             .Gruppe(0, "XLINE")
+             .Gruppe(8, "0")
+             .Gruppe(0, "LINE")
+             .Gruppe(8, "0")
+             .Gruppe(67, "1")
+             .Datei(),
+         "Die Zeichnung enthält keine Linien, Bögen, Kreise oder Polylinien im Modellbereich, nur "
+         "Texte (2 TEXT), andere (1 XLINE); im Papierbereich liegen 1 Element(e).\nNicht "
+         "eingelesen: 1 POLYLINE (3D)",
+         {}},
+        {"Punkte ohne Ausdehnung",
+         Zeichnung().Polylinie(Rechteck(0, 0, 1e-150, 1e-150)).Datei(),
+         "Der Umriss ist mit 1e-150 cm zu klein für einen Querschnitt.",
+         {}},
+        {"zu groß für die Zahlen",
+         Zeichnung().Polylinie(Rechteck(-1e307, -1e307, 1e307, 1e307)).Datei(),
+         "zu groß für einen Querschnitt",
+         {}},
+        {"zu weit vom Nullpunkt",
+         Zeichnung().Polylinie(Rechteck(1e307, 1e307, 10, 10)).Datei(),
+         "Der Umriss liegt mit 1E+307 cm zu weit vom Nullpunkt entfernt",
+         {}},
+        {"weit vom Nullpunkt, im Verhältnis zu klein",
+         Zeichnung(4).Polylinie(Rechteck(1e11, 1e11, 2, 1)).Datei(),
+         "Der Umriss liegt mit 1E+10 cm zu weit vom Nullpunkt entfernt für seine Größe von 0,2 cm",
+         {}},
+        {"negativer Radius",
+         Zeichnung().Kreis(3, 4, -5).Datei(),
+         "„t.dxf“ enthält einen Kreis mit dem negativen Radius -5 um (3; 4).",
+         {}},
+        {"Ablehnung nennt das Übergangene",
+         Zeichnung().Linie(0, 0, 1, 0).Text(0, 0, "A").Datei(),
+         "keinen geschlossenen Umriss.\nDie Kette aus 1 Linie ist bei (1; 0) offen, Lücke 1 cm.\n"
+         "Nicht eingelesen: Texte (1 TEXT).",
          {}},
         {"offen",
          Zeichnung(4)
@@ -327,6 +382,57 @@ TEST(DxfEinlesen, Ablehnungen)
         EXPECT_TRUE(u.fehler.contains(QString::fromUtf8(f.meldung))) << u.fehler.toStdString();
     }
     QLocale::setDefault(QLocale::c());
+}
+
+// Lines of no length (as some programs write them at corners) and straight runs of many short
+// lines or vertices neither break the chains nor count against the point limit.
+TEST(DxfEinlesen, LinienOhneLaengeUndGeradeLaeufe)
+{
+    Zeichnung nullinien(4);
+    nullinien.Linie(0, 0, 150, 0).Linie(150, 0, 150, 100).Linie(150, 100, 150, 100);
+    nullinien.Linie(150, 100, 150, 100).Linie(150, 100, 0, 100).Linie(0, 100, 0, 0);
+    nullinien.Linie(0, 0, 0, 0);
+    Zeichnung viele(4); // a square of 800 lines, 200 a side
+    for (int i = 0; i < 200; ++i) {
+        viele.Linie(i, 0, i + 1, 0).Linie(200, i, 200, i + 1);
+        viele.Linie(200 - i, 200, 199 - i, 200).Linie(0, 200 - i, 0, 199 - i);
+    }
+    std::vector<Ecke> ecken; // a closed polyline with 99 vertices on each side of a triangle
+    for (int i = 0; i < 99; ++i) {
+        ecken.push_back({i * 1.0, 0});
+    }
+    for (int i = 0; i < 99; ++i) {
+        ecken.push_back({99.0 - i, i * 1.0});
+    }
+    for (int i = 0; i < 99; ++i) {
+        ecken.push_back({0, 99.0 - i});
+    }
+    const struct {
+        const char *name;
+        QByteArray datei;
+        std::size_t punkte;
+        double A; // cm²
+        const char *hinweis;
+    } faelle[] = {
+        {"Linien ohne Länge", nullinien.Datei(), 4, 150,
+         "Nicht eingelesen: 3 Element(e) ohne Länge."},
+        {"800 Linien eines Quadrats", viele.Datei(), 4, 400, ""},
+        {"Polylinie mit Punkten auf ihren Seiten", Zeichnung(4).Polylinie(ecken).Datei(), 3,
+         0.5 * 99 * 99 / 100, ""},
+        // A bend of 1e-4 of the size is more than the tolerance: the corner stays.
+        {"fast gerade",
+         Zeichnung(4).Polylinie({{0, 0}, {50, 0.01}, {100, 0}, {100, 100}, {0, 100}}).Datei(), 5,
+         100 - 0.5 * 100 * 0.01 / 100, ""},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const DxfUmriss u = Einlesen(f.datei);
+        ASSERT_TRUE(u.ok) << u.fehler.toStdString();
+        EXPECT_EQ(u.punkte.size(), f.punkte);
+        EXPECT_NEAR(Projekt(u).A, f.A, 1e-6 * f.A);
+        EXPECT_TRUE(u.hinweise.join(u'\n').contains(QString::fromUtf8(f.hinweis)));
+        EXPECT_EQ(u.hinweise.join(u'\n').contains(u"ohne Länge"), *f.hinweis != 0);
+    }
 }
 
 TEST(DxfEinlesen, DateiOhneZeichnungOderVerzeichnis)

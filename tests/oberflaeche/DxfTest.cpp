@@ -39,7 +39,8 @@ TEST_F(FensterTest, DxfEinlesenErsetztDieTabelleUndBehaeltDenKopf)
 
     EXPECT_EQ(dialog.auswahlen.back().filter.front().first, u"DXF-Zeichnungen (*.dxf)");
     EXPECT_EQ(dialog.auswahlen.back().art, Ordnerart::Dxf);
-    EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
+    EXPECT_EQ(dialog.meldungen,
+              QStringList{u"Die Zeichnung ist in cm angelegt; umgerechnet in mm."_qs});
     EXPECT_EQ(p.Typ, u"P");
     EXPECT_TRUE(e().Option2->isChecked());
     EXPECT_EQ(p.Projekt, u"Halle Süd");
