@@ -272,6 +272,8 @@ TEST_F(ErweitertTest, ValuesOfAChangedOutlineAreGreyedUntilTheNextCalculation)
 
 TEST_F(ErweitertTest, UndoBackToTheOutlineOfTheValuesMakesThemCurrentAgain)
 {
+    fenster->resize(1920, 1080); // the dock beside the input window
+    QApplication::processEvents();
     menue("mErweitert")->trigger();
     ASSERT_TRUE(warteAuf(Zustand::Werte));
     tippen(e().Text8, QStringLiteral("2"));

@@ -313,12 +313,12 @@ class Lauf {
         if (!marke->isChecked()) {
             return QStringLiteral("Typ %1, markiert ist eine andere Option").arg(p_.Typ);
         }
-        // The caption of the layout names no other type. (At the start it names the program;
-        // "Speichern" of type "A" names the polygon format the file is written in.)
+        // The caption of the layout names no other type.
         const QString titel = fenster_->eingaberahmen()->windowTitle();
         for (const QString &anderer :
              {QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("A")}) {
-            if (anderer != p_.Typ && titel.endsWith(QStringLiteral("Vilo") + anderer)) {
+            if (anderer != p_.Typ
+                && titel.contains(QStringLiteral("Vilo") + anderer + QStringLiteral(" – "))) {
                 return QStringLiteral("Typ %1, Fenstertitel „%2“").arg(p_.Typ, titel);
             }
         }
@@ -328,9 +328,12 @@ class Lauf {
         };
         if (panel(2) != QStringLiteral("Projekt: ") + p_.Projekt + QStringLiteral("  ")
             || panel(3) != QStringLiteral("Position: ") + p_.Position + QStringLiteral("  ")
-            || panel(4) != QStringLiteral("Datei: ") + p_.Datei + QStringLiteral("  ")) {
+            || panel(4) != QStringLiteral("Datei: ")
+                               + QDir::toNativeSeparators(fenster_->speicherziel())
+                               + QStringLiteral("  ")) {
             return QStringLiteral("Statusleiste „%1|%2|%3“, Projekt „%4|%5|%6“")
-                .arg(panel(2), panel(3), panel(4), p_.Projekt, p_.Position, p_.Datei);
+                .arg(panel(2), panel(3), panel(4), p_.Projekt, p_.Position,
+                     fenster_->speicherziel());
         }
         return {};
     }
