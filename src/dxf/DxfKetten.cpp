@@ -2,8 +2,8 @@
 #include "DxfKetten.h"
 
 #include "Anzeigezahl.h"
-#include "Umrissgeometrie.h"
 #include "DxfKurven.h"
+#include "Umrissgeometrie.h"
 
 #include <algorithm>
 #include <cmath>

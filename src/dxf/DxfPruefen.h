@@ -24,10 +24,10 @@ struct DxfVorpruefung {
     QString fehler;       // empty: dxflib may read the bytes; else a German message naming name
     QByteArray bereinigt; // not empty: the bytes dxflib reads instead of the drawing's own
     int gekuerzt = 0;     // over-long values (texts, comments, names) cut or left out
-    QMap<QString, int> uebergangen; // model-space entities the import does not use, by DXF type
-    int papierbereich = 0;          // entities of the paper space
-    QByteArray version;             // $ACADVER, e.g. "AC1015"
-    QByteArray codepage;            // $DWGCODEPAGE, e.g. "ANSI_1252"
+    QMap<QString, int> uebergangen;     // model-space entities the import does not use, by DXF type
+    int papierbereich = 0;              // entities of the paper space
+    QByteArray version;                 // $ACADVER, e.g. "AC1015"
+    QByteArray codepage;                // $DWGCODEPAGE, e.g. "ANSI_1252"
     std::vector<DxfFremdeintrag> fremd; // model-space entities whose geometry dxflib cannot read
 };
 

@@ -2,9 +2,9 @@
 // slits, the point limit.
 #include "DxfUmriss.h"
 
-#include "DxfPruefen.h"
 #include "DxfFremd.h"
 #include "DxfKurven.h"
+#include "DxfPruefen.h"
 #include "DxfSchraffur.h"
 #include "Schlitze.h"
 #include "Umrissgeometrie.h"
@@ -256,8 +256,8 @@ QString Auswaehlen(const DxfZeichnung &zeichnung, const QString &ebene,
     return text;
 }
 
-// The extent of the entities (arcs, circles and ellipses by their whole circle) and its largest distance
-// from the origin, in the drawing's unit.
+// The extent of the entities (arcs, circles and ellipses by their whole circle) and its largest
+// distance from the origin, in the drawing's unit.
 struct Ausdehnung {
     double weite = 0;
     double fern = 0;

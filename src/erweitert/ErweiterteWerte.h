@@ -61,10 +61,10 @@ struct ErweiterteWerte {
 
     // St. Venant torsion.
     double It = 0;
-    double Wt = 0;             // tau_max = Mt / Wt
-    Punkt2 tauMaxOrt;          // where tau_max occurs
-    double eckenAbstand = 0;   // stresses within this distance of a sharp re-entrant corner are
-                               // left out of tau_max
+    double Wt = 0;           // tau_max = Mt / Wt
+    Punkt2 tauMaxOrt;        // where tau_max occurs
+    double eckenAbstand = 0; // stresses within this distance of a sharp re-entrant corner are
+                             // left out of tau_max
     // Warping; not defined for an outline of separate parts.
     std::optional<double> Iw;
     std::optional<double> yM; // shear centre

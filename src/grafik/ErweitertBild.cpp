@@ -374,7 +374,8 @@ void ErweitertZeichnen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const 
     // rest, and the whole section fits inside it with room for the axes' ends and labels.
     const double tauGrenze = TauGrenze(w);
     const double balkenBreite = std::max(bereich.width() * 0.03, zeile * 0.8);
-    const double spalte = tauGrenze > 0 ? FarbbalkenBreite(flaeche, tauGrenze, balkenBreite, einheit) : 0.0;
+    const double spalte =
+        tauGrenze > 0 ? FarbbalkenBreite(flaeche, tauGrenze, balkenBreite, einheit) : 0.0;
     const QRectF balken(bereich.right() - spalte, bereich.top() + 3 * zeile, balkenBreite,
                         std::max(bereich.height() - 4 * zeile, zeile));
     const QRectF sicht(bereich.left(), bereich.top(),

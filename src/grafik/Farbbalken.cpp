@@ -95,8 +95,8 @@ double FarbbalkenBreite(const Zeichenflaeche &flaeche, double grenze, double bre
         text = std::max(text, flaeche.TextWidth(Teilungstext(wert, Schritt(teilung))));
     }
     // The heading above the bar starts at its left edge.
-    const double kopf = std::max(flaeche.TextWidth(Ueberschrift),
-                                 flaeche.TextWidth(Einheitentext(einheit)));
+    const double kopf =
+        std::max(flaeche.TextWidth(Ueberschrift), flaeche.TextWidth(Einheitentext(einheit)));
     return std::max(breite * 1.5 + text, kopf);
 }
 

@@ -1,8 +1,8 @@
 // Splines, ellipses, blocks and hatches become outlines; entities the import cannot read are named
 // and refused where they would change the section.
 #include "DxfLesen.h"
-#include "Einlesen.h"
 #include "DxfUmriss.h"
+#include "Einlesen.h"
 #include "Umrissgeometrie.h"
 #include "Zeichnung.h"
 

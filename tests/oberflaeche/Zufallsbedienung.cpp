@@ -328,9 +328,9 @@ class Lauf {
         };
         if (panel(2) != QStringLiteral("Projekt: ") + p_.Projekt + QStringLiteral("  ")
             || panel(3) != QStringLiteral("Position: ") + p_.Position + QStringLiteral("  ")
-            || panel(4) != QStringLiteral("Datei: ")
-                               + QDir::toNativeSeparators(fenster_->speicherziel())
-                               + QStringLiteral("  ")) {
+            || panel(4)
+                   != QStringLiteral("Datei: ") + QDir::toNativeSeparators(fenster_->speicherziel())
+                          + QStringLiteral("  ")) {
             return QStringLiteral("Statusleiste „%1|%2|%3“, Projekt „%4|%5|%6“")
                 .arg(panel(2), panel(3), panel(4), p_.Projekt, p_.Position,
                      fenster_->speicherziel());
