@@ -80,7 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t gro
             std::abort();
         }
     }
-    if (!(w.A > 0) || !(w.It > 0) || w.elemente <= 0) {
+    // Without a mesh within the caps only the plastic values are given, with the cap's note.
+    if (!(w.A > 0) || (w.torsion && (!(w.It > 0) || w.elemente <= 0))
+        || (!w.torsion && w.meldung.isEmpty())) {
         std::abort();
     }
     return 0;
