@@ -4,6 +4,7 @@
 #include "Anzeigezahl.h"
 #include "Berichtzeile.h"
 #include "Formatmuster.h"
+#include "Umbruch.h"
 #include "Umlaufpruefung.h"
 #include "Zahltext.h"
 
@@ -35,26 +36,8 @@ void Zeile(Projektzustand &p, Zeichenflaeche &flaeche, const QString &name, cons
     DruckZeile(p, 3, 1, flaeche);
 }
 
-// A text in lines that end before the right edge, broken between words.
-void Absatz(const Projektzustand &p, Zeichenflaeche &flaeche, const QString &text)
-{
-    constexpr double RechterRand = 180.0;
-    const double breite = RechterRand - p.Rand;
-    QString zeile;
-    const QStringList woerter = text.split(u' ', Qt::SkipEmptyParts);
-    for (const QString &wort : woerter) {
-        const QString laenger = zeile.isEmpty() ? wort : zeile + u' ' + wort;
-        if (!zeile.isEmpty() && flaeche.TextWidth(laenger) > breite) {
-            flaeche.CurrentX(p.Rand);
-            flaeche.Print(zeile, true);
-            zeile = wort;
-        } else {
-            zeile = laenger;
-        }
-    }
-    flaeche.CurrentX(p.Rand);
-    flaeche.Print(zeile, true);
-}
+// The report's right edge in mm: the warnings wrap before it.
+constexpr double RechterRand = 180.0;
 
 } // namespace
 
@@ -126,7 +109,8 @@ void BerichtErgebnisse(Projektzustand &p, Zeichenflaeche &flaeche)
         flaeche.Print();
     }
     for (const QString &warnung : warnungen) {
-        Absatz(p, flaeche, warnung);
+        flaeche.CurrentX(p.Rand);
+        UmbrochenDrucken(flaeche, warnung, p.Rand, RechterRand);
     }
 
     if (!MitLasten(p)) {
