@@ -1,6 +1,7 @@
 // The colour bar of the extended values' picture: the scale from 0 to its top with round values.
 #include "Farbbalken.h"
 
+#include "Achsenteilung.h"
 #include "Anzeigezahl.h"
 
 #include <QLocale>
@@ -54,16 +55,7 @@ std::vector<double> RundeTeilung(double grenze, int hoechstens)
     if (!(grenze > 0) || !std::isfinite(grenze) || hoechstens < 1) {
         return {0.0};
     }
-    const double roh = grenze / hoechstens;
-    const double zehner = std::pow(10.0, std::floor(std::log10(roh)));
-    double schritt = 10 * zehner;
-    for (const double faktor : {1.0, 2.0, 5.0}) {
-        // A hair of tolerance, so that 0.002 / 4 takes the step 0.0005 it is meant to.
-        if (faktor * zehner >= roh * (1 - 1e-9)) {
-            schritt = faktor * zehner;
-            break;
-        }
-    }
+    const double schritt = RunderSchritt(grenze / hoechstens);
     std::vector<double> teilung;
     for (int i = 0; i * schritt <= grenze * (1 + 1e-9); ++i) {
         teilung.push_back(i * schritt);
