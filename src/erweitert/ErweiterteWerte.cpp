@@ -454,6 +454,35 @@ ErweiterteWerte Berechnen(std::vector<Punkt2> punkte, const ErweiterteOptionen &
 
 } // namespace
 
+std::vector<std::vector<Punkt2>> BereinigteSchleifen(std::vector<Punkt2> umriss, QString &meldung)
+{
+    meldung = Vorbereiten(umriss);
+    if (!meldung.isEmpty()) {
+        return {};
+    }
+    const std::optional<Lage> lage = LageBestimmen(umriss);
+    if (!lage) {
+        meldung = WenigerAlsDrei;
+        return {};
+    }
+    for (Punkt2 &p : umriss) {
+        p = lage->m.hin(p);
+    }
+    const BereinigterUmriss u =
+        UmrissBereinigen(umriss, RelativeToleranz * std::max(lage->groesse, 1e-9));
+    if (!u.gueltig) {
+        meldung = u.meldung;
+        return {};
+    }
+    std::vector<std::vector<Punkt2>> schleifen = u.schleifen;
+    for (auto &s : schleifen) {
+        for (Punkt2 &p : s) {
+            p = lage->m.zurueck(p);
+        }
+    }
+    return schleifen;
+}
+
 ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,
                                          const ErweiterteOptionen &optionen)
 {

@@ -7,58 +7,26 @@
 
 namespace {
 
-// The points in a frame turned by the angle phi: a along the line direction (cos, sin), b
-// across it (-sin, cos). A proper rotation, so the loops keep their orientation.
+// A frame turned by the angle phi: a along the line direction (cos, sin), b across it
+// (-sin, cos). A proper rotation, so the loops keep their orientation.
 struct Gedreht {
-    std::vector<std::vector<std::pair<double, double>>> schleifen;
+    const std::vector<std::vector<Punkt2>> *schleifen = nullptr;
+    double c = 1;
+    double s = 0;
+    double b(const Punkt2 &p) const { return -p.y * s + p.z * c; }
 };
 
 Gedreht Drehen(const std::vector<std::vector<Punkt2>> &schleifen, double phi)
 {
-    const double c = std::cos(phi);
-    const double s = std::sin(phi);
-    Gedreht g;
-    for (const auto &schleife : schleifen) {
-        auto &ziel = g.schleifen.emplace_back();
-        ziel.reserve(schleife.size());
-        for (const Punkt2 &p : schleife) {
-            ziel.emplace_back(p.y * c + p.z * s, -p.y * s + p.z * c);
-        }
-    }
-    return g;
+    return {&schleifen, std::cos(phi), std::sin(phi)};
 }
 
-// Area and first moment (integral of b - t) of the part with b >= t. Clipping a loop edge by
-// edge: the pieces that run along the line b = t add nothing to either integral.
+// Area and first moment (integral of b - t) of the part with b >= t.
 std::pair<double, double> Oberhalb(const Gedreht &g, double t)
 {
-    double flaeche = 0;
-    double moment = 0;
-    auto beitrag = [&](double a1, double b1, double a2, double b2) {
-        const double kreuz = a1 * (b2 - t) - a2 * (b1 - t);
-        flaeche += kreuz;
-        moment += kreuz * ((b1 - t) + (b2 - t));
-    };
-    for (const auto &s : g.schleifen) {
-        const size_t n = s.size();
-        for (size_t i = 0; i < n; ++i) {
-            auto [a1, b1] = s[i];
-            auto [a2, b2] = s[(i + 1) % n];
-            const bool innen1 = b1 >= t;
-            const bool innen2 = b2 >= t;
-            if (innen1 && innen2) {
-                beitrag(a1, b1, a2, b2);
-            } else if (innen1 != innen2) {
-                const double am = a1 + (a2 - a1) * (t - b1) / (b2 - b1);
-                if (innen1) {
-                    beitrag(a1, b1, am, t);
-                } else {
-                    beitrag(am, t, a2, b2);
-                }
-            }
-        }
-    }
-    return {flaeche / 2, moment / 6};
+    const Halbebenenteil teil = HalbebeneSchneiden(*g.schleifen, -g.s, g.c, t);
+    // The first moment about the origin, taken across the line and moved onto it.
+    return {teil.A, -g.s * teil.Sy + g.c * teil.Sz - t * teil.A};
 }
 
 // The plastic modulus for bending about lines of direction phi, and the offset t of the line
@@ -103,9 +71,9 @@ Nulllinie Plastisch(const std::vector<std::vector<Punkt2>> &schleifen, double ph
 {
     const Gedreht g = Drehen(schleifen, phi);
     std::vector<double> stufen;
-    for (const auto &s : g.schleifen) {
-        for (const auto &[a, b] : s) {
-            stufen.push_back(b);
+    for (const auto &s : schleifen) {
+        for (const Punkt2 &p : s) {
+            stufen.push_back(g.b(p));
         }
     }
     std::sort(stufen.begin(), stufen.end());
@@ -157,6 +125,56 @@ Nulllinie Plastisch(const std::vector<std::vector<Punkt2>> &schleifen, double ph
 }
 
 } // namespace
+
+Halbebenenteil HalbebeneSchneiden(const std::vector<std::vector<Punkt2>> &schleifen, double ny,
+                                  double nz, double c)
+{
+    // About the point o of the line nearest the origin, the pieces of the clipped loops that run
+    // along the line add nothing to any of the integrals: edge by edge clipping suffices.
+    const double oy = c * ny;
+    const double oz = c * nz;
+    double a2 = 0;
+    double sy = 0;
+    double sz = 0;
+    auto beitrag = [&](double y1, double z1, double y2, double z2) {
+        const double kreuz = y1 * z2 - y2 * z1;
+        a2 += kreuz;
+        sy += kreuz * (y1 + y2);
+        sz += kreuz * (z1 + z2);
+    };
+    for (const auto &s : schleifen) {
+        const size_t n = s.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Punkt2 &p = s[i];
+            const Punkt2 &q = s[i + 1 == n ? 0 : i + 1];
+            const double y1 = p.y - oy;
+            const double z1 = p.z - oz;
+            const double y2 = q.y - oy;
+            const double z2 = q.z - oz;
+            const double b1 = y1 * ny + z1 * nz;
+            const double b2 = y2 * ny + z2 * nz;
+            const bool innen1 = b1 >= 0;
+            const bool innen2 = b2 >= 0;
+            if (innen1 && innen2) {
+                beitrag(y1, z1, y2, z2);
+            } else if (innen1 != innen2) {
+                const double x = b1 / (b1 - b2);
+                const double ym = y1 + (y2 - y1) * x;
+                const double zm = z1 + (z2 - z1) * x;
+                if (innen1) {
+                    beitrag(y1, z1, ym, zm);
+                } else {
+                    beitrag(ym, zm, y2, z2);
+                }
+            }
+        }
+    }
+    Halbebenenteil t;
+    t.A = a2 / 2;
+    t.Sy = sy / 6 + t.A * oy;
+    t.Sz = sz / 6 + t.A * oz;
+    return t;
+}
 
 Flaechenwerte FlaechenwerteBerechnen(const std::vector<std::vector<Punkt2>> &schleifen)
 {

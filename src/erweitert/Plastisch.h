@@ -21,6 +21,16 @@ struct Flaechenwerte {
 // holes clockwise); slits walked there and back may stay, they add nothing.
 Flaechenwerte FlaechenwerteBerechnen(const std::vector<std::vector<Punkt2>> &schleifen);
 
+// Area and first moments (integral of y, of z) of the part of the loops where
+// ny y + nz z >= c; (ny, nz) is a unit normal.
+struct Halbebenenteil {
+    double A = 0;
+    double Sy = 0;
+    double Sz = 0;
+};
+Halbebenenteil HalbebeneSchneiden(const std::vector<std::vector<Punkt2>> &schleifen, double ny,
+                                  double nz, double c);
+
 // Fills A, ys, zs, phi and the plastic values of w (Wply, zpl, Wplz, ypl, Wpl1, Wpl2 and the
 // shape factors) from the loops.
 void PlastischeWerteBerechnen(const std::vector<std::vector<Punkt2>> &schleifen,

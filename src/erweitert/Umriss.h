@@ -36,3 +36,8 @@ struct BereinigterUmriss {
 // implied. toleranz: points closer than this are one point, a point closer than this to an edge
 // lies on it; where that joins parts of the outline that are not neighbours, spalte says so.
 BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double toleranz);
+
+// The outline cleaned as for the extended values (scaled to order one for the tolerance, then
+// back in the input coordinates): loops with the material on their left, slits removed. Empty
+// with a German meldung when the points give no values.
+std::vector<std::vector<Punkt2>> BereinigteSchleifen(std::vector<Punkt2> umriss, QString &meldung);

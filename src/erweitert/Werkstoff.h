@@ -1,0 +1,36 @@
+// The yield strength of the section's material: steel grades by name, converted into the
+// project's units, and the check of a typed value.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// A yield strength in the project's force per length squared, or why there is none.
+struct Festigkeit {
+    bool gueltig = false;
+    double fy = 0;
+    QString meldung; // German, when not gueltig
+};
+
+// The grades offered by name, in order: "S235", "S275", "S355", "S420", "S460".
+QStringList Stahlsortennamen();
+
+// The yield strength of a grade in N/mm²; nullopt for a name that is not a grade.
+std::optional<double> StahlsorteNmm2(const QString &name);
+
+// The factor that turns N/mm² into the force per length squared of the units (length "mm",
+// "cm" or "m", force "N", "kN" or "MN"); nullopt for other units.
+std::optional<double> UmrechnungNmm2(const QString &einheitLaenge, const QString &einheitKraft);
+
+// The stress unit of the project's units, e.g. "kN/cm²".
+QString Spannungseinheit(const QString &einheitLaenge, const QString &einheitKraft);
+
+// A typed yield strength: valid when greater than 0 and finite, else a German message.
+Festigkeit FestigkeitPruefen(double fy);
+
+// The yield strength of the named grade in the project's units: S235 in kN and cm is 23.5.
+// Refused with a German message for a name that is not a grade, and for units the grades cannot
+// be converted into (the message names the units and asks for fy as a number).
+Festigkeit StahlsorteFestigkeit(const QString &name, const QString &einheitLaenge,
+                                const QString &einheitKraft);
