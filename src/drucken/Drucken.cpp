@@ -8,6 +8,7 @@
 #include "PdfVorschlag.h"
 #include "Runden.h"
 #include "Seitenkopf.h"
+#include "TragfaehigkeitSeite.h"
 #include "SichereAusgabe.h"
 #include "ZahlLesen.h"
 #include "Zeichnen.h"
@@ -78,10 +79,46 @@ std::unique_ptr<QPdfWriter> PdfSchreiber(const QPrinter &drucker, SichereAusgabe
     return pdf;
 }
 
+// The variant's pages, then the added ones, each numbered on from Anfangsseite.
+void SeitenDrucken(Projektzustand &p, int Variante, Zeichenflaeche &flaeche, Dialog &dialog,
+                   const ErweiterteWerte *erweitert, const Tragfaehigkeitsbericht *tragfaehigkeit)
+{
+    const auto zeichnung = [&] { Zeichnen(p, flaeche, dialog); };
+    if (Variante == 1 || Variante == 2) {
+        p.Seite = p.Anfangsseite;
+        Seite(p, flaeche, [&] { Bericht(p, flaeche); });
+    }
+    if (Variante == 2) {
+        NaechsteSeite(p);
+        Seite(p, flaeche, zeichnung);
+    }
+    if (Variante == 3) {
+        p.Seite = p.Anfangsseite;
+        Seite(p, flaeche, zeichnung);
+    }
+    // The added pages: the first of variant 4 is the first page, each other numbered on.
+    bool amAnfang = Variante == 4;
+    const auto anhaengen = [&](auto inhalt) {
+        if (amAnfang) {
+            p.Seite = p.Anfangsseite;
+            amAnfang = false;
+        } else {
+            NaechsteSeite(p);
+        }
+        Seite(p, flaeche, inhalt);
+    };
+    if (erweitert != nullptr) {
+        anhaengen([&] { ErweiterteSeite(p, *erweitert, flaeche); });
+    }
+    if (tragfaehigkeit != nullptr) {
+        anhaengen([&] { TragfaehigkeitSeite(*tragfaehigkeit, flaeche); });
+    }
+}
+
 } // namespace
 
 void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *ziel,
-             const ErweiterteWerte *erweitert)
+             const ErweiterteWerte *erweitert, const Tragfaehigkeitsbericht *tragfaehigkeit)
 {
     // "Abbrechen" in either prompt cancels the whole command: no printer dialog, no page, and
     // the first page and appendix label stay as they were.
@@ -166,27 +203,7 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *zi
         p.Ausgabe = flaeche;
         flaeche->ScaleMode(Zeichenflaeche::Einheit::Millimeter);
         flaeche->FontName(QStringLiteral("arial"));
-        const auto zeichnung = [&] { Zeichnen(p, *flaeche, dialog); };
-        if (Variante == 1 || Variante == 2) {
-            p.Seite = p.Anfangsseite;
-            Seite(p, *flaeche, [&] { Bericht(p, *flaeche); });
-        }
-        if (Variante == 2) {
-            NaechsteSeite(p);
-            Seite(p, *flaeche, zeichnung);
-        }
-        if (Variante == 3) {
-            p.Seite = p.Anfangsseite;
-            Seite(p, *flaeche, zeichnung);
-        }
-        if (erweitert != nullptr) {
-            if (Variante == 4) {
-                p.Seite = p.Anfangsseite;
-            } else {
-                NaechsteSeite(p);
-            }
-            Seite(p, *flaeche, [&] { ErweiterteSeite(p, *erweitert, *flaeche); });
-        }
+        SeitenDrucken(p, Variante, *flaeche, dialog, erweitert, tragfaehigkeit);
         if (papier) {
             papier->Abschliessen(); // a file that cannot be finished is a failure too
         }

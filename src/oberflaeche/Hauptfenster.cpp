@@ -11,6 +11,7 @@
 #include "Grafikfenster.h"
 #include "Masse.h"
 #include "Programmsymbol.h"
+#include "TragfaehigkeitFenster.h"
 #include "Projektzustand.h"
 #include "Verlauf.h"
 #include "Vorgaben.h"
@@ -149,6 +150,7 @@ void Hauptfenster::menuesAufbauen()
     eintrag(druck, "mEAmG", QStringLiteral("... &mit Grafik"), &Hauptfenster::mEAmG);
     eintrag(druck, "mGr", QStringLiteral("&nur Grafik"), &Hauptfenster::mGr);
     erweitertEinrichten(ergebnisse, druck);
+    tragfaehigkeitEinrichten(ergebnisse, druck);
 
     QMenu *profile = menuBar()->addMenu(QStringLiteral("&Profile"));
     profile->setObjectName(QStringLiteral("mProfile"));
@@ -415,8 +417,14 @@ void Hauptfenster::drucken(int seitenzahl, int variante)
 {
     vorBefehl();
     berechnenFallsNoetig();
+    // The open page "Tragfähigkeit" is printed after the variant's pages, numbered on.
+    std::optional<Tragfaehigkeitsbericht> tragfaehigkeit;
+    if (tragfaehigkeit_->isVisible()) {
+        tragfaehigkeit = tragfaehigkeit_->aktuellerBericht();
+        ++seitenzahl;
+    }
     p_.Seitenzahl = static_cast<qint16>(seitenzahl);
-    Drucken(p_, variante, dialog_);
+    Drucken(p_, variante, dialog_, nullptr, nullptr, tragfaehigkeit ? &*tragfaehigkeit : nullptr);
 }
 
 void Hauptfenster::mEA()

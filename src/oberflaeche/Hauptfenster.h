@@ -19,6 +19,8 @@
 class Dialog;
 class Eingabefenster;
 class ErweitertFenster;
+class QDockWidget;
+class TragfaehigkeitFenster;
 class Verlauf;
 class Grafikfenster;
 class HandbuchFenster;
@@ -117,6 +119,11 @@ class Hauptfenster final : public QMainWindow {
     // Prints the page of the extended values, computing them first when they are not current.
     void mDErweitert();
     ErweitertFenster *erweitert() { return erweitert_; }
+    // "Tragfähigkeit …": shows the dock window of the plastic resistance and computes it.
+    void mTragfaehigkeit();
+    // Prints the page "Tragfähigkeit" alone, computing it first when it is not current.
+    void mDTragfaehigkeit();
+    TragfaehigkeitFenster *tragfaehigkeit() { return tragfaehigkeit_; }
 
     // The menu "Bearbeiten": undo and redo of the project's input, the clipboard (an entry field
     // with the focus keeps its own undo, copy and paste), inserting and deleting table rows.
@@ -175,9 +182,11 @@ class Hauptfenster final : public QMainWindow {
     void berechnenFallsNoetig();
     // The menu entries and the dock window of the extended values.
     void erweitertEinrichten(QMenu *ergebnisse, QMenu *druck);
-    // Before the dock of the extended values opens: docked where the input window keeps its
-    // width beside it, else floating clear of the input window's buttons.
-    void erweitertPlatzieren();
+    // Before a dock window opens: docked where the input window keeps its width beside it (the
+    // width to give it in breite), else floating clear of the input window's buttons.
+    void dockPlatzieren(QDockWidget *dock, int &breite);
+    // The menu entries and the dock window of the plastic resistance.
+    void tragfaehigkeitEinrichten(QMenu *ergebnisse, QMenu *druck);
     // "&Speichern" and "Speichern &unter" without the entry step; true when the file was written.
     bool speichern();
     bool speichernUnter();
@@ -202,6 +211,8 @@ class Hauptfenster final : public QMainWindow {
     QPointer<Grafikfenster> grafik_;
     QPointer<QMdiSubWindow> grafikrahmen_;
     ErweitertFenster *erweitert_ = nullptr;
+    TragfaehigkeitFenster *tragfaehigkeit_ = nullptr;
+    int tragfaehigkeitBreite_ = 0;
     int erweitertBreite_ = 0;          // the docked width to give the dock as it opens; 0: as it is
     QPointer<QWidget> fokusVorGrafik_; // the input window's control that had the focus
     QLabel *panel_[6] = {};

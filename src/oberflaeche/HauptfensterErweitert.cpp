@@ -6,6 +6,7 @@
 #include "ErweitertFenster.h"
 #include "Projektzustand.h"
 
+#include <QDockWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QScreen>
@@ -38,37 +39,37 @@ void Hauptfenster::erweitertEinrichten(QMenu *ergebnisse, QMenu *druck)
     connect(drucken, &QAction::triggered, this, &Hauptfenster::mDErweitert);
 }
 
-void Hauptfenster::erweitertPlatzieren()
+void Hauptfenster::dockPlatzieren(QDockWidget *dock, int &breite)
 {
-    if (erweitert_->isVisible() || erweitert_->isFloating()) {
+    if (dock->isVisible() || dock->isFloating()) {
         return; // open already, or where the user put it
     }
     // The input window keeps its laid-out width beside the dock, so that its buttons at the
     // right ("Berechnen", "Grafik") stay in view; the dock takes what its view has beyond that.
     const int platz = rollbereich_->viewport()->width() - Eingabefenster::Mindestgroesse().width()
                       - style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    if (platz >= erweitert_->minimumWidth()) {
-        erweitertBreite_ = std::min(platz, erweitert_->sizeHint().width());
+    if (platz >= dock->minimumWidth()) {
+        breite = std::min(platz, dock->sizeHint().width());
         return;
     }
     // No room beside it (a small screen): floating over the left of the input window, which
     // holds the table, clear of the buttons at the right.
-    erweitertBreite_ = 0;
-    erweitert_->setFloating(true);
+    breite = 0;
+    dock->setFloating(true);
     const QRect mitte(mdi_->mapToGlobal(QPoint(0, 0)), mdi_->size());
     QRect rahmen(mitte.topLeft() + QPoint(8, 8),
-                 QSize(std::max(erweitert_->minimumWidth(), erweitert_->sizeHint().width()),
+                 QSize(std::max(dock->minimumWidth(), dock->sizeHint().width()),
                        mitte.height() - 16));
     if (const QScreen *schirm = screen()) {
         rahmen = rahmen.intersected(schirm->availableGeometry());
     }
-    erweitert_->setGeometry(rahmen);
+    dock->setGeometry(rahmen);
 }
 
 void Hauptfenster::mErweitert()
 {
     vorBefehl();
-    erweitertPlatzieren();
+    dockPlatzieren(erweitert_, erweitertBreite_);
     erweitert_->show();
     if (erweitertBreite_ > 0 && !erweitert_->isFloating()) {
         resizeDocks({erweitert_}, {erweitertBreite_}, Qt::Horizontal);
