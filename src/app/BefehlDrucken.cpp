@@ -12,7 +12,9 @@
 #include "Optionen.h"
 #include "Programmordner.h"
 #include "Projektzustand.h"
+#include "TragfaehigkeitTabelle.h"
 #include "Vorgaben.h"
+#include "Werkstoff.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -41,7 +43,8 @@ struct Druckoptionen {
     bool sonderzeichen = false;
     bool symmetrisch = false;
     bool alt = false;
-    bool erweitert = false; // the page of the extended values after the variant's pages
+    bool erweitert = false;       // the page of the extended values after the variant's pages
+    PlastischeOptionen plastisch; // the page "Tragfähigkeit" after those, with its fy
 };
 
 // The options, or the text that explains the wrong usage. The parser has read the arguments.
@@ -75,6 +78,11 @@ std::optional<Druckoptionen> Pruefen(const QCommandLineParser &parser, QString &
     o.symmetrisch = parser.isSet(QStringLiteral("symmetrisch"));
     o.alt = parser.isSet(QStringLiteral("alt"));
     o.erweitert = parser.isSet(QStringLiteral("erweitert"));
+    o.plastisch = PlastischeOptionenLesen(parser, false);
+    if (!o.plastisch.fehler.isEmpty()) {
+        fehler = o.plastisch.fehler;
+        return std::nullopt;
+    }
     const QStringList dateien = parser.positionalArguments();
     if (dateien.size() > 1) {
         fehler = QStringLiteral("nur eine Projektdatei erlaubt");
@@ -108,6 +116,7 @@ std::optional<Druckoptionen> Lesen(const QStringList &argumente, int &status)
     for (const char *schalter : {"sonderzeichen", "symmetrisch", "alt", "erweitert"}) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(schalter)));
     }
+    PlastischeOptionenHinzufuegen(parser, true);
     if (const std::optional<int> ende =
             OptionenLesen(parser, QStringLiteral("drucken"), argumente)) {
         status = *ende;
@@ -179,6 +188,10 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
     if (!optionen) {
         return status;
     }
+    if (!optionen->plastisch.meldung.isEmpty()) {
+        Fehlerausgabe(optionen->plastisch.meldung); // a bad fy or an unknown grade
+        return 1;
+    }
     PlattformWaehlen();
     QGuiApplication app(argc, argv);
 
@@ -203,9 +216,21 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
         erweitert = ErweiterteWerteDesProjekts(p); // for type "T" its note
         ++p.Seitenzahl;
     }
+    std::optional<Tragfaehigkeitsbericht> tragfaehigkeit;
+    if (optionen->plastisch.plastisch) {
+        const Festigkeit fy =
+            FestigkeitDerOptionen(optionen->plastisch, p.EinheitLaenge, p.EinheitKraft);
+        if (!fy.gueltig) {
+            Fehlerausgabe(fy.meldung); // a grade refused for the project's units
+            return 1;
+        }
+        tragfaehigkeit = TragfaehigkeitsberichtBerechnen(p, fy.fy, optionen->plastisch.stahl);
+        ++p.Seitenzahl;
+    }
     // The print writes its PDF beside the target and renames it only when it is complete: after
     // a failure the file at the output path is the one that was there before.
     const int vorher = dialog.meldungen;
-    Drucken(p, optionen->variante, dialog, nullptr, erweitert ? &*erweitert : nullptr);
+    Drucken(p, optionen->variante, dialog, nullptr, erweitert ? &*erweitert : nullptr,
+            tragfaehigkeit ? &*tragfaehigkeit : nullptr);
     return dialog.meldungen != vorher ? 1 : 0;
 }

@@ -8,8 +8,8 @@
 #include "PdfVorschlag.h"
 #include "Runden.h"
 #include "Seitenkopf.h"
-#include "TragfaehigkeitSeite.h"
 #include "SichereAusgabe.h"
+#include "TragfaehigkeitSeite.h"
 #include "ZahlLesen.h"
 #include "Zeichnen.h"
 

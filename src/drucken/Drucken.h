@@ -10,10 +10,10 @@
 // Variante 1 prints the report page, 2 the report and the drawing page, 3 the drawing page alone,
 // 4 nothing but the added pages: with erweitert given, the page of the extended values follows the
 // variant's pages, numbered on, and with tragfaehigkeit the page "Tragfähigkeit" after those.
-// Seitenzahl must hold the number of pages (1, 2, 1, 0, each plus one for each added page). Asks through the dialog for the first page and the appendix label
-// (cancelling either prompt ends the command: nothing printed, nothing stored), then lets the
-// user choose the printer (the dialog may set the printer to PDF output). Each page is a
-// document of its own, numbered from Anfangsseite.
+// Seitenzahl must hold the number of pages (1, 2, 1, 0, each plus one for each added page). Asks
+// through the dialog for the first page and the appendix label (cancelling either prompt ends the
+// command: nothing printed, nothing stored), then lets the user choose the printer (the dialog may
+// set the printer to PDF output). Each page is a document of its own, numbered from Anfangsseite.
 // Failures are shown as "Die Ausgabe konnte nicht gedruckt werden. " and their description.
 // The pages go to the printer chosen in the dialog, all into one file when it chose PDF output;
 // a given surface (a recording one in tests) takes them instead, after the same dialog.

@@ -97,12 +97,24 @@ std::vector<Tragfaehigkeitszeile> Tragfaehigkeitszeilen(const Tragfaehigkeitsber
     if (w.etaPl) {
         const QString moment = b.einheitKraft + b.einheitLaenge;
         zeilen = {
-            {QStringLiteral("Plastische Normalkraft"), QStringLiteral("Npl"), Anzeigezahl(w.Npl),
-             b.einheitKraft, {}, false},
-            {QStringLiteral("Plastisches Moment um y"), QStringLiteral("Mpl,y"),
-             Anzeigezahl(w.Mply), moment, {}, false},
-            {QStringLiteral("Plastisches Moment um z"), QStringLiteral("Mpl,z"),
-             Anzeigezahl(w.Mplz), moment, {}, false},
+            {QStringLiteral("Plastische Normalkraft"),
+             QStringLiteral("Npl"),
+             Anzeigezahl(w.Npl),
+             b.einheitKraft,
+             {},
+             false},
+            {QStringLiteral("Plastisches Moment um y"),
+             QStringLiteral("Mpl,y"),
+             Anzeigezahl(w.Mply),
+             moment,
+             {},
+             false},
+            {QStringLiteral("Plastisches Moment um z"),
+             QStringLiteral("Mpl,z"),
+             Anzeigezahl(w.Mplz),
+             moment,
+             {},
+             false},
             Ausnutzung(QStringLiteral("Plastische Ausnutzung"), QStringLiteral("ηpl"), *w.etaPl),
         };
     }
@@ -131,8 +143,8 @@ Interaktionsdiagramm Diagramm(const Interaktionskurve &k, const QString &einheit
         d.titel = name + QStringLiteral(" bei My = 0");
         break;
     case Interaktionsebene::MyMz:
-        d.titel = name + QStringLiteral(" bei N = ") + Anzeigezahl(k.N) + QLatin1Char(' ')
-                  + einheitKraft;
+        d.titel =
+            name + QStringLiteral(" bei N = ") + Anzeigezahl(k.N) + QLatin1Char(' ') + einheitKraft;
         break;
     }
     if (!k.gueltig) {
@@ -157,7 +169,8 @@ QString Tragfaehigkeitstext(const Tragfaehigkeitsbericht &b)
     if (!b.werte.gueltig) {
         return b.werte.meldung + QLatin1Char('\n');
     }
-    QStringList zeilen{Festigkeitszeile(b), QStringLiteral("Größe\tSymbol\tWert\tEinheit\tBewertung")};
+    QStringList zeilen{Festigkeitszeile(b),
+                       QStringLiteral("Größe\tSymbol\tWert\tEinheit\tBewertung")};
     for (const Tragfaehigkeitszeile &z : Tragfaehigkeitszeilen(b)) {
         zeilen << QStringList{z.groesse, z.symbol, z.wert, z.einheit, z.bewertung}.join(u'\t');
     }

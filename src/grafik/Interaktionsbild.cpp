@@ -110,7 +110,8 @@ void Beschriftung(Zeichenflaeche &flaeche, QPointF ort, const QString &text, con
     if (x + breite + rand > feld.right()) {
         x = ort.x() - 0.5 * zeile - breite;
     }
-    x = std::clamp(x, feld.left() + rand, std::max(feld.left() + rand, feld.right() - breite - rand));
+    x = std::clamp(x, feld.left() + rand,
+                   std::max(feld.left() + rand, feld.right() - breite - rand));
     y = std::clamp(y, feld.top() + rand, std::max(feld.top() + rand, feld.bottom() - zeile - rand));
     flaeche.Polygon(QPolygonF(QRectF(x - rand, y, breite + 2 * rand, zeile)), Hof);
     Text(flaeche, x, y, text);
@@ -141,8 +142,9 @@ void Punkte(const Interaktionsdiagramm &d, Zeichenflaeche &flaeche, const Skala 
     }
     if (last) {
         QPointF ende = *last;
-        if (grenze && std::hypot(grenze->x() - null.x(), grenze->y() - null.y())
-                          > std::hypot(ende.x() - null.x(), ende.y() - null.y())) {
+        if (grenze
+            && std::hypot(grenze->x() - null.x(), grenze->y() - null.y())
+                   > std::hypot(ende.x() - null.x(), ende.y() - null.y())) {
             ende = *grenze;
         }
         flaeche.DrawStyle(1);

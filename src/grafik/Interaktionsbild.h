@@ -11,11 +11,11 @@
 
 // What one plot shows, in the project's units: x to the right, y upwards.
 struct Interaktionsdiagramm {
-    QString titel;    // "N–My bei Mz = 0"
-    QString nameX;    // "My"
-    QString nameY;    // "N"
-    QString einheitX; // "kNcm"
-    QString einheitY; // "kN"
+    QString titel;                 // "N–My bei Mz = 0"
+    QString nameX;                 // "My"
+    QString nameY;                 // "N"
+    QString einheitX;              // "kNcm"
+    QString einheitY;              // "kN"
     std::vector<QPointF> kurve;    // closed: the last point joins the first
     std::optional<QPointF> last;   // the project's loads in this plane
     std::optional<QPointF> grenze; // where the ray from the origin through the load meets the curve

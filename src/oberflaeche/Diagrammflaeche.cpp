@@ -38,9 +38,9 @@ const QImage &Diagrammflaeche::bild()
         flaeche.FontName(QStringLiteral("arial"));
         flaeche.FontSize(8);
         const double rand = flaeche.ScaleWidth() * 0.02;
-        InteraktionZeichnen(diagramm_, flaeche,
-                            QRectF(rand, rand, flaeche.ScaleWidth() - 2 * rand,
-                                   flaeche.ScaleHeight() - 2 * rand));
+        InteraktionZeichnen(
+            diagramm_, flaeche,
+            QRectF(rand, rand, flaeche.ScaleWidth() - 2 * rand, flaeche.ScaleHeight() - 2 * rand));
     } catch (const Grafikfehler &) { // NOLINT(bugprone-empty-catch)
         // A plot that cannot be painted stays as far as it came; the figures are beside it.
     }

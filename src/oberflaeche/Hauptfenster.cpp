@@ -11,8 +11,8 @@
 #include "Grafikfenster.h"
 #include "Masse.h"
 #include "Programmsymbol.h"
-#include "TragfaehigkeitFenster.h"
 #include "Projektzustand.h"
+#include "TragfaehigkeitFenster.h"
 #include "Verlauf.h"
 #include "Vorgaben.h"
 

@@ -57,9 +57,9 @@ void Hauptfenster::dockPlatzieren(QDockWidget *dock, int &breite)
     breite = 0;
     dock->setFloating(true);
     const QRect mitte(mdi_->mapToGlobal(QPoint(0, 0)), mdi_->size());
-    QRect rahmen(mitte.topLeft() + QPoint(8, 8),
-                 QSize(std::max(dock->minimumWidth(), dock->sizeHint().width()),
-                       mitte.height() - 16));
+    QRect rahmen(
+        mitte.topLeft() + QPoint(8, 8),
+        QSize(std::max(dock->minimumWidth(), dock->sizeHint().width()), mitte.height() - 16));
     if (const QScreen *schirm = screen()) {
         rahmen = rahmen.intersected(schirm->availableGeometry());
     }

@@ -47,10 +47,10 @@ double Zahl(const QString &text)
 }
 
 // The calculation as the worker runs it: whatever it throws becomes a message.
-Tragfaehigkeitsbericht Sicher(
-    const std::function<Tragfaehigkeitsbericht(const Projektzustand &, double, const QString &)>
-        &rechnen,
-    const Projektzustand &p, double fy, const QString &sorte)
+Tragfaehigkeitsbericht
+Sicher(const std::function<Tragfaehigkeitsbericht(const Projektzustand &, double, const QString &)>
+           &rechnen,
+       const Projektzustand &p, double fy, const QString &sorte)
 {
     try {
         return rechnen(p, fy, sorte);
@@ -100,7 +100,8 @@ TragfaehigkeitFenster::TragfaehigkeitFenster(Projektzustand &p, QWidget *eltern)
 
     // The last choice of the user; a grade by default.
     QSettings einstellungen = Einstellungen();
-    const QString sorte = einstellungen.value(SorteSchluessel, Stahlsortennamen().front()).toString();
+    const QString sorte =
+        einstellungen.value(SorteSchluessel, Stahlsortennamen().front()).toString();
     const int index = sorte_->findText(sorte);
     sorte_->setCurrentIndex(index >= 0 ? index : sorte_->findText(Freitext));
     fy_->setText(einstellungen.value(FySchluessel).toString());

@@ -5,6 +5,7 @@
 #include "Eingabestand.h"
 #include "Kopierquelle.h"
 #include "TragfaehigkeitTabelle.h"
+#include "Werkstoff.h"
 
 #include <QDockWidget>
 #include <QFuture>

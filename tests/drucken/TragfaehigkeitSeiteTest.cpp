@@ -1,8 +1,8 @@
 // The figures, the copy text and the printed page "Tragfähigkeit".
+#include "TragfaehigkeitSeite.h"
 #include "Drucken.h"
 #include "Protokollflaeche.h"
 #include "SkriptDialog.h"
-#include "TragfaehigkeitSeite.h"
 #include "TragfaehigkeitTabelle.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,8 @@ class Tragfaehigkeitsdruck : public ::testing::Test {
 TEST_F(Tragfaehigkeitsdruck, FiguresWithUnitsAndExceededInWords)
 {
     // Npl = 200 cm² · 23,5 = 4700 kN; Mpl,y = b h²/4 fy = 500 · 23,5 = 11750 kNcm.
-    const Tragfaehigkeitsbericht b =
-        TragfaehigkeitsberichtBerechnen(Rechteck(0, 11750 * 1.25F, 0), 23.5, QStringLiteral("S235"));
+    const Tragfaehigkeitsbericht b = TragfaehigkeitsberichtBerechnen(Rechteck(0, 11750 * 1.25F, 0),
+                                                                     23.5, QStringLiteral("S235"));
     ASSERT_TRUE(b.werte.gueltig) << b.werte.meldung.toStdString();
     EXPECT_EQ(Festigkeitszeile(b), QStringLiteral("Streckgrenze fy = 23,5 kN/cm² (S235)"));
     const std::vector<Tragfaehigkeitszeile> z = Tragfaehigkeitszeilen(b);
@@ -55,7 +55,8 @@ TEST_F(Tragfaehigkeitsdruck, FiguresWithUnitsAndExceededInWords)
 
     const Tragfaehigkeitsbericht halb =
         TragfaehigkeitsberichtBerechnen(Rechteck(0, 11750 / 2.0F, 0), 23.5, QString());
-    EXPECT_EQ(Tragfaehigkeitszeilen(halb)[3].vorlesetext(), QStringLiteral("ηpl = 0,500 eingehalten"));
+    EXPECT_EQ(Tragfaehigkeitszeilen(halb)[3].vorlesetext(),
+              QStringLiteral("ηpl = 0,500 eingehalten"));
     EXPECT_EQ(Festigkeitszeile(halb), QStringLiteral("Streckgrenze fy = 23,5 kN/cm²"));
 
     // Just above 1 never reads as 1.
@@ -100,7 +101,8 @@ const Protokollflaeche::Text *TextMit(const Protokollflaeche &f, const QString &
 TEST_F(Tragfaehigkeitsdruck, PageNumberedOnAfterTheVariantsPages)
 {
     Projektzustand p = Rechteck(-1000, 5000, 800);
-    const Tragfaehigkeitsbericht b = TragfaehigkeitsberichtBerechnen(p, 23.5, QStringLiteral("S235"));
+    const Tragfaehigkeitsbericht b =
+        TragfaehigkeitsberichtBerechnen(p, 23.5, QStringLiteral("S235"));
     p.Seitenzahl = 3;
     SkriptDialog d;
     d.drucker = [](Druckauftrag &) { return true; };
@@ -129,7 +131,8 @@ TEST_F(Tragfaehigkeitsdruck, PageNumberedOnAfterTheVariantsPages)
     for (const auto &t : f.texte()) {
         if (t.seite == 3) {
             EXPECT_GE(t.x, 20.0 - 1e-6) << t.text.toStdString();
-            EXPECT_LE(t.x + f.Breite(t.text, t.groesse, t.fett), 190.0 + 1e-6) << t.text.toStdString();
+            EXPECT_LE(t.x + f.Breite(t.text, t.groesse, t.fett), 190.0 + 1e-6)
+                << t.text.toStdString();
             EXPECT_LE(t.y, 277.0) << t.text.toStdString();
         }
     }

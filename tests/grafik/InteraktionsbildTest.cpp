@@ -1,7 +1,7 @@
 // The round axes and the plot of an interaction curve on the recording surface.
+#include "Interaktionsbild.h"
 #include "Achsenteilung.h"
 #include "Aufzeichnung.h"
-#include "Interaktionsbild.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(RundeAchse, CoversTheRangeWithRoundSteps)
         {-14758.3, 14758.3, 5, -20000, 20000, 10000},
         {0.0013, 0.0091, 4, 0, 0.01, 0.005},
         {-3, -3, 6, -4.5, -1.5, 0.5}, // no width: a range around it
-        {NAN, 4, 6, -0.6, 0.6, 0.2},   // not finite: around 0
+        {NAN, 4, 6, -0.6, 0.6, 0.2},  // not finite: around 0
     };
     for (const Fall &f : faelle) {
         const Achsenteilung a = RundeAchse(f.min, f.max, f.hoechstens);
@@ -101,7 +101,8 @@ TEST(Interaktionsbild, AxesCurveLoadRayAndLimitPoint)
     EXPECT_EQ(texte.front(), QStringLiteral("N–My bei Mz = 0"));
     // Round values along both axes and the names with their units.
     for (const char *wert : {"-20000", "0", "20000", "-4000", "4000"}) {
-        EXPECT_TRUE(texte.contains(QString::fromLatin1(wert))) << wert << texte.join(u'|').toStdString();
+        EXPECT_TRUE(texte.contains(QString::fromLatin1(wert)))
+            << wert << texte.join(u'|').toStdString();
     }
     EXPECT_TRUE(texte.contains(QStringLiteral("My in kNcm")));
     EXPECT_TRUE(texte.contains(QStringLiteral("N in kN")));

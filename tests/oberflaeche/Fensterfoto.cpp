@@ -2,14 +2,15 @@
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
 //   fensterfoto AUSGABE.png [T|P|A|L|U|S]
 //               [graph|meldung|oeffnen|drucken|profil|frage|datei|erweitert|kasten|flachstaehle|
-//                handbuch|ueber]
+//                handbuch|ueber|tragfaehigkeit]
 //               [MASSSTAB]
 // (L: an angle section with loads; U: a clockwise rectangle; S: a box with a slit to its hole; the
 // next word opens that window or dialog over the windows; with graph, MASSSTAB zooms the drawing
 // about its second corner and points at that corner; erweitert: IPE 300 inserted, with the extended
 // values beside the input window; kasten, a hollow box, flachstaehle, two separate flats, likewise;
 // MASSSTAB zooms their picture; handbuch and ueber: the handbook window and the about box over the
-// windows)
+// windows; tragfaehigkeit: IPE 300 inserted with loads, the page "Tragfähigkeit" beside the
+// input window)
 #include "Bildflaeche.h"
 #include "Eingabefenster.h"
 #include "ErweitertBildflaeche.h"
@@ -20,6 +21,7 @@
 #include "Hauptfenster.h"
 #include "Projektzustand.h"
 #include "QtDialog.h"
+#include "TragfaehigkeitFenster.h"
 #include "UeberDialog.h"
 #include "Uebersetzung.h"
 #include "Walzprofile.h"
@@ -164,6 +166,18 @@ int main(int argc, char **argv)
                     bild->zoomen(massstab, QPointF(bild->width() * 0.4, bild->height() * 0.4));
                 });
             }
+        } else if (dazu == u"tragfaehigkeit") {
+            fenster.profilWaehlen = [](const QString &, const QString &) {
+                return std::optional<Profilwahl>(
+                    Profilwahl{ProfilSuchen(QStringLiteral("IPE 300")).profil, {}, {}});
+            };
+            fenster.mWalzprofil();
+            p.N = -400;
+            p.My = 9000;
+            p.Mz = 1500;
+            fenster.eingabe().NachLaden();
+            fenster.eingabe().Command1->click();
+            fenster.mTragfaehigkeit();
         } else if (dazu == u"handbuch") {
             fenster.mHandbuch();
         } else if (dazu == u"ueber") {

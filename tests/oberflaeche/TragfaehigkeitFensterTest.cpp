@@ -1,0 +1,196 @@
+// The dock window "Tragfähigkeit": figures, exceeded in words, not current after a change, the
+// yield strength's messages, copy and print.
+#include "TragfaehigkeitFenster.h"
+#include "Diagrammflaeche.h"
+#include "Fenster.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QPrinter>
+
+namespace {
+
+using Zustand = TragfaehigkeitFenster::Zustand;
+
+// The default triangle in cm and kN with a rectangle 20 x 10 in its place.
+class TragfaehigkeitTest : public FensterTest {
+  protected:
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        e().Option2->setChecked(true);
+        p.n = 4;
+        const float ecken[4][2] = {{0, 0}, {20, 0}, {20, 10}, {0, 10}};
+        for (std::size_t i = 1; i <= 4; ++i) {
+            p.y[i] = ecken[i - 1][0];
+            p.z[i] = ecken[i - 1][1];
+        }
+        p.N = 0;
+        p.My = 0;
+        p.Mz = 0;
+        e().NachLaden();
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        FensterTest::TearDown();
+    }
+
+    TragfaehigkeitFenster &dock() { return *fenster->tragfaehigkeit(); }
+    bool warteAuf(Zustand zustand)
+    {
+        return QTest::qWaitFor([&] { return dock().zustand() == zustand; }, 10000);
+    }
+    // A load typed into its field and taken, as the user does.
+    void last(QLineEdit *feld, const QString &wert)
+    {
+        eingeben(feld, wert);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(TragfaehigkeitTest, FiguresWithUnitsAndExceededMarkedInWords)
+{
+    // Mpl,y = 20 · 10² / 4 · 23,5 = 11750 kNcm: 14687,5 is 1,25 times it.
+    last(e().Text15, QStringLiteral("14687,5"));
+    menue("mTragfaehigkeit")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    EXPECT_TRUE(dock().isVisible());
+    EXPECT_EQ(dock().windowTitle(), QStringLiteral("Tragfähigkeit"));
+    EXPECT_EQ(dock().sorte()->currentText(), QStringLiteral("S235"));
+    EXPECT_EQ(dock().fy()->text(), QStringLiteral("23,5"));
+    EXPECT_EQ(dock().zahl(QStringLiteral("Npl")), QStringLiteral("4700"));
+    EXPECT_EQ(dock().zahl(QStringLiteral("Mpl,y")), QStringLiteral("11750"));
+    EXPECT_EQ(dock().zahl(QStringLiteral("Mpl,z")), QStringLiteral("23500"));
+    EXPECT_EQ(dock().findChild<QLabel *>(QStringLiteral("Einheit:Mpl,y"))->text(),
+              QStringLiteral("kNcm"));
+    EXPECT_EQ(dock().zahl(QStringLiteral("ηpl")), QStringLiteral("1,250"));
+    EXPECT_EQ(dock().bewertung(QStringLiteral("ηpl")), QStringLiteral("überschritten"));
+    EXPECT_EQ(dock().zahl(QStringLiteral("ηel")), QStringLiteral("1,875"));
+    EXPECT_TRUE(dock().hinweis()->text().contains(QStringLiteral("fy = 23,5 kN/cm² (S235)")));
+    // Three plots, each with its curve and the load.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(dock().diagramm(i)->isVisible());
+        EXPECT_GE(dock().diagramm(i)->diagramm().kurve.size(), 72U);
+        EXPECT_TRUE(dock().diagramm(i)->diagramm().last.has_value());
+    }
+    EXPECT_FALSE(dock().diagramm(0)->bild().isNull());
+
+    // Half the moment: within, said so.
+    last(e().Text15, QStringLiteral("5875"));
+    e().Command1->click();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    EXPECT_EQ(dock().zahl(QStringLiteral("ηpl")), QStringLiteral("0,500"));
+    EXPECT_EQ(dock().bewertung(QStringLiteral("ηpl")), QStringLiteral("eingehalten"));
+}
+
+TEST_F(TragfaehigkeitTest, NotCurrentAfterAChangeOfLoadsOrFyAndCopiedWhenCurrent)
+{
+    last(e().Text14, QStringLiteral("1000"));
+    menue("mTragfaehigkeit")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    const QString kopie = dock().kopierText();
+    EXPECT_TRUE(kopie.startsWith(QStringLiteral("Streckgrenze fy = 23,5 kN/cm² (S235)\n")));
+    EXPECT_TRUE(kopie.contains(QStringLiteral("Plastische Normalkraft\tNpl\t4700\tkN\t\n")));
+    // The main window's "Kopieren" finds the window from its focused grade box.
+    QApplication::clipboard()->clear();
+    dock().activateWindow();
+    dock().sorte()->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock().sorte()->hasFocus(); }, 2000));
+    menue("mKopieren")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), kopie);
+
+    // A load changes: faded, said so, nothing to copy; the calculation makes it current.
+    last(e().Text14, QStringLiteral("2000"));
+    ASSERT_TRUE(warteAuf(Zustand::Veraltet));
+    EXPECT_EQ(dock().zustandszeile()->text(), TragfaehigkeitFenster::Veraltettext);
+    EXPECT_TRUE(dock().zustandszeile()->isVisible());
+    EXPECT_FALSE(dock().werteBereich()->isEnabled());
+    EXPECT_TRUE(dock().kopierText().isEmpty());
+    e().Command1->click();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    EXPECT_EQ(dock().zahl(QStringLiteral("ηpl")), QStringLiteral("0,426")); // 2000 / 4700
+
+    // Typing fy makes it a free value, not current until the field is left.
+    tippen(dock().fy(), QStringLiteral("35,5"));
+    EXPECT_EQ(dock().sorte()->currentText(), TragfaehigkeitFenster::Freitext);
+    ASSERT_TRUE(warteAuf(Zustand::Veraltet));
+    QTest::keyClick(dock().fy(), Qt::Key_Tab);
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    EXPECT_EQ(dock().zahl(QStringLiteral("Npl")), QStringLiteral("7100"));
+    EXPECT_TRUE(
+        dock().hinweis()->text().startsWith(QStringLiteral("Streckgrenze fy = 35,5 kN/cm²")));
+}
+
+TEST_F(TragfaehigkeitTest, BadFyAndRefusedGradeAreMessagesInThePage)
+{
+    menue("mTragfaehigkeit")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    eingeben(dock().fy(), QStringLiteral("-5"));
+    ASSERT_TRUE(warteAuf(Zustand::Fehler));
+    EXPECT_TRUE(dock().meldung()->isVisible());
+    EXPECT_FALSE(dock().meldung()->text().isEmpty());
+    EXPECT_FALSE(dock().werteBereich()->isVisible());
+    eingeben(dock().fy(), QStringLiteral("abc"));
+    QApplication::processEvents();
+    EXPECT_EQ(dock().zustand(), Zustand::Fehler);
+    EXPECT_FALSE(dock().meldung()->text().isEmpty());
+
+    // Units the grades cannot be converted into: the grade is refused, naming the units.
+    p.EinheitLaenge = QStringLiteral("ft");
+    dock().sorte()->setCurrentIndex(dock().sorte()->findText(QStringLiteral("S355")));
+    Q_EMIT dock().sorte()->activated(dock().sorte()->currentIndex());
+    ASSERT_TRUE(warteAuf(Zustand::Fehler));
+    EXPECT_TRUE(dock().meldung()->text().contains(QStringLiteral("ft")))
+        << dock().meldung()->text().toStdString();
+}
+
+TEST_F(TragfaehigkeitTest, TypeTShowsTheElasticUtilisationWithTheNote)
+{
+    e().Option1->setChecked(true);
+    QApplication::processEvents();
+    last(e().Text14, QStringLiteral("10"));
+    menue("mTragfaehigkeit")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    EXPECT_FALSE(dock().zahl(QStringLiteral("ηel")).isEmpty());
+    EXPECT_TRUE(dock().zahl(QStringLiteral("ηpl")).isEmpty());
+    EXPECT_TRUE(dock().zahl(QStringLiteral("Npl")).isEmpty());
+    EXPECT_TRUE(dock().hinweis()->text().contains(QStringLiteral("„P“ und „A“")));
+    EXPECT_FALSE(dock().diagramm(0)->isVisible());
+}
+
+// The open page is printed after the report, numbered on; closed, the report prints alone.
+TEST_F(TragfaehigkeitTest, PrintAppendsTheOpenPage)
+{
+    const QString pdf = ordner.filePath(QStringLiteral("trag.pdf"));
+    dialog.drucker = [&](Druckauftrag &a) {
+        a.drucker->setOutputFormat(QPrinter::PdfFormat);
+        a.drucker->setOutputFileName(pdf);
+        return true;
+    };
+    const auto seiten = [&] {
+        QFile datei(pdf);
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = datei.readAll();
+        return inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r")
+               + inhalt.count("/Type /Page/") + inhalt.count("/Type /Page ");
+    };
+    menue("mEA")->trigger();
+    EXPECT_EQ(seiten(), 1);
+    EXPECT_EQ(dialog.druckauftraege.back().maxSeite, 1);
+    menue("mTragfaehigkeit")->trigger();
+    menue("mEA")->trigger();
+    EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
+    EXPECT_EQ(dialog.druckauftraege.back().maxSeite, 2);
+    EXPECT_EQ(seiten(), 2);
+    EXPECT_EQ(dock().zustand(), Zustand::Werte);
+    // The page alone from its menu entry.
+    menue("mDTragfaehigkeit")->trigger();
+    EXPECT_EQ(dialog.druckauftraege.back().maxSeite, 1);
+    EXPECT_EQ(seiten(), 1);
+}
+
+} // namespace
