@@ -113,6 +113,7 @@ TragfaehigkeitFenster::TragfaehigkeitFenster(Projektzustand &p, QWidget *eltern)
         pruefen();
     });
     connect(fy_, &QLineEdit::editingFinished, this, &TragfaehigkeitFenster::fyBearbeitet);
+    sorteInsFeld();
 
     rechenpool_ = new QThreadPool(this);
     rechenpool_->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
@@ -156,7 +157,7 @@ Festigkeit TragfaehigkeitFenster::festigkeit(const Stand &stand) const
     return FestigkeitPruefen(Zahl(stand.fyText));
 }
 
-void TragfaehigkeitFenster::sorteGewaehlt(int /*index*/)
+void TragfaehigkeitFenster::sorteInsFeld()
 {
     const Stand jetzt = standJetzt();
     if (!jetzt.sorte.isEmpty()) {
@@ -167,6 +168,11 @@ void TragfaehigkeitFenster::sorteGewaehlt(int /*index*/)
             fy_->setText(ort.toString(f.fy, 'g', 6)); // the grade's value, to start a typed one
         }
     }
+}
+
+void TragfaehigkeitFenster::sorteGewaehlt(int /*index*/)
+{
+    sorteInsFeld();
     merken();
     berechnen();
 }
@@ -188,6 +194,7 @@ void TragfaehigkeitFenster::merken() const
 
 void TragfaehigkeitFenster::berechnen()
 {
+    sorteInsFeld(); // the units may have changed
     const Stand jetzt = standJetzt();
     if ((zustand_ == Zustand::Werte || zustand_ == Zustand::Fehler) && werteStand_ == jetzt) {
         return; // the shown values are those of this input

@@ -85,6 +85,8 @@ class TragfaehigkeitFenster final : public QDockWidget, public Kopierquelle {
     // The yield strength of the stand in the project's units, or why there is none.
     Festigkeit festigkeit(const Stand &stand) const;
     void aufbauen();
+    // A chosen grade's fy in the project's units into the field, as a start for a typed value.
+    void sorteInsFeld();
     void sorteGewaehlt(int index);
     void fyBearbeitet();
     void merken() const;

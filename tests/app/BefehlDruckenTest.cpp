@@ -145,6 +145,39 @@ TEST(BefehlDrucken, ErweitertHaengtDieSeiteDerErweitertenWerteAn)
     }
 }
 
+// --plastisch appends the page "Tragfähigkeit" after all others, numbered on, with the fy used;
+// a fy that is no strength or a grade the units refuse ends with the message and status 1.
+TEST(BefehlDrucken, PlastischHaengtDieSeiteDerTragfaehigkeitAn)
+{
+    QTemporaryDir ordner;
+    const QString projekt = Projektdatei(ordner, QStringLiteral("T.VXP"), QStringLiteral("P"));
+    const QString pdf = ordner.filePath(QStringLiteral("t.pdf"));
+    const Lauf lauf =
+        Vilo({QStringLiteral("drucken"), projekt, QStringLiteral("--pdf"), pdf,
+              QStringLiteral("--variante"), QStringLiteral("1"), QStringLiteral("--erweitert"),
+              QStringLiteral("--plastisch"), QStringLiteral("--stahl"), QStringLiteral("S355")});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const QStringList seiten = PdfText(pdf).split(QLatin1Char('\f'));
+    ASSERT_EQ(seiten.size(), 4);
+    EXPECT_TRUE(seiten[2].contains(QStringLiteral("-A3-")));
+    EXPECT_TRUE(seiten[2].contains(QStringLiteral("Tragfähigkeit")));
+    EXPECT_TRUE(seiten[2].contains(QStringLiteral("Streckgrenzefy=35,5kN/cm²(S355)")))
+        << seiten[2].toStdString();
+    EXPECT_TRUE(seiten[2].contains(QStringLiteral("ηpl")));
+    EXPECT_TRUE(seiten[2].contains(QStringLiteral("N–MybeiMz=0")));
+    EXPECT_FALSE(seiten[1].contains(QStringLiteral("Tragfähigkeit")));
+
+    for (const QStringList &fy : {QStringList{QStringLiteral("--fy"), QStringLiteral("-3")},
+                                  QStringList{QStringLiteral("--stahl"), QStringLiteral("S999")}}) {
+        const Lauf falsch =
+            Vilo(QStringList{QStringLiteral("drucken"), projekt, QStringLiteral("--pdf"), pdf,
+                             QStringLiteral("--plastisch")}
+                 + fy);
+        EXPECT_EQ(falsch.status, 1) << fy.join(u' ').toStdString();
+        EXPECT_FALSE(Meldungen(falsch).isEmpty());
+    }
+}
+
 TEST(BefehlDrucken, OptionenWirkenAufSeitenUndSymbol)
 {
     QTemporaryDir ordner;

@@ -81,14 +81,18 @@ TEST_F(ErweitertTest, MenuEntriesAndTheDockBesideTheInputWindow)
 {
     const QList<QAction *> ergebnisse =
         fenster->findChild<QMenu *>(QStringLiteral("mErg"))->actions();
-    ASSERT_GE(ergebnisse.size(), 2);
-    EXPECT_TRUE(ergebnisse[ergebnisse.size() - 2]->isSeparator());
-    EXPECT_EQ(ergebnisse.last(), menue("mErweitert"));
-    EXPECT_EQ(ergebnisse.last()->text(), QStringLiteral("Er&weiterte Werte …"));
-    EXPECT_EQ(ergebnisse.last()->shortcut(), QKeySequence(Qt::Key_F10));
+    // After a separator, followed by the entry of the plastic resistance.
+    ASSERT_GE(ergebnisse.size(), 3);
+    const QAction *eintrag = ergebnisse[ergebnisse.size() - 2];
+    EXPECT_TRUE(ergebnisse[ergebnisse.size() - 3]->isSeparator());
+    EXPECT_EQ(eintrag, menue("mErweitert"));
+    EXPECT_EQ(eintrag->text(), QStringLiteral("Er&weiterte Werte …"));
+    EXPECT_EQ(eintrag->shortcut(), QKeySequence(Qt::Key_F10));
+    EXPECT_EQ(ergebnisse.last(), menue("mTragfaehigkeit"));
     const QList<QAction *> druck = fenster->findChild<QMenu *>(QStringLiteral("mD"))->actions();
-    EXPECT_EQ(druck.last(), menue("mDErweitert"));
-    EXPECT_EQ(druck.last()->text(), QStringLiteral("Er&weiterte Werte"));
+    EXPECT_EQ(druck[druck.size() - 2], menue("mDErweitert"));
+    EXPECT_EQ(druck[druck.size() - 2]->text(), QStringLiteral("Er&weiterte Werte"));
+    EXPECT_EQ(druck.last(), menue("mDTragfaehigkeit"));
 
     EXPECT_FALSE(dock().isVisible());
     fenster->resize(1920, 1080); // room for the dock beside the input window

@@ -178,6 +178,9 @@ int main(int argc, char **argv)
             fenster.eingabe().NachLaden();
             fenster.eingabe().Command1->click();
             fenster.mTragfaehigkeit();
+            if (fenster.tragfaehigkeit()->isFloating()) {
+                fenster.tragfaehigkeit()->resize(460, 1180);
+            }
         } else if (dazu == u"handbuch") {
             fenster.mHandbuch();
         } else if (dazu == u"ueber") {
@@ -209,6 +212,8 @@ int main(int argc, char **argv)
             gezeigt = fenster.handbuch();
         } else if (dazu == u"ueber" && fenster.ueber() != nullptr) {
             gezeigt = fenster.ueber();
+        } else if (dazu == u"tragfaehigkeit" && fenster.tragfaehigkeit()->isFloating()) {
+            gezeigt = fenster.tragfaehigkeit(); // the dock alone, on a screen too small for both
         }
         const QPixmap bild =
             QGuiApplication::platformName() == u"xcb" ? schirm->grabWindow(0) : gezeigt->grab();

@@ -47,6 +47,9 @@ class TragfaehigkeitTest : public FensterTest {
     // A load typed into its field and taken, as the user does.
     void last(QLineEdit *feld, const QString &wert)
     {
+        fenster->activateWindow();
+        feld->setFocus(Qt::MouseFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return feld->hasFocus(); }, 2000));
         eingeben(feld, wert);
         QApplication::processEvents();
     }
@@ -54,8 +57,8 @@ class TragfaehigkeitTest : public FensterTest {
 
 TEST_F(TragfaehigkeitTest, FiguresWithUnitsAndExceededMarkedInWords)
 {
-    // Mpl,y = 20 · 10² / 4 · 23,5 = 11750 kNcm: 14687,5 is 1,25 times it.
-    last(e().Text15, QStringLiteral("14687,5"));
+    // S235: Mpl,y = 20 · 10² / 4 · 23,5 = 11750 kNcm, of which 5875 is half.
+    last(e().Text15, QStringLiteral("5875"));
     menue("mTragfaehigkeit")->trigger();
     ASSERT_TRUE(warteAuf(Zustand::Werte));
     EXPECT_TRUE(dock().isVisible());
@@ -67,9 +70,9 @@ TEST_F(TragfaehigkeitTest, FiguresWithUnitsAndExceededMarkedInWords)
     EXPECT_EQ(dock().zahl(QStringLiteral("Mpl,z")), QStringLiteral("23500"));
     EXPECT_EQ(dock().findChild<QLabel *>(QStringLiteral("Einheit:Mpl,y"))->text(),
               QStringLiteral("kNcm"));
-    EXPECT_EQ(dock().zahl(QStringLiteral("ηpl")), QStringLiteral("1,250"));
-    EXPECT_EQ(dock().bewertung(QStringLiteral("ηpl")), QStringLiteral("überschritten"));
-    EXPECT_EQ(dock().zahl(QStringLiteral("ηel")), QStringLiteral("1,875"));
+    EXPECT_EQ(dock().zahl(QStringLiteral("ηpl")), QStringLiteral("0,500"));
+    EXPECT_EQ(dock().bewertung(QStringLiteral("ηpl")), QStringLiteral("eingehalten"));
+    EXPECT_EQ(dock().zahl(QStringLiteral("ηel")), QStringLiteral("0,750"));
     EXPECT_TRUE(dock().hinweis()->text().contains(QStringLiteral("fy = 23,5 kN/cm² (S235)")));
     // Three plots, each with its curve and the load.
     for (int i = 0; i < 3; ++i) {
@@ -79,12 +82,13 @@ TEST_F(TragfaehigkeitTest, FiguresWithUnitsAndExceededMarkedInWords)
     }
     EXPECT_FALSE(dock().diagramm(0)->bild().isNull());
 
-    // Half the moment: within, said so.
-    last(e().Text15, QStringLiteral("5875"));
-    e().Command1->click();
+    // A typed fy of 10: Mpl,y = 5000, the load 1,25 times it, exceeded in words.
+    eingeben(dock().fy(), QStringLiteral("10"));
     ASSERT_TRUE(warteAuf(Zustand::Werte));
-    EXPECT_EQ(dock().zahl(QStringLiteral("ηpl")), QStringLiteral("0,500"));
-    EXPECT_EQ(dock().bewertung(QStringLiteral("ηpl")), QStringLiteral("eingehalten"));
+    EXPECT_EQ(dock().sorte()->currentText(), TragfaehigkeitFenster::Freitext);
+    EXPECT_EQ(dock().zahl(QStringLiteral("ηpl")), QStringLiteral("1,175"));
+    EXPECT_EQ(dock().bewertung(QStringLiteral("ηpl")), QStringLiteral("überschritten"));
+    EXPECT_EQ(dock().bewertung(QStringLiteral("ηel")), QStringLiteral("überschritten"));
 }
 
 TEST_F(TragfaehigkeitTest, NotCurrentAfterAChangeOfLoadsOrFyAndCopiedWhenCurrent)
@@ -105,6 +109,7 @@ TEST_F(TragfaehigkeitTest, NotCurrentAfterAChangeOfLoadsOrFyAndCopiedWhenCurrent
 
     // A load changes: faded, said so, nothing to copy; the calculation makes it current.
     last(e().Text14, QStringLiteral("2000"));
+    ASSERT_EQ(p.N, 2000);
     ASSERT_TRUE(warteAuf(Zustand::Veraltet));
     EXPECT_EQ(dock().zustandszeile()->text(), TragfaehigkeitFenster::Veraltettext);
     EXPECT_TRUE(dock().zustandszeile()->isVisible());
@@ -114,11 +119,11 @@ TEST_F(TragfaehigkeitTest, NotCurrentAfterAChangeOfLoadsOrFyAndCopiedWhenCurrent
     ASSERT_TRUE(warteAuf(Zustand::Werte));
     EXPECT_EQ(dock().zahl(QStringLiteral("ηpl")), QStringLiteral("0,426")); // 2000 / 4700
 
-    // Typing fy makes it a free value, not current until the field is left.
+    // Typing fy makes it a free value, not current until it is taken with Return.
     tippen(dock().fy(), QStringLiteral("35,5"));
     EXPECT_EQ(dock().sorte()->currentText(), TragfaehigkeitFenster::Freitext);
     ASSERT_TRUE(warteAuf(Zustand::Veraltet));
-    QTest::keyClick(dock().fy(), Qt::Key_Tab);
+    QTest::keyClick(dock().fy(), Qt::Key_Return);
     ASSERT_TRUE(warteAuf(Zustand::Werte));
     EXPECT_EQ(dock().zahl(QStringLiteral("Npl")), QStringLiteral("7100"));
     EXPECT_TRUE(
