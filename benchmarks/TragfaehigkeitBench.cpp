@@ -1,29 +1,14 @@
 // Speed of the plastic resistance: the utilisation of an IPE 300 (rounded outline, 5°), its three
 // interaction curves at 72 points, and both for a wavy outline of 199 points.
 #include "Interaktion.h"
-#include "ProfilEinsetzen.h"
-#include "Projektzustand.h"
 #include "Tragfaehigkeit.h"
-#include "Vorgaben.h"
-#include "Walzprofile.h"
+#include "Walzprofil.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-// IPE 300 in cm under N = 300 kN, My = 10000 kNcm, Mz = 1000 kNcm, S235.
-std::vector<Punkt2> Ipe300Umriss()
-{
-    Projektzustand p;
-    p.Typ = QStringLiteral("A");
-    Vorgaben(p);
-    p.EinheitLaenge = QStringLiteral("cm");
-    p.gamma = 5;
-    ProfilAlsAusrundung(p, *ProfilSuchen(QStringLiteral("IPE 300")).profil);
-    return UmrissDesProjekts(p);
-}
 
 // 199 points on a circle of radius 10 whose radius waves by a fifth, seven times round.
 std::vector<Punkt2> Wellig199()
@@ -37,6 +22,7 @@ std::vector<Punkt2> Wellig199()
     return p;
 }
 
+// kN and kNcm, with S235 in kN/cm².
 const Schnittkraefte Last{300, 10000, 1000};
 
 void Ausnutzung(benchmark::State &state, const std::vector<Punkt2> &umriss)
@@ -63,13 +49,13 @@ void DreiKurven(benchmark::State &state, const std::vector<Punkt2> &umriss)
 
 void BM_EtaPlIpe300(benchmark::State &state)
 {
-    Ausnutzung(state, Ipe300Umriss());
+    Ausnutzung(state, WalzprofilUmriss("IPE 300"));
 }
 BENCHMARK(BM_EtaPlIpe300)->Unit(benchmark::kMillisecond);
 
 void BM_KurvenIpe300(benchmark::State &state)
 {
-    DreiKurven(state, Ipe300Umriss());
+    DreiKurven(state, WalzprofilUmriss("IPE 300"));
 }
 BENCHMARK(BM_KurvenIpe300)->Unit(benchmark::kMillisecond);
 
