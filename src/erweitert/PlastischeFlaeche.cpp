@@ -41,7 +41,9 @@ std::pair<Vektor3, Vektor3> Quer(const Vektor3 &v)
 // v0 + a t1 + b t2 (normed), starting with a simplex of the given size.
 template <class F> std::pair<Vektor3, double> Simplex(const F &f, const Vektor3 &v0, double groesse)
 {
-    const auto [t1, t2] = Quer(v0);
+    const std::pair<Vektor3, Vektor3> quer = Quer(v0);
+    const Vektor3 &t1 = quer.first;
+    const Vektor3 &t2 = quer.second;
     auto normale = [&](double a, double b) {
         return Einheit({v0[0] + a * t1[0] + b * t2[0], v0[1] + a * t1[1] + b * t2[1],
                         v0[2] + a * t1[2] + b * t2[2]});
