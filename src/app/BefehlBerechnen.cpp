@@ -11,17 +11,18 @@
 #include "Optionen.h"
 #include "Programmordner.h"
 #include "Projektzustand.h"
+#include "Tragfaehigkeit.h"
 #include "Vorgaben.h"
+#include "Werkstoff.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace {
-
 // The state of a freshly started program, then the file read into it as the menu commands do
 // (the old format after Neu). false with the message shown when the file could not be read.
-bool Einlesen(Projektzustand &p, const QString &datei, bool alt, Dialog &dialog, Anzeige &anzeige)
+bool ProjektEinlesen(Projektzustand &p, const QString &datei, bool alt, Dialog &dialog,
+                     Anzeige &anzeige)
 {
     Programmstart(p, Startverzeichnis(QCoreApplication::applicationDirPath()));
     if (alt) {
@@ -34,6 +35,30 @@ bool Einlesen(Projektzustand &p, const QString &datei, bool alt, Dialog &dialog,
     return gelesen.ok;
 }
 
+namespace {
+
+// The plastic resistance of the read project: its text block and JSON fields beside the others.
+// false when fy cannot be given in the project's units (the message shown).
+bool PlastischeWerte(const Projektzustand &p, const PlastischeOptionen &o, Dialog &dialog,
+                     std::vector<std::pair<const char *, QByteArray>> &felder, QString &block)
+{
+    const Festigkeit fy = FestigkeitDerOptionen(o, p.EinheitLaenge, p.EinheitKraft);
+    if (!fy.gueltig) {
+        dialog.Meldung(fy.meldung);
+        return false;
+    }
+    const Tragfaehigkeit t = TragfaehigkeitDesProjekts(p, fy.fy);
+    if (!t.meldung.isEmpty()) {
+        dialog.Meldung(t.meldung);
+    }
+    if (t.gueltig) {
+        const auto neu = PlastischeJsonFelder(t);
+        felder.insert(felder.end(), neu.begin(), neu.end());
+        block += PlastischerTextblock(t, p.EinheitLaenge, p.EinheitKraft);
+    }
+    return true;
+}
+
 } // namespace
 
 int BefehlBerechnen(const QStringList &argumente)
@@ -44,9 +69,18 @@ int BefehlBerechnen(const QStringList &argumente)
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption erweitert(QStringLiteral("erweitert"));
     parser.addOptions({alt, json, erweitert});
+    PlastischeOptionenHinzufuegen(parser, true);
     if (const std::optional<int> ende =
             OptionenLesen(parser, QStringLiteral("berechnen"), argumente)) {
         return *ende;
+    }
+    const PlastischeOptionen plastisch = PlastischeOptionenLesen(parser, false);
+    if (!plastisch.fehler.isEmpty()) {
+        return FalscherAufruf(QStringLiteral("berechnen"), plastisch.fehler);
+    }
+    if (!plastisch.meldung.isEmpty()) {
+        TextAusgeben(stderr, plastisch.meldung + QLatin1Char('\n'));
+        return 1;
     }
     const QStringList dateien = parser.positionalArguments();
     if (dateien.isEmpty()) {
@@ -57,7 +91,7 @@ int BefehlBerechnen(const QStringList &argumente)
         Projektzustand p;
         KonsolenDialog dialog;
         Anzeige anzeige;
-        if (!Einlesen(p, datei, parser.isSet(alt), dialog, anzeige)) {
+        if (!ProjektEinlesen(p, datei, parser.isSet(alt), dialog, anzeige)) {
             status = 1;
             if (parser.isSet(json)) {
                 BytesAusgeben(stdout, JsonFehlerzeile(datei, dialog.meldungen));
@@ -80,6 +114,9 @@ int BefehlBerechnen(const QStringList &argumente)
                 felder = ErweiterteJsonFelder(w);
                 block = ErweiterterTextblock(w, p.EinheitLaenge);
             }
+        }
+        if (plastisch.plastisch && !PlastischeWerte(p, plastisch, dialog, felder, block)) {
+            status = 1;
         }
         if (parser.isSet(json)) {
             BytesAusgeben(stdout, JsonZeile(p, datei, dialog.meldungen, felder));
@@ -116,7 +153,7 @@ int BefehlUmwandeln(const QStringList &argumente)
         return FalscherAufruf(QStringLiteral("umwandeln"),
                               QStringLiteral("NEUDATEI darf nicht ALTDATEI sein"));
     }
-    if (!Einlesen(p, quelle, true, dialog, anzeige)) {
+    if (!ProjektEinlesen(p, quelle, true, dialog, anzeige)) {
         return 1;
     }
     // The type lives in the name's last letter: a new file whose name names another type would

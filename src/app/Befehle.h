@@ -5,8 +5,10 @@
 
 #include <QStringList>
 
-// vilo berechnen [--alt] [--json] DATEI...
+// vilo berechnen [--alt] [--json] [--erweitert] [--plastisch (--fy FY | --stahl NAME)] DATEI...
 int BefehlBerechnen(const QStringList &argumente);
+// vilo interaktion DATEI (--fy FY | --stahl NAME) [--ebene N-My|N-Mz|My-Mz] [--n N] [--punkte K]
+int BefehlInteraktion(const QStringList &argumente);
 // vilo umwandeln ALTDATEI NEUDATEI
 int BefehlUmwandeln(const QStringList &argumente);
 // vilo drucken DATEI --pdf AUSGABE.pdf [--variante 1|2|3] [--anfangsseite N] [--anhang TEXT]
@@ -21,6 +23,14 @@ int BefehlProfil(const QStringList &argumente);
 int BefehlDxfEinlesen(const QStringList &argumente);
 // vilo dxf-ausgeben PROJEKT ZEICHNUNG.dxf [--alt] [--ueberschreiben]
 int BefehlDxfAusgeben(const QStringList &argumente);
+
+struct Projektzustand;
+class Dialog;
+class Anzeige;
+// The state of a freshly started program, then the file read into it as the menu commands do
+// (alt: the format before 5.0, after Neu). false with the message shown when it could not be read.
+bool ProjektEinlesen(Projektzustand &p, const QString &datei, bool alt, Dialog &dialog,
+                     Anzeige &anzeige);
 
 // The German usage text of vilo --help.
 QString Hilfetext();

@@ -1,9 +1,11 @@
-// Text and JSON of the extended values for vilo berechnen --erweitert.
+// Text and JSON of the extended values and the plastic resistance for vilo berechnen
+// --erweitert and --plastisch.
 #include "ErweiterteAusgabe.h"
 
 #include "ErgebnisTabelle.h"
 #include "Formatmuster.h"
 #include "Projektzustand.h"
+#include "Werkstoff.h"
 
 #include <cmath>
 
@@ -101,6 +103,52 @@ std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const Erwe
     felder.emplace_back("elemente", QByteArray::number(w.elemente));
     if (w.eckenAbstand > 0) {
         felder.emplace_back("eckenAbstand", JsonZahl(w.eckenAbstand));
+    }
+    return felder;
+}
+
+namespace {
+
+QString Ausnutzung(double eta)
+{
+    QString text = Formatieren(eta, QStringLiteral("#0.0000"));
+    if (eta > 1) {
+        text += QStringLiteral(" überschritten");
+    }
+    return text;
+}
+
+} // namespace
+
+QString PlastischerTextblock(const Tragfaehigkeit &t, const QString &L, const QString &F)
+{
+    QString aus = QStringLiteral("Tragfähigkeit\n");
+    aus += Zeile(QStringLiteral("fy"), Spannungseinheit(L, F), Zahl(t.fy));
+    if (t.etaPl) {
+        aus += Zeile(QStringLiteral("Npl"), F, Zahl(t.Npl));
+        aus += Zeile(QStringLiteral("Mply, Mplz"), F + L, Zahl(t.Mply), Zahl(t.Mplz));
+        aus += Zeile(QStringLiteral("ηpl"), QString(), Ausnutzung(*t.etaPl));
+    }
+    aus += Zeile(QStringLiteral("ηel"), QString(),
+                 t.etaEl ? Ausnutzung(*t.etaEl) : QStringLiteral("nicht berechnet"));
+    return aus;
+}
+
+std::vector<std::pair<const char *, QByteArray>> PlastischeJsonFelder(const Tragfaehigkeit &t)
+{
+    std::vector<std::pair<const char *, QByteArray>> felder;
+    if (!t.gueltig) {
+        return felder;
+    }
+    felder.emplace_back("fy", JsonZahl(t.fy));
+    if (t.etaPl) {
+        felder.emplace_back("Npl", JsonZahl(t.Npl));
+        felder.emplace_back("Mply", JsonZahl(t.Mply));
+        felder.emplace_back("Mplz", JsonZahl(t.Mplz));
+        felder.emplace_back("etaPl", JsonZahl(*t.etaPl));
+    }
+    if (t.etaEl) {
+        felder.emplace_back("etaEl", JsonZahl(*t.etaEl));
     }
     return felder;
 }

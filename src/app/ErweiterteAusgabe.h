@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ErweiterteWerte.h"
+#include "Tragfaehigkeit.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,3 +17,11 @@ QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &einheit);
 
 // The JSON fields (name, number) of the valid values; undefined ones are left out.
 std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const ErweiterteWerte &w);
+
+// The plastic resistance and the utilisations: fy, Npl, Mpl,y, Mpl,z, etaPl and etaEl as rows in
+// the project's units (force L, force F); a utilisation above 1 is marked "überschritten".
+QString PlastischerTextblock(const Tragfaehigkeit &t, const QString &L, const QString &F);
+
+// The JSON fields fy, Npl, Mply, Mplz, etaPl, etaEl of the values that exist (type "T": fy and
+// etaEl).
+std::vector<std::pair<const char *, QByteArray>> PlastischeJsonFelder(const Tragfaehigkeit &t);

@@ -4,6 +4,7 @@
 #include "Befehle.h"
 #include "Konsole.h"
 #include "Uebersetzung.h"
+#include "Werkstoff.h"
 
 #include <QLocale>
 #include <cmath>
@@ -46,13 +47,80 @@ int FalscherAufruf(const QString &befehl, const QString &fehler)
 
 std::optional<float> Optionszahl(const QString &wert)
 {
+    const std::optional<double> d = OptionszahlGenau(wert);
+    if (!d) {
+        return std::nullopt;
+    }
+    const auto f = static_cast<float>(*d);
+    if (!std::isfinite(f)) {
+        return std::nullopt;
+    }
+    return f;
+}
+
+std::optional<double> OptionszahlGenau(const QString &wert)
+{
     QString text = wert.trimmed();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool zahl = false;
     const double d = QLocale::c().toDouble(text, &zahl);
-    const auto f = static_cast<float>(d);
-    if (!zahl || !std::isfinite(f)) {
+    if (!zahl || !std::isfinite(d)) {
         return std::nullopt;
     }
-    return f;
+    return d;
+}
+
+void PlastischeOptionenHinzufuegen(QCommandLineParser &parser, bool schalter)
+{
+    parser.addOption(QCommandLineOption(QStringLiteral("fy"), QString(), QStringLiteral("FY")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("stahl"), QString(), QStringLiteral("NAME")));
+    if (schalter) {
+        parser.addOption(QCommandLineOption(QStringLiteral("plastisch")));
+    }
+}
+
+PlastischeOptionen PlastischeOptionenLesen(const QCommandLineParser &parser, bool immer)
+{
+    PlastischeOptionen o;
+    o.plastisch = immer || parser.isSet(QStringLiteral("plastisch"));
+    const bool fy = parser.isSet(QStringLiteral("fy"));
+    const bool stahl = parser.isSet(QStringLiteral("stahl"));
+    if (!o.plastisch) {
+        if (fy || stahl) {
+            o.fehler = QStringLiteral("--fy und --stahl gelten nur mit --plastisch");
+        }
+        return o;
+    }
+    if (fy == stahl) {
+        o.fehler = fy ? QStringLiteral("nur eines von --fy und --stahl angeben")
+                      : QStringLiteral("--fy FY oder --stahl NAME angeben");
+        return o;
+    }
+    if (stahl) {
+        o.stahl = parser.value(QStringLiteral("stahl")).trimmed();
+        if (!StahlsorteNmm2(o.stahl)) {
+            // The grade's message, whatever the units.
+            o.meldung =
+                StahlsorteFestigkeit(o.stahl, QStringLiteral("mm"), QStringLiteral("N")).meldung;
+        }
+        return o;
+    }
+    const std::optional<double> wert = OptionszahlGenau(parser.value(QStringLiteral("fy")));
+    const Festigkeit geprueft = FestigkeitPruefen(wert.value_or(0));
+    if (!geprueft.gueltig) {
+        o.meldung = geprueft.meldung;
+    } else {
+        o.fy = geprueft.fy;
+    }
+    return o;
+}
+
+Festigkeit FestigkeitDerOptionen(const PlastischeOptionen &o, const QString &einheitLaenge,
+                                 const QString &einheitKraft)
+{
+    if (o.fy) {
+        return FestigkeitPruefen(*o.fy);
+    }
+    return StahlsorteFestigkeit(o.stahl, einheitLaenge, einheitKraft);
 }

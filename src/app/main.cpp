@@ -38,12 +38,23 @@ QString Hilfetext()
         "Aufruf:\n"
         "  vilo             öffnet die Fenster des Programms\n"
         "  vilo DATEI       öffnet die Fenster mit der Projektdatei DATEI\n"
-        "  vilo berechnen [--alt] [--json] [--erweitert] DATEI...\n"
+        "  vilo berechnen [--alt] [--json] [--erweitert]\n"
+        "               [--plastisch (--fy FY | --stahl NAME)] DATEI...\n"
         "      liest jede Projektdatei, berechnet sie und gibt die Ergebnisse aus.\n"
         "      --alt        Dateien im Format vor Version 5.0 lesen\n"
         "      --json       ein JSON-Objekt je Datei und Zeile ausgeben\n"
         "      --erweitert  dazu plastische Werte, Torsion, Wölbung und Schubmittelpunkt\n"
         "                   (Typen P und A)\n"
+        "      --plastisch  dazu fy, Npl, Mpl,y, Mpl,z und die Ausnutzungen ηpl (Typen P\n"
+        "                   und A) und ηel der Schnittgrößen N, My, Mz\n"
+        "      --fy FY      Streckgrenze in Kraft/Länge² der Projekteinheiten\n"
+        "      --stahl NAME Stahlsorte S235, S275, S355, S420 oder S460 (Einheiten mm, cm, m\n"
+        "                   und N, kN, MN)\n"
+        "  vilo interaktion DATEI (--fy FY | --stahl NAME) [--ebene N-My|N-Mz|My-Mz]\n"
+        "               [--n N] [--punkte K]\n"
+        "      gibt die Interaktionskurve der vollplastischen Schnittgrößen als CSV aus\n"
+        "      (Kopfzeile N;My;Mz, Dezimalpunkt): --ebene Vorgabe My-Mz bei der Normalkraft\n"
+        "      --n oder der des Projekts; --punkte mindestens so viele Punkte (Vorgabe 72).\n"
         "  vilo umwandeln ALTDATEI NEUDATEI\n"
         "      liest eine Datei im Format vor Version 5.0 und speichert sie im aktuellen Format.\n"
         "  vilo drucken DATEI --pdf AUSGABE.pdf [--variante 1|2|3] [--anfangsseite N]\n"
@@ -92,10 +103,10 @@ int main(int argc, char **argv)
     if (argumente.isEmpty()) {
         return FensterStarten(argc, argv, QString());
     }
-    const QStringList befehle{QStringLiteral("berechnen"),   QStringLiteral("umwandeln"),
-                              QStringLiteral("drucken"),     QStringLiteral("profile"),
-                              QStringLiteral("profil"),      QStringLiteral("dxf-einlesen"),
-                              QStringLiteral("dxf-ausgeben")};
+    const QStringList befehle{QStringLiteral("berechnen"),    QStringLiteral("umwandeln"),
+                              QStringLiteral("drucken"),      QStringLiteral("profile"),
+                              QStringLiteral("profil"),       QStringLiteral("dxf-einlesen"),
+                              QStringLiteral("dxf-ausgeben"), QStringLiteral("interaktion")};
     if (argumente.size() == 1 && !befehle.contains(argumente.first())
         && IstProjektdatei(argumente.first())) {
         return FensterStarten(argc, argv, argumente.first());
@@ -118,6 +129,9 @@ int main(int argc, char **argv)
     }
     if (befehl == QStringLiteral("berechnen")) {
         return BefehlBerechnen(argumente);
+    }
+    if (befehl == QStringLiteral("interaktion")) {
+        return BefehlInteraktion(argumente);
     }
     if (befehl == QStringLiteral("umwandeln")) {
         return BefehlUmwandeln(argumente);

@@ -454,33 +454,32 @@ ErweiterteWerte Berechnen(std::vector<Punkt2> punkte, const ErweiterteOptionen &
 
 } // namespace
 
-std::vector<std::vector<Punkt2>> BereinigteSchleifen(std::vector<Punkt2> umriss, QString &meldung)
+SkalierteSchleifen BereinigteSchleifen(std::vector<Punkt2> umriss, QString &meldung)
 {
+    SkalierteSchleifen ergebnis;
     meldung = Vorbereiten(umriss);
     if (!meldung.isEmpty()) {
-        return {};
+        return ergebnis;
     }
     const std::optional<Lage> lage = LageBestimmen(umriss);
     if (!lage) {
         meldung = WenigerAlsDrei;
-        return {};
+        return ergebnis;
     }
     for (Punkt2 &p : umriss) {
         p = lage->m.hin(p);
     }
-    const BereinigterUmriss u =
+    BereinigterUmriss u =
         UmrissBereinigen(umriss, RelativeToleranz * std::max(lage->groesse, 1e-9));
     if (!u.gueltig) {
         meldung = u.meldung;
-        return {};
+        return ergebnis;
     }
-    std::vector<std::vector<Punkt2>> schleifen = u.schleifen;
-    for (auto &s : schleifen) {
-        for (Punkt2 &p : s) {
-            p = lage->m.zurueck(p);
-        }
-    }
-    return schleifen;
+    ergebnis.schleifen = std::move(u.schleifen);
+    ergebnis.y0 = lage->m.y0;
+    ergebnis.z0 = lage->m.z0;
+    ergebnis.L = lage->m.L;
+    return ergebnis;
 }
 
 ErweiterteWerte ErweiterteWerteBerechnen(const std::vector<Punkt2> &umriss,

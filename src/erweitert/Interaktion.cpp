@@ -2,10 +2,9 @@
 // fully plastic surface, refined where the curve bends.
 #include "Interaktion.h"
 
+#include "Anzeigezahl.h"
 #include "PlastischeFlaeche.h"
 #include "Projektzustand.h"
-
-#include <QLocale>
 
 #include <cmath>
 #include <numbers>
@@ -99,11 +98,6 @@ std::vector<Strahl> Kurve(const PlastischeFlaeche &f, const Ebene &e, int K)
     return s;
 }
 
-QString Zahl(double wert)
-{
-    return QLocale(QLocale::German).toString(wert, 'g', 6);
-}
-
 Interaktionskurve Berechnen(const std::vector<Punkt2> &umriss, Interaktionskurve k,
                             int mindestpunkte)
 {
@@ -114,7 +108,7 @@ Interaktionskurve Berechnen(const std::vector<Punkt2> &umriss, Interaktionskurve
     if (k.ebene == Interaktionsebene::MyMz && !(std::abs(k.N) < m->Npl)) {
         k.meldung = QStringLiteral("Die Normalkraft N = %1 erreicht die plastische Normalkraft "
                                    "Npl = %2: in der Ebene My-Mz gibt es keine Kurve.")
-                        .arg(Zahl(k.N), Zahl(m->Npl));
+                        .arg(Anzeigezahl(k.N), Anzeigezahl(m->Npl));
         return k;
     }
     const Ebene e = EbeneBilden(k.ebene, k.N / m->Npl);

@@ -41,7 +41,9 @@ std::pair<Vektor3, Vektor3> Quer(const Vektor3 &v)
 // v0 + a t1 + b t2 (normed), starting with a simplex of the given size.
 template <class F> std::pair<Vektor3, double> Simplex(const F &f, const Vektor3 &v0, double groesse)
 {
-    const auto [t1, t2] = Quer(v0);
+    const std::pair<Vektor3, Vektor3> quer = Quer(v0);
+    const Vektor3 &t1 = quer.first;
+    const Vektor3 &t2 = quer.second;
     auto normale = [&](double a, double b) {
         return Einheit({v0[0] + a * t1[0] + b * t2[0], v0[1] + a * t1[1] + b * t2[1],
                         v0[2] + a * t1[2] + b * t2[2]});
@@ -55,7 +57,7 @@ template <class F> std::pair<Vektor3, double> Simplex(const F &f, const Vektor3 
         std::sort(s.begin(), s.end(), [](const Ecke &x, const Ecke &y) { return x.wert > y.wert; });
         const double spanne = std::max(std::abs(s[0].a - s[2].a) + std::abs(s[0].b - s[2].b),
                                        std::abs(s[0].a - s[1].a) + std::abs(s[0].b - s[1].b));
-        if (spanne < 1e-11 || s[0].wert - s[2].wert <= 1e-15 * std::abs(s[0].wert)) {
+        if (spanne < 1e-8 || s[0].wert - s[2].wert <= 1e-15 * std::abs(s[0].wert)) {
             break;
         }
         const double ma = (s[0].a + s[1].a) / 2;
@@ -183,30 +185,14 @@ std::optional<PlastischesModell> ModellBilden(const std::vector<Punkt2> &umriss,
         meldung = festigkeit.meldung;
         return std::nullopt;
     }
-    std::vector<std::vector<Punkt2>> schleifen = BereinigteSchleifen(umriss, meldung);
-    if (schleifen.empty()) {
+    SkalierteSchleifen skaliert = BereinigteSchleifen(umriss, meldung);
+    if (skaliert.schleifen.empty()) {
         return std::nullopt;
     }
-    double ymin = schleifen[0][0].y;
-    double ymax = ymin;
-    double zmin = schleifen[0][0].z;
-    double zmax = zmin;
-    for (const auto &s : schleifen) {
-        for (const Punkt2 &p : s) {
-            ymin = std::min(ymin, p.y);
-            ymax = std::max(ymax, p.y);
-            zmin = std::min(zmin, p.z);
-            zmax = std::max(zmax, p.z);
-        }
-    }
-    const double L = std::max(ymax - ymin, zmax - zmin);
-    const double y0 = ymin / 2 + ymax / 2;
-    const double z0 = zmin / 2 + zmax / 2;
-    for (auto &s : schleifen) {
-        for (Punkt2 &p : s) {
-            p = {(p.y - y0) / L, (p.z - z0) / L};
-        }
-    }
+    std::vector<std::vector<Punkt2>> schleifen = std::move(skaliert.schleifen);
+    const double L = skaliert.L;
+    const double y0 = skaliert.y0;
+    const double z0 = skaliert.z0;
     ErweiterteWerte w;
     PlastischeWerteBerechnen(schleifen, w);
     const Flaechenwerte f = FlaechenwerteBerechnen(schleifen);

@@ -44,8 +44,8 @@ class PlastischeFlaeche {
 #include <optional>
 #include <utility>
 
-// An outline made ready for the surface: cleaned, placed about the middle of its box and scaled
-// by its larger side (coordinates of order one), with the normed and the physical resultants.
+// An outline made ready for the surface: cleaned and scaled to coordinates of order one as for
+// the extended values, with the normed and the physical resultants.
 struct PlastischesModell {
     explicit PlastischesModell(PlastischeFlaeche f) : flaeche(std::move(f)) {}
 

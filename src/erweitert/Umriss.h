@@ -37,7 +37,13 @@ struct BereinigterUmriss {
 // lies on it; where that joins parts of the outline that are not neighbours, spalte says so.
 BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double toleranz);
 
-// The outline cleaned as for the extended values (scaled to order one for the tolerance, then
-// back in the input coordinates): loops with the material on their left, slits removed. Empty
-// with a German meldung when the points give no values.
-std::vector<std::vector<Punkt2>> BereinigteSchleifen(std::vector<Punkt2> umriss, QString &meldung);
+// The outline cleaned as for the extended values: loops with the material on their left, slits
+// removed, in coordinates of order one: input = (y0, z0) + L * loop point. No loops, with a
+// German meldung, when the points give no values.
+struct SkalierteSchleifen {
+    std::vector<std::vector<Punkt2>> schleifen;
+    double y0 = 0;
+    double z0 = 0;
+    double L = 1;
+};
+SkalierteSchleifen BereinigteSchleifen(std::vector<Punkt2> umriss, QString &meldung);

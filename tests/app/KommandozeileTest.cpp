@@ -255,7 +255,7 @@ TEST_F(Kommandozeile, FalscherAufrufGibtStatusZwei)
           QStringList{QStringLiteral("berechnen"), QStringLiteral("--help")}}) {
         const Lauf hilfe = Starten(aufruf);
         EXPECT_EQ(hilfe.status, 0) << aufruf.join(u' ').toStdString();
-        EXPECT_TRUE(hilfe.aus.contains("vilo berechnen [--alt] [--json] [--erweitert] DATEI..."));
+        EXPECT_TRUE(hilfe.aus.contains("vilo berechnen [--alt] [--json] [--erweitert]\n"));
     }
 }
 
