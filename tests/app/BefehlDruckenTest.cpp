@@ -161,7 +161,7 @@ TEST(BefehlDrucken, PlastischHaengtDieSeiteDerTragfaehigkeitAn)
     ASSERT_EQ(seiten.size(), 4);
     EXPECT_TRUE(seiten[2].contains(QStringLiteral("-A3-")));
     EXPECT_TRUE(seiten[2].contains(QStringLiteral("Tragfähigkeit")));
-    EXPECT_TRUE(seiten[2].contains(QStringLiteral("Streckgrenzefy=35,5kN/cm²(S355)")))
+    EXPECT_TRUE(seiten[2].contains(QStringLiteral("Streckgrenzefy=35.5kN/cm²(S355)")))
         << seiten[2].toStdString();
     EXPECT_TRUE(seiten[2].contains(QStringLiteral("ηpl")));
     EXPECT_TRUE(seiten[2].contains(QStringLiteral("N–MybeiMz=0")));
