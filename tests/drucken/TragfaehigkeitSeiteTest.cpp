@@ -32,8 +32,13 @@ Projektzustand Rechteck(float N, float My, float Mz)
 
 class Tragfaehigkeitsdruck : public ::testing::Test {
   protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    void SetUp() override
+    {
+        vorher_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    void TearDown() override { QLocale::setDefault(vorher_); }
+    QLocale vorher_;
 };
 
 TEST_F(Tragfaehigkeitsdruck, FiguresWithUnitsAndExceededInWords)

@@ -39,6 +39,7 @@ TEST(RundeAchse, CoversTheRangeWithRoundSteps)
 
 TEST(RundeAchse, LargeAndSmallValuesGetAPowerOfTenInTheUnit)
 {
+    const QLocale vorher;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const Achsenteilung gross = RundeAchse(-1.5e8, 1.5e8, 6);
     EXPECT_EQ(gross.zehnerpotenz(), 6);
@@ -52,7 +53,7 @@ TEST(RundeAchse, LargeAndSmallValuesGetAPowerOfTenInTheUnit)
     EXPECT_EQ(gewoehnlich.zehnerpotenz(), 0);
     EXPECT_EQ(gewoehnlich.text(-0.2), QStringLiteral("-0,2"));
     EXPECT_EQ(gewoehnlich.einheit(QStringLiteral("kNm")), QStringLiteral("kNm"));
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(vorher);
 }
 
 // A rectangle's N-My curve (My/Mpl + (N/Npl)^2 = 1) with a load at half its limit.

@@ -19,8 +19,7 @@ class TragfaehigkeitTest : public FensterTest {
   protected:
     void SetUp() override
     {
-        FensterTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        FensterTest::SetUp(); // in the German locale of the window tests
         e().Option2->setChecked(true);
         p.n = 4;
         const float ecken[4][2] = {{0, 0}, {20, 0}, {20, 10}, {0, 10}};
@@ -32,11 +31,6 @@ class TragfaehigkeitTest : public FensterTest {
         p.My = 0;
         p.Mz = 0;
         e().NachLaden();
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        FensterTest::TearDown();
     }
 
     TragfaehigkeitFenster &dock() { return *fenster->tragfaehigkeit(); }
