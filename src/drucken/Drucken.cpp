@@ -81,7 +81,7 @@ std::unique_ptr<QPdfWriter> PdfSchreiber(const QPrinter &drucker, SichereAusgabe
 } // namespace
 
 void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *ziel,
-             const ErweiterteWerte *erweitert)
+             const ErweiterteWerte *erweitert, const Schnittgroessen *lasten)
 {
     // "Abbrechen" in either prompt cancels the whole command: no printer dialog, no page, and
     // the first page and appendix label stay as they were.
@@ -185,7 +185,13 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *zi
             } else {
                 NaechsteSeite(p);
             }
-            Seite(p, *flaeche, [&] { ErweiterteSeite(p, *erweitert, *flaeche); });
+            Schnittgroessen projektlasten;
+            projektlasten.N = p.N;
+            projektlasten.My = p.My;
+            projektlasten.Mz = p.Mz;
+            Seite(p, *flaeche, [&] {
+                ErweiterteSeite(p, *erweitert, lasten ? *lasten : projektlasten, *flaeche);
+            });
         }
         if (papier) {
             papier->Abschliessen(); // a file that cannot be finished is a failure too

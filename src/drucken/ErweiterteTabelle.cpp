@@ -4,10 +4,24 @@
 #include "Anzeigezahl.h"
 
 #include <QStringList>
+#include <cmath>
 
 QString ErweiterteZeile::wertText() const
 {
     return wert ? Anzeigezahl(*wert) : QStringLiteral("–");
+}
+
+QString ErweiterteZeile::fehlerText() const
+{
+    return fehler ? QStringLiteral("±") + Anzeigezahl(*fehler * 100, 2) + QStringLiteral(" %")
+                  : QString();
+}
+
+QString ErweiterteZeile::ortText() const
+{
+    return ort ? QStringLiteral("y = ") + Anzeigezahl(ort->y, 4) + QStringLiteral("; z = ")
+                     + Anzeigezahl(ort->z, 4)
+               : QString();
 }
 
 QString ErweiterteZeile::vorlesetext() const
@@ -18,6 +32,12 @@ QString ErweiterteZeile::vorlesetext() const
     QString text = symbol + QStringLiteral(" = ") + wertText();
     if (!einheit.isEmpty()) {
         text += QLatin1Char(' ') + einheit;
+    }
+    if (fehler) {
+        text += QLatin1Char(' ') + fehlerText();
+    }
+    if (ort) {
+        text += QStringLiteral(" bei ") + ortText();
     }
     return text;
 }
@@ -30,18 +50,26 @@ std::optional<double> Mitnetz(const ErweiterteWerte &w, double wert)
     return w.torsion ? std::optional<double>(wert) : std::nullopt;
 }
 
+// A value of the shear functions; none for separate parts or without a mesh.
+std::optional<double> Mitschub(const ErweiterteWerte &w, double wert)
+{
+    return w.torsion && w.schub ? std::optional<double>(wert) : std::nullopt;
+}
+
 } // namespace
 
-std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QString &einheit)
+std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QString &einheit,
+                                              const Tabellenspannungen &spannungen)
 {
     if (!w.gueltig) {
         return {};
     }
     const QString &L1 = einheit;
+    const QString L2 = einheit + QStringLiteral("2");
     const QString L3 = einheit + QStringLiteral("3");
     const QString L4 = einheit + QStringLiteral("4");
     const QString L6 = einheit + QStringLiteral("6");
-    return {
+    std::vector<ErweiterteZeile> zeilen{
         {QStringLiteral("Plastisches Widerstandsmoment um y"), QStringLiteral("Wpl,y"), w.Wply, L3},
         {QStringLiteral("Plastische Nulllinie für y"), QStringLiteral("zpl"), w.zpl, L1},
         {QStringLiteral("Plastisches Widerstandsmoment um z"), QStringLiteral("Wpl,z"), w.Wplz, L3},
@@ -51,11 +79,28 @@ std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QS
         {QStringLiteral("Plastischer Formbeiwert für y"), QStringLiteral("αpl,y"), w.alphaply, {}},
         {QStringLiteral("Plastischer Formbeiwert für z"), QStringLiteral("αpl,z"), w.alphaplz, {}},
         {QStringLiteral("Torsionsträgheitsmoment"), QStringLiteral("It"), Mitnetz(w, w.It), L4},
-        {QStringLiteral("Torsionswiderstandsmoment"), QStringLiteral("Wt"), Mitnetz(w, w.Wt), L3},
-        {QStringLiteral("Wölbwiderstand"), QStringLiteral("Iw"), w.Iw, L6},
+        {QStringLiteral("Torsionswiderstandsmoment"), QStringLiteral("Wt"), Mitnetz(w, w.Wt), L3,
+         w.fehlerWt},
+        {QStringLiteral("Wölbwiderstand"), QStringLiteral("Iw"), w.Iw, L6, w.fehlerIw},
         {QStringLiteral("Schubmittelpunkt"), QStringLiteral("yM"), w.yM, L1},
         {QStringLiteral("Schubmittelpunkt"), QStringLiteral("zM"), w.zM, L1},
+        {QStringLiteral("Schubfläche in y"), QStringLiteral("Ay"), Mitschub(w, w.Ay), L2},
+        {QStringLiteral("Schubfläche in z"), QStringLiteral("Az"), Mitschub(w, w.Az), L2},
     };
+    if (spannungen.spannungen != nullptr && w.torsion) {
+        const Knotenspannungen &s = *spannungen.spannungen;
+        const QString F = spannungen.kraft + QLatin1Char('/') + einheit + QStringLiteral("2");
+        const auto zeile = [&](const char *groesse, const char *symbol, const Spannungsmaximum &m,
+                               std::optional<double> fehler) {
+            zeilen.push_back({QString::fromUtf8(groesse), QString::fromUtf8(symbol),
+                              std::abs(m.wert), F, fehler,
+                              m.wert != 0 ? std::optional<Punkt2>(m.ort) : std::nullopt});
+        };
+        zeile("Größte Schubspannung", "τmax", s.tauMax, w.fehlerTau);
+        zeile("Größte Normalspannung", "|σ|max", s.sigmaMax, std::nullopt);
+        zeile("Größte Vergleichsspannung", "σv,max", s.sigmaVMax, std::nullopt);
+    }
+    return zeilen;
 }
 
 QString Genauigkeitszeile(const ErweiterteWerte &w)
@@ -74,13 +119,16 @@ QString Genauigkeitszeile(const ErweiterteWerte &w)
     return text;
 }
 
-QString ErweiterteTabellentext(const ErweiterteWerte &w, const QString &einheit)
+QString ErweiterteTabellentext(const ErweiterteWerte &w, const QString &einheit,
+                               const Tabellenspannungen &spannungen)
 {
     QStringList zeilen;
     if (w.gueltig) {
-        zeilen << QStringLiteral("Größe\tSymbol\tWert\tEinheit");
-        for (const ErweiterteZeile &z : ErweiterteZeilen(w, einheit)) {
-            zeilen << z.groesse + u'\t' + z.symbol + u'\t' + z.wertText() + u'\t' + z.einheit;
+        zeilen << QStringLiteral("Größe\tSymbol\tWert\tEinheit\tFehler\tOrt");
+        for (const ErweiterteZeile &z : ErweiterteZeilen(w, einheit, spannungen)) {
+            zeilen << QStringList{z.groesse, z.symbol,       z.wertText(),
+                                  z.einheit, z.fehlerText(), z.ortText()}
+                          .join(u'\t');
         }
         zeilen << Genauigkeitszeile(w);
     }
