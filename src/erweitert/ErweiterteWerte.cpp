@@ -160,6 +160,38 @@ struct Netzaufgabe {
     double formschranke = 0.125;
 };
 
+// One mesh and what was computed on it.
+Rechnung Vernetzung(const Dreiecke3 &roh)
+{
+    Rechnung r;
+    r.netz = Quadratisch(roh);
+    return r;
+}
+
+// Solves the warping problem on one factorisation of the mesh's stiffness matrix.
+bool Loesen(Rechnung &r)
+{
+    r.verwoelbung = VerwoelbungLoesen(r.netz);
+    return r.verwoelbung.geloest;
+}
+
+// The section values that follow from the solved functions.
+bool WerteAbleiten(Rechnung &r, const Netzaufgabe &a)
+{
+    r.werte = TorsionswerteBerechnen(r.netz, r.verwoelbung, a.flaeche, a.ecken);
+    r.gelungen = std::isfinite(r.werte.It) && r.werte.It > 0;
+    return r.gelungen;
+}
+
+// The error estimate of the new mesh's values from their change against the previous mesh.
+void FehlerSchaetzen(Verfeinerung &v, const Rechnung &neu)
+{
+    if (v.letzte.gelungen) {
+        v.fehler = std::abs(neu.werte.It - v.letzte.werte.It) / neu.werte.It;
+        v.geschaetzt = true;
+    }
+}
+
 // Meshes until It changes by less than the aim: the first mesh has about two triangles across
 // the mean thickness, each refinement halves the size, and the element and time caps stop it.
 Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen,
@@ -193,24 +225,13 @@ Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen
             v.grenze = Grenze::Fehlschlag;
             return v;
         }
-        Rechnung r;
-        r.netz = Quadratisch(roh);
-        r.verwoelbung = VerwoelbungLoesen(r.netz);
-        if (!r.verwoelbung.geloest) {
-            v.grenze = Grenze::Fehlschlag;
-            return v;
-        }
-        r.werte = TorsionswerteBerechnen(r.netz, r.verwoelbung, a.flaeche, a.ecken);
-        r.gelungen = std::isfinite(r.werte.It) && r.werte.It > 0;
-        if (!r.gelungen) {
+        Rechnung r = Vernetzung(roh);
+        if (!Loesen(r) || !WerteAbleiten(r, a)) {
             v.grenze = Grenze::Fehlschlag;
             return v;
         }
         const bool erste = !v.letzte.gelungen;
-        if (!erste) {
-            v.fehler = std::abs(r.werte.It - v.letzte.werte.It) / r.werte.It;
-            v.geschaetzt = true;
-        }
+        FehlerSchaetzen(v, r);
         const auto elemente = static_cast<double>(r.netz.dreiecke.size());
         v.letzte = std::move(r);
         if (!erste && v.fehler < optionen.zielFehler) {
@@ -378,37 +399,50 @@ Netzaufgabe Aufgabe(const BereinigterUmriss &u, const Flaechenwerte &f, const Pu
     return a;
 }
 
-ErweiterteWerte Berechnen(std::vector<Punkt2> punkte, const ErweiterteOptionen &optionen)
+// The outline scaled to order one about its centroid and cleaned for meshing.
+struct Vorbereitung {
+    Massstab m;
+    BereinigterUmriss u;
+};
+
+// The cleaned outline, or the German message why there is none.
+std::optional<Vorbereitung> UmrissVorbereiten(std::vector<Punkt2> punkte, QString &meldung)
 {
-    const auto start = Uhr::now();
-    ErweiterteWerte w;
-    w.meldung = Vorbereiten(punkte);
-    if (!w.meldung.isEmpty()) {
-        return w;
+    meldung = Vorbereiten(punkte);
+    if (!meldung.isEmpty()) {
+        return std::nullopt;
     }
     const std::optional<Lage> lage = LageBestimmen(punkte);
     if (!lage) {
-        w.meldung = WenigerAlsDrei;
-        return w;
+        meldung = WenigerAlsDrei;
+        return std::nullopt;
     }
-    Massstab m = lage->m;
+    Vorbereitung v;
+    v.m = lage->m;
     std::vector<Punkt2> skaliert;
     skaliert.reserve(punkte.size());
     for (const Punkt2 &p : punkte) {
-        skaliert.push_back(m.hin(p));
+        skaliert.push_back(v.m.hin(p));
     }
     // An outline without area still needs a tolerance for points lying on its edges.
-    const BereinigterUmriss u =
-        UmrissBereinigen(skaliert, RelativeToleranz * std::max(lage->groesse, 1e-9));
-    if (!u.gueltig) {
-        w.meldung = u.meldung;
-        return w;
+    v.u = UmrissBereinigen(skaliert, RelativeToleranz * std::max(lage->groesse, 1e-9));
+    if (!v.u.gueltig) {
+        meldung = v.u.meldung;
+        return std::nullopt;
     }
+    return v;
+}
 
-    PlastischeWerteBerechnen(u.schleifen, w);
-    // Stresses near sharp re-entrant corners grow without bound under refinement: left out
-    // within half the mean thickness.
-    const double eckenAbstand = u.scharfeEcken.empty() ? 0 : u.flaeche / u.umfang;
+// Stresses near sharp re-entrant corners grow without bound under refinement: left out within
+// half the mean thickness.
+double EckenAbstand(const BereinigterUmriss &u)
+{
+    return u.scharfeEcken.empty() ? 0 : u.flaeche / u.umfang;
+}
+
+// The meshing task about the centroid of the plastic values' outline.
+Netzaufgabe AufgabeStellen(const BereinigterUmriss &u, const ErweiterteWerte &w)
+{
     const Punkt2 schwerpunkt{w.ys, w.zs};
     std::vector<std::vector<Punkt2>> umSchwerpunkt = u.schleifen;
     for (auto &s : umSchwerpunkt) {
@@ -416,28 +450,19 @@ ErweiterteWerte Berechnen(std::vector<Punkt2> punkte, const ErweiterteOptionen &
             p = {p.y - schwerpunkt.y, p.z - schwerpunkt.z};
         }
     }
-    const Netzaufgabe aufgabe =
-        Aufgabe(u, FlaechenwerteBerechnen(umSchwerpunkt), schwerpunkt, eckenAbstand);
-    Verfeinerung v = Verfeinern(aufgabe, optionen, start);
-    if (v.mehrfach) {
-        w.meldung = QStringLiteral("Der Umriss umläuft Teile der Fläche mehrfach oder "
-                                   "gegensinnig: keine erweiterten Werte.");
-        return w;
-    }
+    return Aufgabe(u, FlaechenwerteBerechnen(umSchwerpunkt), schwerpunkt, EckenAbstand(u));
+}
 
-    w.gueltig = true;
-    FlaechenwerteUebernehmen(w, u, m);
-    // The mesh lies about the centroid: its values go back through the centroid's place.
-    const Massstab netzMassstab{w.ys, w.zs, m.L};
-    const bool woelbung = v.letzte.gelungen && v.letzte.werte.woelbung;
-    if (v.letzte.gelungen) {
-        TorsionUebernehmen(w, v, netzMassstab, eckenAbstand);
-    }
+// The notes on the values: closed gaps, separate parts, plastic axes that are not unique and
+// the mesh's limits.
+QString Hinweise(const ErweiterteWerte &w, const Vorbereitung &vb, const Verfeinerung &v,
+                 const ErweiterteOptionen &optionen)
+{
     QStringList hinweise;
-    if (const QString spalt = Spaltmeldung(u.spalte, m); !spalt.isEmpty()) {
+    if (const QString spalt = Spaltmeldung(vb.u.spalte, vb.m); !spalt.isEmpty()) {
         hinweise << spalt;
     }
-    if (v.letzte.gelungen && !woelbung) {
+    if (v.letzte.gelungen && !v.letzte.werte.woelbung) {
         hinweise << QStringLiteral(
             "Der Querschnitt besteht aus getrennten Teilen: It ist die Summe der Teile; "
             "Schubmittelpunkt und Wölbwiderstand sind für getrennte Teile nicht definiert.");
@@ -448,7 +473,33 @@ ErweiterteWerte Berechnen(std::vector<Punkt2> punkte, const ErweiterteOptionen &
     if (const QString netz = Netzmeldung(v, w, optionen); !netz.isEmpty()) {
         hinweise << netz;
     }
-    w.meldung = hinweise.join(QLatin1Char(' '));
+    return hinweise.join(QLatin1Char(' '));
+}
+
+// Clean the outline, compute the plastic values, mesh and solve until the values settle, and
+// take the values back to the input system.
+ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOptionen &optionen)
+{
+    const auto start = Uhr::now();
+    ErweiterteWerte w;
+    const std::optional<Vorbereitung> vb = UmrissVorbereiten(punkte, w.meldung);
+    if (!vb) {
+        return w;
+    }
+    PlastischeWerteBerechnen(vb->u.schleifen, w);
+    Verfeinerung v = Verfeinern(AufgabeStellen(vb->u, w), optionen, start);
+    if (v.mehrfach) {
+        w.meldung = QStringLiteral("Der Umriss umläuft Teile der Fläche mehrfach oder "
+                                   "gegensinnig: keine erweiterten Werte.");
+        return w;
+    }
+    w.gueltig = true;
+    FlaechenwerteUebernehmen(w, vb->u, vb->m);
+    if (v.letzte.gelungen) {
+        // The mesh lies about the centroid: its values go back through the centroid's place.
+        TorsionUebernehmen(w, v, {w.ys, w.zs, vb->m.L}, EckenAbstand(vb->u));
+    }
+    w.meldung = Hinweise(w, *vb, v, optionen);
     return w;
 }
 

@@ -28,6 +28,13 @@ void Formfunktionen(const std::array<double, 3> &L, const std::array<std::array<
 double Dreiecksgeometrie(const Dreiecksnetz &netz, const std::array<int, 6> &t,
                          std::array<std::array<double, 2>, 3> &dL);
 
+// The gradient (d/dy, d/dz) of a field given at the nodes of the six-node mesh, at every node,
+// averaged over the triangles meeting there. Nodes of no triangle get zero and, when verwaist is
+// given, true there.
+std::vector<std::array<double, 2>> KnotenGradienten(const Dreiecksnetz &netz,
+                                                    const std::vector<double> &feld,
+                                                    std::vector<char> *verwaist = nullptr);
+
 struct Verwoelbung {
     bool geloest = false;
     std::vector<double> omega; // per node; mean zero over each connected part
