@@ -90,8 +90,8 @@ void ErweiterteSeite(const Projektzustand &p, const ErweiterteWerte &werte,
     flaeche.FontBold(false);
     flaeche.Print();
 
-    const Knotenspannungen spannungen =
-        werte.gueltig ? KnotenspannungenBerechnen(werte, lasten) : Knotenspannungen{};
+    const Lastspannungen spannungen =
+        werte.gueltig ? LastspannungenBerechnen(werte, lasten) : Lastspannungen{};
     const std::vector<ErweiterteZeile> zeilen =
         ErweiterteZeilen(werte, p.EinheitLaenge, {&spannungen, p.EinheitKraft});
     if (!zeilen.empty()) {

@@ -56,6 +56,13 @@ std::optional<double> Mitschub(const ErweiterteWerte &w, double wert)
     return w.torsion && w.schub ? std::optional<double>(wert) : std::nullopt;
 }
 
+ErweiterteZeile Zeile(const char *groesse, const char *symbol, std::optional<double> wert,
+                      const QString &einheit, std::optional<double> fehler = std::nullopt,
+                      std::optional<Punkt2> ort = std::nullopt)
+{
+    return {QString::fromUtf8(groesse), QString::fromUtf8(symbol), wert, einheit, fehler, ort};
+}
+
 } // namespace
 
 std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QString &einheit,
@@ -70,31 +77,29 @@ std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QS
     const QString L4 = einheit + QStringLiteral("4");
     const QString L6 = einheit + QStringLiteral("6");
     std::vector<ErweiterteZeile> zeilen{
-        {QStringLiteral("Plastisches Widerstandsmoment um y"), QStringLiteral("Wpl,y"), w.Wply, L3},
-        {QStringLiteral("Plastische Nulllinie für y"), QStringLiteral("zpl"), w.zpl, L1},
-        {QStringLiteral("Plastisches Widerstandsmoment um z"), QStringLiteral("Wpl,z"), w.Wplz, L3},
-        {QStringLiteral("Plastische Nulllinie für z"), QStringLiteral("ypl"), w.ypl, L1},
-        {QStringLiteral("Plastisches Widerstandsmoment um 1"), QStringLiteral("Wpl,1"), w.Wpl1, L3},
-        {QStringLiteral("Plastisches Widerstandsmoment um 2"), QStringLiteral("Wpl,2"), w.Wpl2, L3},
-        {QStringLiteral("Plastischer Formbeiwert für y"), QStringLiteral("αpl,y"), w.alphaply, {}},
-        {QStringLiteral("Plastischer Formbeiwert für z"), QStringLiteral("αpl,z"), w.alphaplz, {}},
-        {QStringLiteral("Torsionsträgheitsmoment"), QStringLiteral("It"), Mitnetz(w, w.It), L4},
-        {QStringLiteral("Torsionswiderstandsmoment"), QStringLiteral("Wt"), Mitnetz(w, w.Wt), L3,
-         w.fehlerWt},
-        {QStringLiteral("Wölbwiderstand"), QStringLiteral("Iw"), w.Iw, L6, w.fehlerIw},
-        {QStringLiteral("Schubmittelpunkt"), QStringLiteral("yM"), w.yM, L1},
-        {QStringLiteral("Schubmittelpunkt"), QStringLiteral("zM"), w.zM, L1},
-        {QStringLiteral("Schubfläche in y"), QStringLiteral("Ay"), Mitschub(w, w.Ay), L2},
-        {QStringLiteral("Schubfläche in z"), QStringLiteral("Az"), Mitschub(w, w.Az), L2},
+        Zeile("Plastisches Widerstandsmoment um y", "Wpl,y", w.Wply, L3),
+        Zeile("Plastische Nulllinie für y", "zpl", w.zpl, L1),
+        Zeile("Plastisches Widerstandsmoment um z", "Wpl,z", w.Wplz, L3),
+        Zeile("Plastische Nulllinie für z", "ypl", w.ypl, L1),
+        Zeile("Plastisches Widerstandsmoment um 1", "Wpl,1", w.Wpl1, L3),
+        Zeile("Plastisches Widerstandsmoment um 2", "Wpl,2", w.Wpl2, L3),
+        Zeile("Plastischer Formbeiwert für y", "αpl,y", w.alphaply, QString()),
+        Zeile("Plastischer Formbeiwert für z", "αpl,z", w.alphaplz, QString()),
+        Zeile("Torsionsträgheitsmoment", "It", Mitnetz(w, w.It), L4),
+        Zeile("Torsionswiderstandsmoment", "Wt", Mitnetz(w, w.Wt), L3, w.fehlerWt),
+        Zeile("Wölbwiderstand", "Iw", w.Iw, L6, w.fehlerIw),
+        Zeile("Schubmittelpunkt", "yM", w.yM, L1),
+        Zeile("Schubmittelpunkt", "zM", w.zM, L1),
+        Zeile("Schubfläche in y", "Ay", Mitschub(w, w.Ay), L2),
+        Zeile("Schubfläche in z", "Az", Mitschub(w, w.Az), L2),
     };
     if (spannungen.spannungen != nullptr && w.torsion) {
-        const Knotenspannungen &s = *spannungen.spannungen;
+        const Lastspannungen &s = *spannungen.spannungen;
         const QString F = spannungen.kraft + QLatin1Char('/') + einheit + QStringLiteral("2");
         const auto zeile = [&](const char *groesse, const char *symbol, const Spannungsmaximum &m,
                                std::optional<double> fehler) {
-            zeilen.push_back({QString::fromUtf8(groesse), QString::fromUtf8(symbol),
-                              std::abs(m.wert), F, fehler,
-                              m.wert != 0 ? std::optional<Punkt2>(m.ort) : std::nullopt});
+            zeilen.push_back(Zeile(groesse, symbol, std::abs(m.wert), F, fehler,
+                                   m.wert != 0 ? std::optional<Punkt2>(m.ort) : std::nullopt));
         };
         zeile("Größte Schubspannung", "τmax", s.tauMax, w.fehlerTau);
         zeile("Größte Normalspannung", "|σ|max", s.sigmaMax, std::nullopt);

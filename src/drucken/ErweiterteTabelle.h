@@ -32,7 +32,7 @@ struct ErweiterteZeile {
 // The load stresses of the table: the largest τ, |σ| and σv with their places, in the project's
 // force unit per length unit squared.
 struct Tabellenspannungen {
-    const Knotenspannungen *spannungen = nullptr;
+    const Lastspannungen *spannungen = nullptr;
     QString kraft; // the project's force unit
 };
 

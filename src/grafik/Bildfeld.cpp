@@ -57,7 +57,7 @@ struct Lastgroesse {
     QString null;         // the note when the loads give nothing to colour
 };
 
-Lastgroesse Art(const Knotenspannungen &s, Bildgroesse groesse)
+Lastgroesse Art(const Lastspannungen &s, Bildgroesse groesse)
 {
     switch (groesse) {
     case Bildgroesse::Sigma:
@@ -76,7 +76,7 @@ Lastgroesse Art(const Knotenspannungen &s, Bildgroesse groesse)
 
 } // namespace
 
-Bildfeld ErweitertBildfeld(const ErweiterteWerte &w, const Knotenspannungen &spannungen,
+Bildfeld ErweitertBildfeld(const ErweiterteWerte &w, const Lastspannungen &spannungen,
                            Bildgroesse groesse, const QString &kraft, const QString &laenge)
 {
     if (groesse == Bildgroesse::TauMtEins) {

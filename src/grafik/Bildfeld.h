@@ -40,5 +40,5 @@ QString Bildgroessentext(Bildgroesse groesse);
 // The field of a quantity. The stresses of the loads are in force / length², named by the
 // project's units `kraft` and `laenge`; their scale is 0 to the largest value for τ and σv and
 // the least to the largest value for σ, and the largest is marked where the stresses say it lies.
-Bildfeld ErweitertBildfeld(const ErweiterteWerte &w, const Knotenspannungen &spannungen,
+Bildfeld ErweitertBildfeld(const ErweiterteWerte &w, const Lastspannungen &spannungen,
                            Bildgroesse groesse, const QString &kraft, const QString &laenge);

@@ -105,10 +105,10 @@ class ErweitertFenster final : public QDockWidget, public Kopierquelle {
     Umriss werteUmriss_;   // the outline the shown values belong to
     QString werteEinheit_; // the length unit when they were computed
     Zustand zustand_ = Zustand::Leer;
-    Schnittgroessen lasten_;      // the loads of the shown stresses
-    QString kraftEinheit_;        // the force unit they are shown in
-    QString lastenLaenge_;        // the length unit the fields' captions name
-    Knotenspannungen spannungen_; // of werte_ under lasten_
+    Schnittgroessen lasten_;    // the loads of the shown stresses
+    QString kraftEinheit_;      // the force unit they are shown in
+    QString lastenLaenge_;      // the length unit the fields' captions name
+    Lastspannungen spannungen_; // of werte_ under lasten_
 
     int lauf_ = 0; // the newest calculation; results of older ones are dropped
     QFuture<ErweiterteWerte> laufend_;
@@ -135,7 +135,7 @@ class ErweitertFenster final : public QDockWidget, public Kopierquelle {
     QCheckBox *netz() const { return netz_; }
     QComboBox *bildgroesse() const { return bildgroesse_; }
     ErweitertLasten *lastfelder() const { return lastfelder_; }
-    const Knotenspannungen &spannungen() const { return spannungen_; }
+    const Lastspannungen &spannungen() const { return spannungen_; }
     QWidget *werteBereich() const { return werteBereich_; }
     ErweitertBildflaeche *bild() const { return bild_; }
 };

@@ -340,7 +340,7 @@ TEST(ErweitertZeichnen, EachQuantityItsScaleUnitAndMarkedMaximum)
 {
     const Deutsch deutsch;
     const ErweiterteWerte w = RechteckWerte(20, 10);
-    Knotenspannungen s;
+    Lastspannungen s;
     const std::size_t n = w.netz.knoten.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Punkt2 k = w.netz.knoten[i];
@@ -402,7 +402,7 @@ TEST(ErweitertZeichnen, EachQuantityItsScaleUnitAndMarkedMaximum)
         }
     }
 
-    Knotenspannungen null;
+    Lastspannungen null;
     null.tau.assign(n, 0);
     null.sigma.assign(n, 0);
     null.sigmaV.assign(n, 0);

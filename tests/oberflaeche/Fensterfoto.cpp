@@ -3,17 +3,19 @@
 //   fensterfoto AUSGABE.png [T|P|A|L|U|S]
 //               [graph|meldung|oeffnen|drucken|profil|frage|datei|erweitert|kasten|flachstaehle|
 //                handbuch|ueber]
-//               [MASSSTAB]
+//               [MASSSTAB [BILDGROESSE]]
 // (L: an angle section with loads; U: a clockwise rectangle; S: a box with a slit to its hole; the
 // next word opens that window or dialog over the windows; with graph, MASSSTAB zooms the drawing
 // about its second corner and points at that corner; erweitert: IPE 300 inserted, with the extended
 // values beside the input window; kasten, a hollow box, flachstaehle, two separate flats, likewise;
-// MASSSTAB zooms their picture; handbuch and ueber: the handbook window and the about box over the
-// windows)
+// MASSSTAB zooms their picture, BILDGROESSE 0..3 chooses its quantity and puts loads on the
+// section (N, My of the input, Vz, Mt of the dock); handbuch and ueber: the handbook window and the
+// about box over the windows)
 #include "Bildflaeche.h"
 #include "Eingabefenster.h"
 #include "ErweitertBildflaeche.h"
 #include "ErweitertFenster.h"
+#include "ErweitertLasten.h"
 #include "GrafikAnsicht.h"
 #include "Grafikfenster.h"
 #include "HandbuchFenster.h"
@@ -25,6 +27,7 @@
 #include "Walzprofile.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -154,6 +157,19 @@ int main(int argc, char **argv)
             } else {
                 UmrissSetzen(p, dazu == u"kasten" ? Kasten() : Flachstaehle());
                 fenster.eingabe().NachLaden();
+            }
+            if (argumente.size() > 5) {
+                // Loads for the stresses: N and My of the input window, Vz and Mt of the dock.
+                p.N = -200;
+                p.My = 3000;
+                fenster.eingabe().NachLaden();
+                ErweitertLasten &lasten = *fenster.erweitert()->lastfelder();
+                for (const auto &[feld, text] :
+                     {std::pair{ErweitertLasten::Vz, "150"}, std::pair{ErweitertLasten::Mt, "400"}}) {
+                    lasten.feld(feld)->setText(QString::fromLatin1(text));
+                    Q_EMIT lasten.feld(feld)->editingFinished();
+                }
+                fenster.erweitert()->bildgroesse()->setCurrentIndex(argumente[5].toInt());
             }
             fenster.mErweitert();
             const double massstab = argumente.value(4, QStringLiteral("1")).toDouble();
