@@ -325,6 +325,11 @@ void TorsionUebernehmen(ErweiterteWerte &w, Verfeinerung &v, const Massstab &m, 
     for (double tau : t.tau) {
         w.tau.push_back(tau / L3);
     }
+    w.tauMt.reserve(t.tauKomponenten.size());
+    for (const auto &[txy, txz] : t.tauKomponenten) {
+        w.tauMt.push_back({txy / L3, txz / L3});
+    }
+    w.eckennah = t.eckennah;
 }
 
 // The plastic values and the outline of the picture, back in the input system and units.
@@ -333,6 +338,8 @@ void FlaechenwerteUebernehmen(ErweiterteWerte &w, const BereinigterUmriss &u, co
     const double L = m.L;
     const double L3 = L * L * L;
     w.A *= L * L;
+    w.I1 *= L * L * L * L;
+    w.I2 *= L * L * L * L;
     w.ys = w.ys * L + m.y0;
     w.zs = w.zs * L + m.z0;
     w.Wply *= L3;
@@ -482,6 +489,12 @@ ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOpt
 {
     const auto start = Uhr::now();
     ErweiterteWerte w;
+    w.nu = optionen.nu;
+    if (!(optionen.nu >= 0 && optionen.nu < 0.5)) {
+        w.meldung = QStringLiteral("Die Querdehnzahl ν muss mindestens 0 und kleiner als 0,5 "
+                                   "sein: keine erweiterten Werte.");
+        return w;
+    }
     const std::optional<Vorbereitung> vb = UmrissVorbereiten(punkte, w.meldung);
     if (!vb) {
         return w;
