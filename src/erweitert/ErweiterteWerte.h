@@ -26,7 +26,10 @@ struct Dreiecksnetz {
 
 // Limits of the work; the defaults are the program's.
 struct ErweiterteOptionen {
-    double zielFehler = 0.001;     // relative change of It between refinements that stops them
+    double zielFehler = 0.001; // relative change of It between refinements that stops them
+    // Relative change of Wt, Iw and the stress maxima that stops them as well; stresses and Iw
+    // settle more slowly than It.
+    double zielFehlerSpannung = 0.005;
     int hoechstElemente = 200000;  // triangles of the finest mesh
     double hoechstSekunden = 10.0; // wall time of the whole calculation
     double nu = 0.3;               // Poisson's ratio of the shear functions, 0 <= nu < 0.5
@@ -88,6 +91,16 @@ struct ErweiterteWerte {
     bool torsion = false;
     double fehler = 0;       // estimated relative error of It (0.0005 for 0.05 %)
     bool geschaetzt = false; // fehler compares two meshes; false: only one mesh was made
+    // Estimated relative errors of Wt, Iw and tau_max (of a unit torque, or of the loads where
+    // they are given), each the change of the value between the last two meshes (0.005 for
+    // 0.5 %). fehlerIw is given with Iw when geschaetzt. fehlerWt and fehlerTau are estimates
+    // only when spannungenGeschaetzt: the finer of the two meshes split the outline's edge at
+    // the stress peak; a mesh no finer there changes a stress by nothing and would claim an
+    // error of zero.
+    double fehlerWt = 0;
+    std::optional<double> fehlerIw;
+    double fehlerTau = 0;
+    bool spannungenGeschaetzt = false;
     int elemente = 0;        // triangles of the final mesh
     bool begrenzt = false;   // a cap, or a failing finer mesh, stopped the refinement
 
