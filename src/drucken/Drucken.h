@@ -4,6 +4,7 @@
 #include "Dialog.h"
 #include "ErweiterteWerte.h"
 #include "Projektzustand.h"
+#include "Schnittspannungen.h"
 #include "Zeichenflaeche.h"
 
 // Variante 1 prints the report page, 2 the report and the drawing page, 3 the drawing page alone,

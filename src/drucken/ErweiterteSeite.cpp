@@ -90,8 +90,8 @@ void ErweiterteSeite(const Projektzustand &p, const ErweiterteWerte &werte,
     flaeche.FontBold(false);
     flaeche.Print();
 
-    const Lastspannungen spannungen =
-        werte.gueltig ? LastspannungenBerechnen(werte, lasten) : Lastspannungen{};
+    const Knotenspannungen spannungen =
+        werte.gueltig ? SpannungenAnKnoten(werte, lasten) : Knotenspannungen{};
     const std::vector<ErweiterteZeile> zeilen =
         ErweiterteZeilen(werte, p.EinheitLaenge, {&spannungen, p.EinheitKraft});
     if (!zeilen.empty()) {

@@ -3,6 +3,7 @@
 
 #include "ErweiterteWerte.h"
 #include "Projektzustand.h"
+#include "Schnittspannungen.h"
 #include "Zeichenflaeche.h"
 
 // Prints the heading "Erweiterte Querschnittswerte", the loads used (N, My, Mz, Vy, Vz, Mt and

@@ -50,6 +50,14 @@ std::optional<double> Mitnetz(const ErweiterteWerte &w, double wert)
     return w.torsion ? std::optional<double>(wert) : std::nullopt;
 }
 
+// The estimated error of a stress (Wt, tau_max); none where the last two meshes did not differ at
+// the stress peak, which would claim an error of zero.
+std::optional<double> Spannungsfehler(const ErweiterteWerte &w, double fehler)
+{
+    return w.torsion && w.geschaetzt && w.spannungenGeschaetzt ? std::optional<double>(fehler)
+                                                               : std::nullopt;
+}
+
 // A value of the shear functions; none for separate parts or without a mesh.
 std::optional<double> Mitschub(const ErweiterteWerte &w, double wert)
 {
@@ -86,22 +94,23 @@ std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QS
         Zeile("Plastischer Formbeiwert für y", "αpl,y", w.alphaply, QString()),
         Zeile("Plastischer Formbeiwert für z", "αpl,z", w.alphaplz, QString()),
         Zeile("Torsionsträgheitsmoment", "It", Mitnetz(w, w.It), L4),
-        Zeile("Torsionswiderstandsmoment", "Wt", Mitnetz(w, w.Wt), L3, w.fehlerWt),
+        Zeile("Torsionswiderstandsmoment", "Wt", Mitnetz(w, w.Wt), L3,
+              Spannungsfehler(w, w.fehlerWt)),
         Zeile("Wölbwiderstand", "Iw", w.Iw, L6, w.fehlerIw),
         Zeile("Schubmittelpunkt", "yM", w.yM, L1),
         Zeile("Schubmittelpunkt", "zM", w.zM, L1),
         Zeile("Schubfläche in y", "Ay", Mitschub(w, w.Ay), L2),
         Zeile("Schubfläche in z", "Az", Mitschub(w, w.Az), L2),
     };
-    if (spannungen.spannungen != nullptr && w.torsion) {
-        const Lastspannungen &s = *spannungen.spannungen;
+    if (spannungen.spannungen != nullptr && spannungen.spannungen->gueltig) {
+        const Knotenspannungen &s = *spannungen.spannungen;
         const QString F = spannungen.kraft + QLatin1Char('/') + einheit + QStringLiteral("2");
-        const auto zeile = [&](const char *groesse, const char *symbol, const Spannungsmaximum &m,
+        const auto zeile = [&](const char *groesse, const char *symbol, const Spannungsspitze &m,
                                std::optional<double> fehler) {
             zeilen.push_back(Zeile(groesse, symbol, std::abs(m.wert), F, fehler,
                                    m.wert != 0 ? std::optional<Punkt2>(m.ort) : std::nullopt));
         };
-        zeile("Größte Schubspannung", "τmax", s.tauMax, w.fehlerTau);
+        zeile("Größte Schubspannung", "τmax", s.tauMax, Spannungsfehler(w, w.fehlerTau));
         zeile("Größte Normalspannung", "|σ|max", s.sigmaMax, std::nullopt);
         zeile("Größte Vergleichsspannung", "σv,max", s.sigmaVMax, std::nullopt);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ErweiterteWerte.h"
+#include "Schnittspannungen.h"
 
 #include <QString>
 #include <optional>
@@ -32,7 +33,7 @@ struct ErweiterteZeile {
 // The load stresses of the table: the largest τ, |σ| and σv with their places, in the project's
 // force unit per length unit squared.
 struct Tabellenspannungen {
-    const Lastspannungen *spannungen = nullptr;
+    const Knotenspannungen *spannungen = nullptr;
     QString kraft; // the project's force unit
 };
 

@@ -57,7 +57,7 @@ struct Lastgroesse {
     QString null;         // the note when the loads give nothing to colour
 };
 
-Lastgroesse Art(const Lastspannungen &s, Bildgroesse groesse)
+Lastgroesse Art(const Knotenspannungen &s, Bildgroesse groesse)
 {
     switch (groesse) {
     case Bildgroesse::Sigma:
@@ -76,7 +76,7 @@ Lastgroesse Art(const Lastspannungen &s, Bildgroesse groesse)
 
 } // namespace
 
-Bildfeld ErweitertBildfeld(const ErweiterteWerte &w, const Lastspannungen &spannungen,
+Bildfeld ErweitertBildfeld(const ErweiterteWerte &w, const Knotenspannungen &spannungen,
                            Bildgroesse groesse, const QString &kraft, const QString &laenge)
 {
     if (groesse == Bildgroesse::TauMtEins) {
@@ -88,7 +88,7 @@ Bildfeld ErweitertBildfeld(const ErweiterteWerte &w, const Lastspannungen &spann
         return feld;
     }
     feld.werte = *art.werte;
-    const Spannungsmaximum &maximum = groesse == Bildgroesse::Sigma    ? spannungen.sigmaMax
+    const Spannungsspitze &maximum = groesse == Bildgroesse::Sigma    ? spannungen.sigmaMax
                                       : groesse == Bildgroesse::SigmaV ? spannungen.sigmaVMax
                                                                        : spannungen.tauMax;
     // τ and σv from 0 to their largest away from sharp corners (peaks beyond it show in the top

@@ -4,6 +4,7 @@
 
 #include "ErweiterteWerte.h"
 #include "Farbbalken.h"
+#include "Schnittspannungen.h"
 
 #include <QString>
 #include <optional>
@@ -40,5 +41,5 @@ QString Bildgroessentext(Bildgroesse groesse);
 // The field of a quantity. The stresses of the loads are in force / length², named by the
 // project's units `kraft` and `laenge`; their scale is 0 to the largest value for τ and σv and
 // the least to the largest value for σ, and the largest is marked where the stresses say it lies.
-Bildfeld ErweitertBildfeld(const ErweiterteWerte &w, const Lastspannungen &spannungen,
+Bildfeld ErweitertBildfeld(const ErweiterteWerte &w, const Knotenspannungen &spannungen,
                            Bildgroesse groesse, const QString &kraft, const QString &laenge);

@@ -49,7 +49,7 @@ bool Farbskala::gueltig() const
            && std::isfinite(oben - unten);
 }
 
-std::vector<double> RundeTeilung(double unten, double oben, int hoechstens)
+std::vector<double> RundeTeilungZwischen(double unten, double oben, int hoechstens)
 {
     const Farbskala skala{unten, oben, {}, {}};
     if (!skala.gueltig() || hoechstens < 1) {
@@ -91,7 +91,7 @@ QString Teilungstext(double wert, double schritt)
 
 double FarbbalkenBreite(const Zeichenflaeche &flaeche, const Farbskala &skala, double breite)
 {
-    const std::vector<double> teilung = RundeTeilung(skala.unten, skala.oben);
+    const std::vector<double> teilung = RundeTeilungZwischen(skala.unten, skala.oben);
     double text = 0;
     for (const double wert : teilung) {
         text = std::max(text, flaeche.TextWidth(Teilungstext(wert, Schritt(teilung))));
@@ -118,7 +118,7 @@ void FarbbalkenZeichnen(Zeichenflaeche &flaeche, const QRectF &balken, const Far
     flaeche.Line(balken.right(), balken.top(), balken.right(), balken.bottom(), Schwarz);
     flaeche.Line(balken.right(), balken.bottom(), balken.left(), balken.bottom(), Schwarz);
     flaeche.Line(balken.left(), balken.bottom(), balken.left(), balken.top(), Schwarz);
-    const std::vector<double> teilung = RundeTeilung(skala.unten, skala.oben);
+    const std::vector<double> teilung = RundeTeilungZwischen(skala.unten, skala.oben);
     for (const double wert : teilung) {
         const double y = balken.bottom() - skala.anteil(wert) * balken.height();
         flaeche.Line(balken.right(), y, balken.right() + balken.width() / 3, y, Schwarz);

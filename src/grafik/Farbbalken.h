@@ -31,11 +31,11 @@ struct Farbskala {
 // The values marked on a scale from unten to oben (> unten): the multiples within it of the
 // smallest step of 1, 2 or 5 times a power of ten that gives at most `hoechstens` steps across it
 // (0 among them when the scale spans it).
-std::vector<double> RundeTeilung(double unten, double oben, int hoechstens = 5);
+std::vector<double> RundeTeilungZwischen(double unten, double oben, int hoechstens = 5);
 // The scale from 0 to grenze (> 0).
 inline std::vector<double> RundeTeilung(double grenze, int hoechstens = 5)
 {
-    return RundeTeilung(0.0, grenze, hoechstens);
+    return RundeTeilungZwischen(0.0, grenze, hoechstens);
 }
 
 // A marked value as the bar shows it, in the locale: with as many decimals as the step needs

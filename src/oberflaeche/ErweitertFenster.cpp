@@ -307,7 +307,7 @@ void ErweitertFenster::uebernehmen(const Umriss &umriss, ErweiterteWerte werte)
     werteEinheit_ = p_.EinheitLaenge;
     kraftEinheit_ = p_.EinheitKraft;
     lasten_ = lastenJetzt();
-    spannungen_ = werte_.gueltig ? LastspannungenBerechnen(werte_, lasten_) : Lastspannungen{};
+    spannungen_ = werte_.gueltig ? SpannungenAnKnoten(werte_, lasten_) : Knotenspannungen{};
     tabelleFuellen();
     bild_->zeigen(werte_.gueltig ? &werte_ : nullptr, bildfeld());
     lastfelder_->projektlastenSetzen(lasten_.N, lasten_.My, lasten_.Mz);
@@ -347,7 +347,7 @@ void ErweitertFenster::spannungenAktualisieren()
     if (!werte_.gueltig) {
         return;
     }
-    spannungen_ = LastspannungenBerechnen(werte_, lasten_);
+    spannungen_ = SpannungenAnKnoten(werte_, lasten_);
     tabelleFuellen();
     bildAktualisieren();
 }

@@ -5,6 +5,7 @@
 #include "Bildfeld.h"
 #include "ErweiterteWerte.h"
 #include "Kopierquelle.h"
+#include "Schnittspannungen.h"
 
 #include <QDockWidget>
 #include <QFuture>
@@ -108,7 +109,7 @@ class ErweitertFenster final : public QDockWidget, public Kopierquelle {
     Schnittgroessen lasten_;    // the loads of the shown stresses
     QString kraftEinheit_;      // the force unit they are shown in
     QString lastenLaenge_;      // the length unit the fields' captions name
-    Lastspannungen spannungen_; // of werte_ under lasten_
+    Knotenspannungen spannungen_; // of werte_ under lasten_
 
     int lauf_ = 0; // the newest calculation; results of older ones are dropped
     QFuture<ErweiterteWerte> laufend_;
@@ -135,7 +136,7 @@ class ErweitertFenster final : public QDockWidget, public Kopierquelle {
     QCheckBox *netz() const { return netz_; }
     QComboBox *bildgroesse() const { return bildgroesse_; }
     ErweitertLasten *lastfelder() const { return lastfelder_; }
-    const Lastspannungen &spannungen() const { return spannungen_; }
+    const Knotenspannungen &spannungen() const { return spannungen_; }
     QWidget *werteBereich() const { return werteBereich_; }
     ErweitertBildflaeche *bild() const { return bild_; }
 };

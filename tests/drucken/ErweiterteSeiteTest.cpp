@@ -86,7 +86,8 @@ TEST(ErweiterteTabelle, CopyTextIsTabSeparatedWithUndefinedValuesAndNotes)
     EXPECT_EQ(zeilen[18], QString());
 
     // With the stresses of loads, their largest values with units, places and error.
-    Lastspannungen s;
+    Knotenspannungen s;
+    s.gueltig = true;
     s.tauMax = {0.75, {10, 5}};
     s.sigmaMax = {-0.25, {0, 0}};
     s.sigmaVMax = {1.3, {10, 5}};

@@ -224,14 +224,14 @@ TEST(RundeTeilung, StepsOfOneTwoOrFiveInTheLocale)
              {1.05, 1.95, {1.2, 1.4, 1.6, 1.8}},
              {-1, 1, {-1, -0.5, 0, 0.5, 1}},
          }) {
-        const std::vector<double> teilung = RundeTeilung(f.unten, f.oben);
+        const std::vector<double> teilung = RundeTeilungZwischen(f.unten, f.oben);
         ASSERT_EQ(teilung.size(), f.teilung.size()) << f.unten << ' ' << f.oben;
         for (std::size_t i = 0; i < teilung.size(); ++i) {
             EXPECT_NEAR(teilung[i], f.teilung[i], 1e-12) << f.unten << ' ' << f.oben;
         }
     }
     EXPECT_EQ(Teilungstext(-0.5, 0.5), QStringLiteral("-0,5"));
-    EXPECT_EQ(RundeTeilung(2, 2), std::vector<double>{2.0});
+    EXPECT_EQ(RundeTeilungZwischen(2, 2), std::vector<double>{2.0});
 }
 
 // zpl, ypl, S and M stay whole inside the picture, left of the colour bar, each on a light halo,
@@ -340,7 +340,7 @@ TEST(ErweitertZeichnen, EachQuantityItsScaleUnitAndMarkedMaximum)
 {
     const Deutsch deutsch;
     const ErweiterteWerte w = RechteckWerte(20, 10);
-    Lastspannungen s;
+    Knotenspannungen s;
     const std::size_t n = w.netz.knoten.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Punkt2 k = w.netz.knoten[i];
@@ -402,7 +402,7 @@ TEST(ErweitertZeichnen, EachQuantityItsScaleUnitAndMarkedMaximum)
         }
     }
 
-    Lastspannungen null;
+    Knotenspannungen null;
     null.tau.assign(n, 0);
     null.sigma.assign(n, 0);
     null.sigmaV.assign(n, 0);

@@ -1,6 +1,6 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
-//   fensterfoto AUSGABE.png [T|P|A|L|U|S]
+//   fensterfoto AUSGABE.png|AUSGABE.pdf [T|P|A|L|U|S]
 //               [graph|meldung|oeffnen|drucken|profil|frage|datei|erweitert|kasten|flachstaehle|
 //                handbuch|ueber]
 //               [MASSSTAB [BILDGROESSE]]
@@ -9,9 +9,11 @@
 // about its second corner and points at that corner; erweitert: IPE 300 inserted, with the extended
 // values beside the input window; kasten, a hollow box, flachstaehle, two separate flats, likewise;
 // MASSSTAB zooms their picture, BILDGROESSE 0..3 chooses its quantity and puts loads on the
-// section (N, My of the input, Vz, Mt of the dock); handbuch and ueber: the handbook window and the
+// section (N, My of the input, Vz, Mt of the dock), and AUSGABE.pdf prints the page of the
+// extended values into that file instead; handbuch and ueber: the handbook window and the
 // about box over the windows)
 #include "Bildflaeche.h"
+#include "Drucken.h"
 #include "Eingabefenster.h"
 #include "ErweitertBildflaeche.h"
 #include "ErweitertFenster.h"
@@ -33,6 +35,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -57,6 +60,33 @@ std::vector<std::array<float, 2>> Flachstaehle()
     return {{0, 0},  {10, 0}, {10, 3}, {5, 3}, {5, 4}, {10, 4},
             {10, 7}, {0, 7},  {0, 4},  {5, 4}, {5, 3}, {0, 3}};
 }
+
+// Answers the print command's prompts with their defaults and prints into a PDF file.
+class PdfDialog final : public Dialog {
+  public:
+    explicit PdfDialog(QString datei) : datei_(std::move(datei)) {}
+    void Meldung(const QString &text) override
+    {
+        std::fputs((text + u'\n').toUtf8().constData(), stderr);
+    }
+    std::optional<QString> Eingabe(const QString &, const QString &vorgabe) override
+    {
+        return vorgabe;
+    }
+    bool Frage(const QString &) override { return true; }
+    Speicherwahl Speicherfrage(const QString &) override { return Speicherwahl::Verwerfen; }
+    QString DateiOeffnen(const DateiAuswahl &) override { return {}; }
+    QString DateiSpeichern(const DateiAuswahl &) override { return {}; }
+    bool Druckerauswahl(Druckauftrag &auftrag) override
+    {
+        auftrag.drucker->setOutputFormat(QPrinter::PdfFormat);
+        auftrag.drucker->setOutputFileName(datei_);
+        return true;
+    }
+
+  private:
+    QString datei_;
+};
 
 void UmrissSetzen(Projektzustand &p, const std::vector<std::array<float, 2>> &ecken)
 {
@@ -164,8 +194,8 @@ int main(int argc, char **argv)
                 p.My = 3000;
                 fenster.eingabe().NachLaden();
                 ErweitertLasten &lasten = *fenster.erweitert()->lastfelder();
-                for (const auto &[feld, text] :
-                     {std::pair{ErweitertLasten::Vz, "150"}, std::pair{ErweitertLasten::Mt, "400"}}) {
+                for (const auto &[feld, text] : {std::pair{ErweitertLasten::Vz, "150"},
+                                                 std::pair{ErweitertLasten::Mt, "400"}}) {
                     lasten.feld(feld)->setText(QString::fromLatin1(text));
                     Q_EMIT lasten.feld(feld)->editingFinished();
                 }
@@ -211,6 +241,16 @@ int main(int argc, char **argv)
             gezeigt = fenster.handbuch();
         } else if (dazu == u"ueber" && fenster.ueber() != nullptr) {
             gezeigt = fenster.ueber();
+        }
+        if (argumente[1].endsWith(QStringLiteral(".pdf"))) {
+            // The printed page of the extended values instead of a picture of the screen.
+            const ErweiterteWerte werte = fenster.erweitert()->aktuelleWerte();
+            const Schnittgroessen lasten = fenster.erweitert()->lasten();
+            PdfDialog pdf(argumente[1]);
+            p.Seitenzahl = 1;
+            Drucken(p, 4, pdf, nullptr, &werte, &lasten);
+            QApplication::exit(0);
+            return;
         }
         const QPixmap bild =
             QGuiApplication::platformName() == u"xcb" ? schirm->grabWindow(0) : gezeigt->grab();
