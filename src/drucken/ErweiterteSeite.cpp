@@ -67,7 +67,7 @@ void Tabelle(Zeichenflaeche &flaeche, const std::vector<ErweiterteZeile> &zeilen
         flaeche.Print();
         if (z.ort) {
             flaeche.CurrentX(SymbolSpalte);
-            UmbrochenDrucken(flaeche, QStringLiteral("bei ") + z.ortText(), SymbolSpalte,
+            UmbrochenDrucken(flaeche, QStringLiteral("Ort (y; z): ") + z.ortText(), SymbolSpalte,
                              RechterRand);
         }
     }

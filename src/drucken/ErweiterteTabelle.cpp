@@ -17,11 +17,20 @@ QString ErweiterteZeile::fehlerText() const
                   : QString();
 }
 
+namespace {
+
+// A coordinate of a place to four decimals at most, so that a point on an axis reads 0 and not
+// a rounding residue like 3,9E-05.
+QString Koordinate(double wert)
+{
+    return Anzeigezahl(std::round(wert * 1e4) / 1e4 + 0.0, 4);
+}
+
+} // namespace
+
 QString ErweiterteZeile::ortText() const
 {
-    return ort ? QStringLiteral("y = ") + Anzeigezahl(ort->y, 4) + QStringLiteral("; z = ")
-                     + Anzeigezahl(ort->z, 4)
-               : QString();
+    return ort ? Koordinate(ort->y) + QStringLiteral("; ") + Koordinate(ort->z) : QString();
 }
 
 QString ErweiterteZeile::vorlesetext() const
@@ -37,7 +46,8 @@ QString ErweiterteZeile::vorlesetext() const
         text += QLatin1Char(' ') + fehlerText();
     }
     if (ort) {
-        text += QStringLiteral(" bei ") + ortText();
+        text += QStringLiteral(" bei y = ") + Koordinate(ort->y) + QStringLiteral("; z = ")
+                + Koordinate(ort->z);
     }
     return text;
 }
@@ -138,7 +148,7 @@ QString ErweiterteTabellentext(const ErweiterteWerte &w, const QString &einheit,
 {
     QStringList zeilen;
     if (w.gueltig) {
-        zeilen << QStringLiteral("Größe\tSymbol\tWert\tEinheit\tFehler\tOrt");
+        zeilen << QStringLiteral("Größe\tSymbol\tWert\tEinheit\tFehler\tOrt (y; z)");
         for (const ErweiterteZeile &z : ErweiterteZeilen(w, einheit, spannungen)) {
             zeilen << QStringList{z.groesse, z.symbol,       z.wertText(),
                                   z.einheit, z.fehlerText(), z.ortText()}

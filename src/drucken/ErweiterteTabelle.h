@@ -23,7 +23,7 @@ struct ErweiterteZeile {
     QString wertText() const;
     // "±0,12 %"; empty without an estimate.
     QString fehlerText() const;
-    // "y = 4,5; z = 15" in the input coordinates; empty without a place.
+    // "4,5; 15": y and z in the input coordinates; empty without a place.
     QString ortText() const;
     // What a screen reader says: "Wpl,y = 628,4 cm3", "Iw nicht definiert", "Wt = 491,8 cm3
     // ±0,12 %", "τmax = 12,3 kN/cm² bei y = 4,5; z = 15".
@@ -48,8 +48,8 @@ std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &werte, cons
 // for values without a mesh.
 QString Genauigkeitszeile(const ErweiterteWerte &werte);
 
-// The table as tab-separated lines (quantity, symbol, value, unit, error, place) with a heading
-// line, then the accuracy line and the note: ready for a spreadsheet. Values that are not valid
-// give their note alone.
+// The table as tab-separated lines (quantity, symbol, value, unit, error, place y; z) with a
+// heading line, then the accuracy line and the note: ready for a spreadsheet. Values that are not
+// valid give their note alone.
 QString ErweiterteTabellentext(const ErweiterteWerte &werte, const QString &einheit,
                                const Tabellenspannungen &spannungen = {});

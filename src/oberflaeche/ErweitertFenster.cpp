@@ -127,7 +127,7 @@ ErweitertFenster::ErweitertFenster(Projektzustand &p, QWidget *eltern)
     tabelle_->setAccessibleName(windowTitle());
     tabelle_->setHorizontalHeaderLabels({QStringLiteral("Größe"), QStringLiteral("Symbol"),
                                          QStringLiteral("Wert"), QStringLiteral("Einheit"),
-                                         QStringLiteral("Fehler"), QStringLiteral("Ort")});
+                                         QStringLiteral("Fehler"), QStringLiteral("Ort (y; z)")});
     tabelle_->verticalHeader()->hide();
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -77,7 +77,7 @@ TEST(ErweiterteTabelle, CopyTextIsTabSeparatedWithUndefinedValuesAndNotes)
     w.meldung = QStringLiteral("Getrennte Teile: Iw und Schubmittelpunkt nicht definiert.");
     const QStringList zeilen = ErweiterteTabellentext(w, QStringLiteral("mm")).split(u'\n');
     ASSERT_EQ(zeilen.size(), 19); // heading, 15 rows, accuracy, note, and the final line end
-    EXPECT_EQ(zeilen[0], QStringLiteral("Größe\tSymbol\tWert\tEinheit\tFehler\tOrt"));
+    EXPECT_EQ(zeilen[0], QStringLiteral("Größe\tSymbol\tWert\tEinheit\tFehler\tOrt (y; z)"));
     EXPECT_EQ(zeilen[1], QStringLiteral("Plastisches Widerstandsmoment um y\tWpl,y\t500\tmm3\t\t"));
     EXPECT_EQ(zeilen[7], QStringLiteral("Plastischer Formbeiwert für y\tαpl,y\t1,5\t\t\t"));
     EXPECT_EQ(zeilen[11], QStringLiteral("Wölbwiderstand\tIw\t–\tmm6\t±0,03 %\t"));
@@ -94,12 +94,13 @@ TEST(ErweiterteTabelle, CopyTextIsTabSeparatedWithUndefinedValuesAndNotes)
     const QStringList mit =
         ErweiterteTabellentext(w, QStringLiteral("cm"), {&s, QStringLiteral("kN")}).split(u'\n');
     ASSERT_EQ(mit.size(), 22);
-    EXPECT_EQ(mit[16], QStringLiteral("Größte Schubspannung\tτmax\t0,75\tkN/cm2\t±0,4 %\t"
-                                      "y = 10; z = 5"));
-    EXPECT_EQ(mit[17], QStringLiteral("Größte Normalspannung\t|σ|max\t0,25\tkN/cm2\t\t"
-                                      "y = 0; z = 0"));
-    EXPECT_EQ(mit[18], QStringLiteral("Größte Vergleichsspannung\tσv,max\t1,3\tkN/cm2\t\t"
-                                      "y = 10; z = 5"));
+    EXPECT_EQ(mit[16], QStringLiteral("Größte Schubspannung\tτmax\t0,75\tkN/cm2\t±0,4 %\t10; 5"));
+    EXPECT_EQ(mit[17], QStringLiteral("Größte Normalspannung\t|σ|max\t0,25\tkN/cm2\t\t0; 0"));
+    EXPECT_EQ(mit[18], QStringLiteral("Größte Vergleichsspannung\tσv,max\t1,3\tkN/cm2\t\t10; 5"));
+    // A place on an axis reads 0, not a rounding residue.
+    ErweiterteZeile nahe;
+    nahe.ort = Punkt2{3.91e-5, -12.345678};
+    EXPECT_EQ(nahe.ortText(), QStringLiteral("0; -12,35"));
 
     ErweiterteWerte keine;
     keine.meldung = QStringLiteral("Nur für die Typen „P“ und „A“.");
@@ -282,11 +283,11 @@ TEST(ErweiterteDruckseite, LoadsLargestStressesWithPlacesAndEquivalentStressPict
     const auto *tau = TextMit(f, QStringLiteral("τmax"));
     ASSERT_NE(tau, nullptr);
     const auto it = std::find_if(f.texte().begin(), f.texte().end(), [&](const auto &t) {
-        return t.text.startsWith(QStringLiteral("bei y = ")) && t.y > tau->y;
+        return t.text.startsWith(QStringLiteral("Ort (y; z): ")) && t.y > tau->y;
     });
     ASSERT_NE(it, f.texte().end());
     EXPECT_DOUBLE_EQ(it->x, tau->x);
-    EXPECT_TRUE(it->text.endsWith(QStringLiteral("; z = 5"))) << it->text.toStdString();
+    EXPECT_TRUE(it->text.endsWith(QStringLiteral("; 5"))) << it->text.toStdString();
     EXPECT_FALSE(texte.contains(QStringLiteral("τ bei Mt = 1")));
 
     Protokollflaeche ohne;

@@ -141,7 +141,7 @@ TEST_F(ErweitertTest, ValuesWithAccessibleNamesAccuracyAndPicture)
     EXPECT_EQ(t->item(10, 3)->text(), p.EinheitLaenge + QStringLiteral("6"));
     EXPECT_EQ(t->item(10, 2)->data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("Wölbwiderstand: Iw = 125900 ") + p.EinheitLaenge
-                  + QStringLiteral("6"));
+                  + QStringLiteral("6 ±0,03 %"));
     EXPECT_EQ(wert(6), QStringLiteral("1,5"));
     EXPECT_EQ(dock().genauigkeit()->text(), QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
     EXPECT_EQ(dock().genauigkeit()->accessibleName(), dock().genauigkeit()->text());
@@ -346,7 +346,7 @@ TEST_F(ErweitertTest, CopyGivesTheTableAsTabSeparatedText)
     ASSERT_TRUE(warteAuf(Zustand::Werte));
     const QStringList zeilen = dock().kopierText().split(u'\n');
     ASSERT_GE(zeilen.size(), 20);
-    EXPECT_EQ(zeilen[0], QStringLiteral("Größe\tSymbol\tWert\tEinheit\tFehler\tOrt"));
+    EXPECT_EQ(zeilen[0], QStringLiteral("Größe\tSymbol\tWert\tEinheit\tFehler\tOrt (y; z)"));
     EXPECT_EQ(
         zeilen[1].split(u'\t'),
         QStringList({QStringLiteral("Plastisches Widerstandsmoment um y"), QStringLiteral("Wpl,y"),
@@ -510,6 +510,8 @@ TEST_F(ErweitertTest, PictureQuantityChoosesBarUnitAndMarkedMaximum)
 // Loads change only the stresses, at once, on the same mesh; the table follows them.
 TEST_F(ErweitertTest, LoadsUpdateTheStressesWithoutANewCalculation)
 {
+    fenster->resize(1920, 1080); // the dock beside the input window, whose field the test leaves
+    QApplication::processEvents();
     menue("mErweitert")->trigger();
     ASSERT_TRUE(warteAuf(Zustand::Werte));
     for (const char *symbol : {"Ay", "Az", "τmax", "|σ|max", "σv,max"}) {
@@ -527,7 +529,7 @@ TEST_F(ErweitertTest, LoadsUpdateTheStressesWithoutANewCalculation)
     EXPECT_EQ(wert(tau), QStringLiteral("0,75"));
     EXPECT_EQ(dock().tabelle()->item(tau, 3)->text(),
               p.EinheitKraft + u'/' + p.EinheitLaenge + u'2');
-    EXPECT_TRUE(dock().tabelle()->item(tau, 5)->text().endsWith(QStringLiteral("; z = 5")));
+    EXPECT_TRUE(dock().tabelle()->item(tau, 5)->text().endsWith(QStringLiteral("; 5")));
     const int sigmaV = zeileVon(QStringLiteral("σv,max"));
     EXPECT_EQ(wert(sigmaV), Anzeigezahl(std::sqrt(3.0) * 0.75));
 

@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -234,7 +235,12 @@ int main(int argc, char **argv)
             fenster.mWalzprofil();
         }
     });
-    QTimer::singleShot(2000, &fenster, [&] {
+    std::function<void()> aufnehmen = [&] {
+        // Extended values still being computed on a busy machine are waited for.
+        if (fenster.erweitert()->zustand() == ErweitertFenster::Zustand::Rechnet) {
+            QTimer::singleShot(500, &fenster, aufnehmen);
+            return;
+        }
         QScreen *schirm = QGuiApplication::primaryScreen();
         QWidget *gezeigt = &fenster;
         if (dazu == u"handbuch" && fenster.handbuch() != nullptr) {
@@ -256,6 +262,7 @@ int main(int argc, char **argv)
             QGuiApplication::platformName() == u"xcb" ? schirm->grabWindow(0) : gezeigt->grab();
         const bool gespeichert = bild.save(argumente[1]);
         QApplication::exit(gespeichert ? 0 : 1);
-    });
+    };
+    QTimer::singleShot(2000, &fenster, aufnehmen);
     return QApplication::exec();
 }
