@@ -26,6 +26,14 @@ QString Zeile(const QString &symbol, const QString &einheit, const QString &a,
     return text + QLatin1Char('\n');
 }
 
+// An error that two meshes did not estimate is no 100 %: it is not known.
+QString Fehlerzeile(const QString &symbol, bool geschaetzt, double fehler)
+{
+    return Zeile(symbol, geschaetzt ? QStringLiteral("%") : QString(),
+                 geschaetzt ? Formatieren(100 * fehler, QStringLiteral("#0.0000"))
+                            : QStringLiteral("nicht geschätzt"));
+}
+
 QByteArray JsonZahl(double wert)
 {
     return std::isfinite(wert) ? QByteArray::number(wert, 'g', 9) : QByteArray("null");
@@ -54,11 +62,15 @@ QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &L)
     if (w.yM && w.zM) {
         aus += Zeile(QStringLiteral("yM, zM"), L, Zahl(*w.yM), Zahl(*w.zM));
     }
-    // An error that two meshes did not estimate is no 100 %: it is not known.
     const bool geschaetzt = w.torsion && w.geschaetzt;
-    aus += Zeile(QStringLiteral("Fehler It"), geschaetzt ? QStringLiteral("%") : QString(),
-                 geschaetzt ? Formatieren(100 * w.fehler, QStringLiteral("#0.0000"))
-                            : QStringLiteral("nicht geschätzt"));
+    aus += Fehlerzeile(QStringLiteral("Fehler It"), geschaetzt, w.fehler);
+    if (w.torsion) {
+        aus += Fehlerzeile(QStringLiteral("Fehler Wt"), w.spannungenGeschaetzt, w.fehlerWt);
+    }
+    if (w.Iw) {
+        aus += Fehlerzeile(QStringLiteral("Fehler Iw"), geschaetzt && w.fehlerIw,
+                           w.fehlerIw.value_or(0));
+    }
     if (w.torsion) {
         aus += Zeile(QStringLiteral("Elemente"), QString(), QString::number(w.elemente));
     }
@@ -95,8 +107,16 @@ std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const Erwe
         felder.emplace_back("yM", JsonZahl(*w.yM));
         felder.emplace_back("zM", JsonZahl(*w.zM));
     }
+    // The relative error estimates, each only where two meshes gave one.
     if (w.geschaetzt) {
         felder.emplace_back("fehler", JsonZahl(w.fehler));
+        if (w.fehlerIw) {
+            felder.emplace_back("fehlerIw", JsonZahl(*w.fehlerIw));
+        }
+    }
+    if (w.spannungenGeschaetzt) {
+        felder.emplace_back("fehlerWt", JsonZahl(w.fehlerWt));
+        felder.emplace_back("fehlerTau", JsonZahl(w.fehlerTau));
     }
     felder.emplace_back("elemente", QByteArray::number(w.elemente));
     if (w.eckenAbstand > 0) {

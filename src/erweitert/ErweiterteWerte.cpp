@@ -140,13 +140,18 @@ struct Rechnung {
     Torsionswerte werte;
 };
 
-// Why the refinement stopped before It settled.
+// Why the refinement stopped before the values settled.
 enum class Grenze { Keine, Zeit, Elemente, Fehlschlag };
 
 struct Verfeinerung {
     Rechnung letzte;
     double fehler = 0;
     bool geschaetzt = false;
+    double fehlerWt = 0;
+    std::optional<double> fehlerIw;
+    double fehlerTau = 0;
+    bool spannungenGeschaetzt = false;
+    double aenderungWt = 0; // of the last comparison, for the next one
     bool mehrfach = false;
     Grenze grenze = Grenze::Keine;
 };
@@ -183,17 +188,93 @@ bool WerteAbleiten(Rechnung &r, const Netzaufgabe &a)
     return r.gelungen;
 }
 
-// The error estimate of the new mesh's values from their change against the previous mesh.
-void FehlerSchaetzen(Verfeinerung &v, const Rechnung &neu)
+// The change of a value between two meshes relative to the new value, or to the floor where
+// that is larger.
+double Aenderung(double neu, double alt, double boden = 0)
 {
-    if (v.letzte.gelungen) {
-        v.fehler = std::abs(neu.werte.It - v.letzte.werte.It) / neu.werte.It;
-        v.geschaetzt = true;
+    const double nenner = std::max(std::abs(neu), boden);
+    if (!(nenner > 0)) {
+        return neu == alt ? 0 : 1;
     }
+    return std::abs(neu - alt) / nenner;
 }
 
-// Meshes until It changes by less than the aim: the first mesh has about two triangles across
-// the mean thickness, each refinement halves the size, and the element and time caps stop it.
+// Whether a mesh of size h sees the stress along the outline at p. A peak at a corner of the
+// outline (a convex corner; the re-entrant ones are left out) is the corner's value as long as
+// the mesh keeps the edges there whole: the stress between the corners, where a polygon's peak
+// lies, is resolved only once the mesh splits them. A 32nd of the mean thickness counts as split
+// whatever the edges, so that tiny edges do not drive the refinement to its cap.
+bool SpitzeAufgeloest(const Netzaufgabe &a, const Punkt2 &p, double h)
+{
+    double laenge = 0;
+    for (const Umrisskante &k : *a.kanten) {
+        const Punkt2 &anfang = a.punkte[k.a];
+        const Punkt2 &ende = a.punkte[k.b];
+        const auto gleich = [&](const Punkt2 &q) { return q.y == p.y && q.z == p.z; };
+        if (gleich(anfang) || gleich(ende)) {
+            laenge = std::max(laenge, std::hypot(ende.y - anfang.y, ende.z - anfang.z));
+        }
+    }
+    return laenge == 0 || h < std::max(laenge, a.dicke / 32);
+}
+
+// Whether p lies beside a corner whose stresses are left out (within three times the distance
+// left out there).
+bool NebenEcke(const Netzaufgabe &a, const Punkt2 &p)
+{
+    return std::any_of(a.ecken.begin(), a.ecken.end(), [&](const auto &ecke) {
+        return std::hypot(p.y - ecke.first.y, p.z - ecke.first.z) < 3 * ecke.second;
+    });
+}
+
+// The error estimates of the new mesh's values, made with size h, from their change against the
+// previous mesh.
+void FehlerSchaetzen(Verfeinerung &v, const Rechnung &neu, const Netzaufgabe &a, double h)
+{
+    if (!v.letzte.gelungen) {
+        return;
+    }
+    const Torsionswerte &n = neu.werte;
+    const Torsionswerte &alt = v.letzte.werte;
+    v.fehler = Aenderung(n.It, alt.It);
+    v.geschaetzt = true;
+    // A compact section's Iw is nearly zero and its relative change noise: it is measured
+    // against a small part of the Iw of an open section with the same polar moment.
+    const double ip = a.flaeche.Iy + a.flaeche.Iz;
+    v.fehlerIw.reset();
+    if (n.woelbung && alt.woelbung) {
+        v.fehlerIw = Aenderung(n.Iw, alt.Iw, 1e-4 * ip * ip / a.flaeche.A);
+    }
+    // tau_max of a unit torque is 1 / Wt.
+    const double aenderungWt = Aenderung(n.Wt, alt.Wt);
+    const double aenderungTau =
+        n.Wt > 0 && alt.Wt > 0 ? Aenderung(1 / n.Wt, 1 / alt.Wt) : aenderungWt;
+    // Beside a left-out corner the stress converges about linearly with the mesh size or more
+    // slowly, and the largest stress outside the left-out disc depends on where the nodes fall,
+    // so that one small change may be chance: twice the larger of the last two changes.
+    const bool nebenEcke = NebenEcke(a, n.tauMaxOrt);
+    const double vorher = nebenEcke ? v.aenderungWt : 0;
+    const double faktor = nebenEcke ? 2 : 1;
+    v.fehlerWt = faktor * std::max(aenderungWt, vorher);
+    v.fehlerTau = faktor * std::max(aenderungTau, vorher);
+    v.aenderungWt = aenderungWt;
+    v.spannungenGeschaetzt = n.Wt > 0 && SpitzeAufgeloest(a, n.tauMaxOrt, h);
+}
+
+// It has changed by less than its aim, and Iw and the stresses by less than theirs. Without a
+// stress outside the corner bands (Wt zero) only It and Iw are watched.
+bool Eingeschwungen(const Verfeinerung &v, const ErweiterteOptionen &optionen)
+{
+    const double ziel = optionen.zielFehlerSpannung;
+    const bool spannungen = v.letzte.werte.Wt <= 0
+                            || (v.spannungenGeschaetzt && v.fehlerWt < ziel && v.fehlerTau < ziel);
+    return v.geschaetzt && v.fehler < optionen.zielFehler && spannungen
+           && (!v.fehlerIw || *v.fehlerIw < ziel);
+}
+
+// Meshes until It, Iw and the stresses change by less than their aims (Eingeschwungen): the
+// first mesh has about two triangles across the mean thickness, each refinement halves the size,
+// and the element and time caps stop it.
 Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen,
                         Uhr::time_point start)
 {
@@ -230,11 +311,10 @@ Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen
             v.grenze = Grenze::Fehlschlag;
             return v;
         }
-        const bool erste = !v.letzte.gelungen;
-        FehlerSchaetzen(v, r);
+        FehlerSchaetzen(v, r, a, h);
         const auto elemente = static_cast<double>(r.netz.dreiecke.size());
         v.letzte = std::move(r);
-        if (!erste && v.fehler < optionen.zielFehler) {
+        if (Eingeschwungen(v, optionen)) {
             return v;
         }
         // The next mesh has about four times the triangles and takes about four times as long.
@@ -259,6 +339,26 @@ QString Grenztext(Grenze grenze, const ErweiterteOptionen &optionen)
                : QStringLiteral("bei %1 Elementen").arg(optionen.hoechstElemente);
 }
 
+// The estimated errors for the note on a stopped refinement, e.g. "geschätzte Fehler: It
+// 0,012 %, Wt 0,310 %, Iw 0,150 %."
+QString Fehlertext(const Verfeinerung &v)
+{
+    if (!v.geschaetzt) {
+        return QStringLiteral("die Fehler sind nicht geschätzt.");
+    }
+    const auto prozent = [](double fehler) {
+        return QLocale().toString(100 * fehler, 'f', 3) + QStringLiteral(" %");
+    };
+    QStringList teile{QStringLiteral("It ") + prozent(v.fehler)};
+    teile << QStringLiteral("Wt ")
+                 + (v.spannungenGeschaetzt ? prozent(v.fehlerWt)
+                                           : QStringLiteral("nicht geschätzt"));
+    if (v.fehlerIw) {
+        teile << QStringLiteral("Iw ") + prozent(*v.fehlerIw);
+    }
+    return QStringLiteral("geschätzte Fehler: %1.").arg(teile.join(QStringLiteral(", ")));
+}
+
 QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
                     const ErweiterteOptionen &optionen)
 {
@@ -275,9 +375,7 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
     if (v.grenze == Grenze::Keine) {
         return {};
     }
-    const QString fehler = v.geschaetzt ? QStringLiteral("geschätzter Fehler von It: %1 %.")
-                                              .arg(QLocale().toString(100 * w.fehler, 'f', 3))
-                                        : QStringLiteral("der Fehler von It ist nicht geschätzt.");
+    const QString fehler = Fehlertext(v);
     if (v.grenze == Grenze::Fehlschlag) {
         return QStringLiteral("Die Netzverfeinerung brach bei %1 Elementen ab; %2")
             .arg(w.elemente)
@@ -315,6 +413,12 @@ void TorsionUebernehmen(ErweiterteWerte &w, Verfeinerung &v, const Massstab &m, 
     }
     w.fehler = v.fehler;
     w.geschaetzt = v.geschaetzt;
+    w.fehlerWt = v.fehlerWt;
+    if (t.woelbung) {
+        w.fehlerIw = v.fehlerIw;
+    }
+    w.fehlerTau = v.fehlerTau;
+    w.spannungenGeschaetzt = v.spannungenGeschaetzt;
     w.elemente = static_cast<int>(v.letzte.netz.dreiecke.size());
     w.begrenzt = v.grenze != Grenze::Keine;
     w.netz = std::move(v.letzte.netz);

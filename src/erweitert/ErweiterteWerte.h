@@ -89,8 +89,8 @@ struct ErweiterteWerte {
     std::optional<double> fehlerIw;
     double fehlerTau = 0;
     bool spannungenGeschaetzt = false;
-    int elemente = 0;        // triangles of the final mesh
-    bool begrenzt = false;   // a cap, or a failing finer mesh, stopped the refinement
+    int elemente = 0;      // triangles of the final mesh
+    bool begrenzt = false; // a cap, or a failing finer mesh, stopped the refinement
 
     // For the picture: the loops of the cleaned outline (outer boundaries anticlockwise, holes
     // clockwise, slits removed), the final mesh and the magnitude of the torsion shear stress of
