@@ -5,6 +5,7 @@
 #include "Anzeigezahl.h"
 #include "CgalNetz.h"
 #include "Plastisch.h"
+#include "Schubwerte.h"
 #include "Torsionswerte.h"
 #include "Umriss.h"
 #include "Verwoelbung.h"
@@ -138,6 +139,7 @@ struct Rechnung {
     Dreiecksnetz netz;
     Verwoelbung verwoelbung;
     Torsionswerte werte;
+    Schubwerte schub;
 };
 
 // Why the refinement stopped before the values settled.
@@ -163,6 +165,7 @@ struct Netzaufgabe {
     std::vector<std::pair<Punkt2, double>> ecken;
     double dicke = 0;
     double formschranke = 0.125;
+    Biegeaufgabe biegung;
 };
 
 // One mesh and what was computed on it.
@@ -173,10 +176,11 @@ Rechnung Vernetzung(const Dreiecke3 &roh)
     return r;
 }
 
-// Solves the warping problem on one factorisation of the mesh's stiffness matrix.
-bool Loesen(Rechnung &r)
+// Solves the warping problem and the flexure functions on one factorisation of the mesh's
+// stiffness matrix.
+bool Loesen(Rechnung &r, const Netzaufgabe &a)
 {
-    r.verwoelbung = VerwoelbungLoesen(r.netz);
+    r.verwoelbung = VerwoelbungLoesen(r.netz, &a.biegung.achsen);
     return r.verwoelbung.geloest;
 }
 
@@ -184,6 +188,7 @@ bool Loesen(Rechnung &r)
 bool WerteAbleiten(Rechnung &r, const Netzaufgabe &a)
 {
     r.werte = TorsionswerteBerechnen(r.netz, r.verwoelbung, a.flaeche, a.ecken);
+    r.schub = SchubwerteBerechnen(r.netz, r.verwoelbung, a.biegung);
     r.gelungen = std::isfinite(r.werte.It) && r.werte.It > 0;
     return r.gelungen;
 }
@@ -307,7 +312,7 @@ Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen
             return v;
         }
         Rechnung r = Vernetzung(roh);
-        if (!Loesen(r) || !WerteAbleiten(r, a)) {
+        if (!Loesen(r, a) || !WerteAbleiten(r, a)) {
             v.grenze = Grenze::Fehlschlag;
             return v;
         }
@@ -394,6 +399,28 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
         .arg(fehler);
 }
 
+// The shear values of the final mesh in the input units; the note when there are none.
+void SchubUebernehmen(ErweiterteWerte &w, const Schubwerte &s, double L)
+{
+    if (!s.gegeben) {
+        w.schubHinweis = QStringLiteral(
+            "Für getrennte Teile sind die Schubflächen Ay, Az und die Schubspannungen aus Vy und "
+            "Vz nicht bestimmt; Normalspannungen und Torsionsspannungen werden angegeben.");
+        return;
+    }
+    w.schub = true;
+    w.Ay = s.Ay * L * L;
+    w.Az = s.Az * L * L;
+    const double L2 = L * L;
+    for (const auto &[quelle, ziel] :
+         {std::pair{&s.tauVy, &w.tauVy}, std::pair{&s.tauVz, &w.tauVz}}) {
+        ziel->reserve(quelle->size());
+        for (const auto &[txy, txz] : *quelle) {
+            ziel->push_back({txy / L2, txz / L2});
+        }
+    }
+}
+
 // The torsion and warping values of the final mesh, back in the input system and units.
 void TorsionUebernehmen(ErweiterteWerte &w, Verfeinerung &v, const Massstab &m, double eckenAbstand)
 {
@@ -429,6 +456,12 @@ void TorsionUebernehmen(ErweiterteWerte &w, Verfeinerung &v, const Massstab &m, 
     for (double tau : t.tau) {
         w.tau.push_back(tau / L3);
     }
+    w.tauMt.reserve(t.tauKomponenten.size());
+    for (const auto &[txy, txz] : t.tauKomponenten) {
+        w.tauMt.push_back({txy / L3, txz / L3});
+    }
+    w.eckennah = t.eckennah;
+    SchubUebernehmen(w, v.letzte.schub, L);
 }
 
 // The plastic values and the outline of the picture, back in the input system and units.
@@ -437,6 +470,8 @@ void FlaechenwerteUebernehmen(ErweiterteWerte &w, const BereinigterUmriss &u, co
     const double L = m.L;
     const double L3 = L * L * L;
     w.A *= L * L;
+    w.I1 *= L * L * L * L;
+    w.I2 *= L * L * L * L;
     w.ys = w.ys * L + m.y0;
     w.zs = w.zs * L + m.z0;
     w.Wply *= L3;
@@ -544,8 +579,21 @@ double EckenAbstand(const BereinigterUmriss &u)
     return u.scharfeEcken.empty() ? 0 : u.flaeche / u.umfang;
 }
 
+// The principal axes and moments of the flexure problem from the centroidal moments.
+Biegeaufgabe BiegeaufgabeStellen(const Flaechenwerte &f, double nu)
+{
+    Biegeaufgabe b;
+    const double phi = 0.5 * std::atan2(-f.Iyz, (f.Iy - f.Iz) / 2);
+    b.achsen = {std::cos(phi), std::sin(phi), nu};
+    const double mitte = (f.Iy + f.Iz) / 2;
+    const double radius = std::hypot((f.Iy - f.Iz) / 2, f.Iyz);
+    b.I1 = mitte + radius;
+    b.I2 = mitte - radius;
+    return b;
+}
+
 // The meshing task about the centroid of the plastic values' outline.
-Netzaufgabe AufgabeStellen(const BereinigterUmriss &u, const ErweiterteWerte &w)
+Netzaufgabe AufgabeStellen(const BereinigterUmriss &u, const ErweiterteWerte &w, double nu)
 {
     const Punkt2 schwerpunkt{w.ys, w.zs};
     std::vector<std::vector<Punkt2>> umSchwerpunkt = u.schleifen;
@@ -554,7 +602,9 @@ Netzaufgabe AufgabeStellen(const BereinigterUmriss &u, const ErweiterteWerte &w)
             p = {p.y - schwerpunkt.y, p.z - schwerpunkt.z};
         }
     }
-    return Aufgabe(u, FlaechenwerteBerechnen(umSchwerpunkt), schwerpunkt, EckenAbstand(u));
+    Netzaufgabe a = Aufgabe(u, FlaechenwerteBerechnen(umSchwerpunkt), schwerpunkt, EckenAbstand(u));
+    a.biegung = BiegeaufgabeStellen(a.flaeche, nu);
+    return a;
 }
 
 // The notes on the values: closed gaps, separate parts, plastic axes that are not unique and
@@ -571,6 +621,9 @@ QString Hinweise(const ErweiterteWerte &w, const Vorbereitung &vb, const Verfein
             "Der Querschnitt besteht aus getrennten Teilen: It ist die Summe der Teile; "
             "Schubmittelpunkt und Wölbwiderstand sind für getrennte Teile nicht definiert.");
     }
+    if (!w.schubHinweis.isEmpty()) {
+        hinweise << w.schubHinweis;
+    }
     hinweise << StreifenHinweis(w.zplStreifen, QStringLiteral("z"))
              << StreifenHinweis(w.yplStreifen, QStringLiteral("y"));
     hinweise.removeAll(QString());
@@ -586,12 +639,18 @@ ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOpt
 {
     const auto start = Uhr::now();
     ErweiterteWerte w;
+    w.nu = optionen.nu;
+    if (!(optionen.nu >= 0 && optionen.nu < 0.5)) {
+        w.meldung = QStringLiteral("Die Querdehnzahl ν muss mindestens 0 und kleiner als 0,5 "
+                                   "sein: keine erweiterten Werte.");
+        return w;
+    }
     const std::optional<Vorbereitung> vb = UmrissVorbereiten(punkte, w.meldung);
     if (!vb) {
         return w;
     }
     PlastischeWerteBerechnen(vb->u.schleifen, w);
-    Verfeinerung v = Verfeinern(AufgabeStellen(vb->u, w), optionen, start);
+    Verfeinerung v = Verfeinern(AufgabeStellen(vb->u, w, optionen.nu), optionen, start);
     if (v.mehrfach) {
         w.meldung = QStringLiteral("Der Umriss umläuft Teile der Fläche mehrfach oder "
                                    "gegensinnig: keine erweiterten Werte.");

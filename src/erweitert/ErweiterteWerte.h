@@ -32,6 +32,7 @@ struct ErweiterteOptionen {
     double zielFehlerSpannung = 0.005;
     int hoechstElemente = 200000;  // triangles of the finest mesh
     double hoechstSekunden = 10.0; // wall time of the whole calculation
+    double nu = 0.3;               // Poisson's ratio of the shear functions, 0 <= nu < 0.5
 };
 
 struct ErweiterteWerte {
@@ -47,6 +48,8 @@ struct ErweiterteWerte {
     double zs = 0;
     double phi = 0; // angle of principal axis 1 (larger second moment) from the y axis towards
                     // the z axis, degrees
+    double I1 = 0;  // principal second moments about the centroid: I1 about axis 1, I2 about
+    double I2 = 0;  // the axis normal to it
 
     // Plastic values, exact for the polygon.
     double Wply = 0;
@@ -73,6 +76,15 @@ struct ErweiterteWerte {
     std::optional<double> yM; // shear centre
     std::optional<double> zM;
 
+    // Shear forces through the shear centre (the St. Venant flexure problem with Poisson's ratio
+    // nu): given only when schub is true, not for an outline of separate parts (then
+    // schubHinweis, also part of meldung, says so).
+    bool schub = false;
+    double nu = 0.3;
+    double Ay = 0; // shear areas by the energy: the shear energy of V is V^2 / (2 G A)
+    double Az = 0;
+    QString schubHinweis;
+
     // false: no mesh could be made within the caps (meldung names the cap); then It, Wt,
     // tauMaxOrt, Iw, the shear centre, fehler, elemente, netz and tau are not given, while the
     // plastic values, which need no mesh, are.
@@ -98,6 +110,14 @@ struct ErweiterteWerte {
     std::vector<std::vector<Punkt2>> umrisse;
     Dreiecksnetz netz;
     std::vector<double> tau;
+    // The shear stresses (tau_xy, tau_xz) at each node of netz, in the input units, of a unit
+    // torque and, when schub, of the unit shear forces Vy = 1 and Vz = 1 (empty otherwise).
+    std::vector<std::array<double, 2>> tauMt;
+    std::vector<std::array<double, 2>> tauVy;
+    std::vector<std::array<double, 2>> tauVz;
+    // Nodes left out of the stress maxima: within eckenAbstand of a sharp re-entrant corner or
+    // close to the point of a rounded one.
+    std::vector<char> eckennah;
 };
 
 // The extended values of the closed polygon through the given points (the closing edge back to

@@ -120,6 +120,20 @@ std::vector<std::array<double, 2>> KnotenGradienten(const Dreiecksnetz &netz,
     return gradient;
 }
 
+std::array<double, 2> Biegeterm(const Biegeachsen &b, int achse, const Punkt2 &p)
+{
+    const double eta = b.eta(p);
+    const double zeta = b.zeta(p);
+    // In the principal components (along eta, along zeta): for a force along eta
+    // nu ((eta^2 - zeta^2) / 2, eta zeta), for one along zeta nu (eta zeta, (zeta^2 - eta^2) / 2).
+    const double quer = b.nu * eta * zeta;
+    const double laengs =
+        b.nu * (achse == 0 ? eta * eta - zeta * zeta : zeta * zeta - eta * eta) / 2;
+    const double dEta = achse == 0 ? laengs : quer;
+    const double dZeta = achse == 0 ? quer : laengs;
+    return {b.c * dEta - b.s * dZeta, b.s * dEta + b.c * dZeta};
+}
+
 namespace {
 
 int Wurzel(std::vector<int> &eltern, int i)
@@ -156,6 +170,22 @@ std::vector<bool> TeileFinden(const Dreiecksnetz &netz, Verwoelbung &v)
     return gehalten;
 }
 
+// The flexure functions' share of an element's right-hand sides (columns 1 and 2) at a Gauss
+// point p of weight w.
+void Biegelasten(const Biegeachsen &b, const Punkt2 &p, double w, const std::array<double, 6> &N,
+                 const std::array<std::array<double, 2>, 6> &dN,
+                 std::array<std::array<double, 6>, 3> &f)
+{
+    const std::array<double, 2> u = {b.eta(p), b.zeta(p)};
+    for (int achse = 0; achse < 2; ++achse) {
+        const std::array<double, 2> d = Biegeterm(b, achse, p);
+        for (int i = 0; i < 6; ++i) {
+            f[1 + achse][i] +=
+                w * (d[0] * dN[i][0] + d[1] * dN[i][1] + 2 * (1 + b.nu) * u[achse] * N[i]);
+        }
+    }
+}
+
 // The stiffness matrix of the Laplace operator and the right-hand sides (one column each), with
 // the held nodes fixed at zero.
 struct Gleichungen {
@@ -163,20 +193,21 @@ struct Gleichungen {
     Eigen::MatrixXd rechts;
 };
 
-Gleichungen Zusammenbauen(const Dreiecksnetz &netz, const std::vector<bool> &gehalten)
+Gleichungen Zusammenbauen(const Dreiecksnetz &netz, const std::vector<bool> &gehalten,
+                          const Biegeachsen *biegung)
 {
     const int n = static_cast<int>(netz.knoten.size());
     std::vector<Eigen::Triplet<double>> eintraege;
     eintraege.reserve(netz.dreiecke.size() * 36 + n / 8);
     Gleichungen g;
-    g.rechts = Eigen::MatrixXd::Zero(n, 1);
+    g.rechts = Eigen::MatrixXd::Zero(n, biegung ? 3 : 1);
     std::array<std::array<double, 2>, 3> dL{};
     std::array<double, 6> N{};
     std::array<std::array<double, 2>, 6> dN{};
     for (const auto &t : netz.dreiecke) {
         const double flaeche = Dreiecksgeometrie(netz, t, dL) / 2;
         std::array<std::array<double, 6>, 6> k{};
-        std::array<double, 6> f{};
+        std::array<std::array<double, 6>, 3> f{};
         for (const Gausspunkt &gp : Gausspunkte) {
             Formfunktionen(gp.L, dL, N, dN);
             double y = 0;
@@ -187,17 +218,22 @@ Gleichungen Zusammenbauen(const Dreiecksnetz &netz, const std::vector<bool> &geh
             }
             const double w = gp.gewicht * flaeche;
             for (int i = 0; i < 6; ++i) {
-                f[i] += w * (z * dN[i][0] - y * dN[i][1]);
+                f[0][i] += w * (z * dN[i][0] - y * dN[i][1]);
                 for (int j = 0; j < 6; ++j) {
                     k[i][j] += w * (dN[i][0] * dN[j][0] + dN[i][1] * dN[j][1]);
                 }
+            }
+            if (biegung) {
+                Biegelasten(*biegung, {y, z}, w, N, dN, f);
             }
         }
         for (int i = 0; i < 6; ++i) {
             if (gehalten[t[i]]) {
                 continue;
             }
-            g.rechts(t[i], 0) += f[i];
+            for (int spalte = 0; spalte < g.rechts.cols(); ++spalte) {
+                g.rechts(t[i], spalte) += f[spalte][i];
+            }
             for (int j = 0; j < 6; ++j) {
                 if (!gehalten[t[j]]) {
                     eintraege.emplace_back(t[i], t[j], k[i][j]);
@@ -237,7 +273,7 @@ void Mittelfrei(const Dreiecksnetz &netz, const Verwoelbung &v, std::vector<doub
 
 } // namespace
 
-Verwoelbung VerwoelbungLoesen(const Dreiecksnetz &netz)
+Verwoelbung VerwoelbungLoesen(const Dreiecksnetz &netz, const Biegeachsen *biegung)
 {
     Verwoelbung v;
     const int n = static_cast<int>(netz.knoten.size());
@@ -245,7 +281,9 @@ Verwoelbung VerwoelbungLoesen(const Dreiecksnetz &netz)
         return v;
     }
     const std::vector<bool> gehalten = TeileFinden(netz, v);
-    const Gleichungen g = Zusammenbauen(netz, gehalten);
+    // Separate parts carry a shear force in no defined share: no flexure functions.
+    const Biegeachsen *biegen = v.teile == 1 ? biegung : nullptr;
+    const Gleichungen g = Zusammenbauen(netz, gehalten, biegen);
     // One factorisation for all right-hand sides.
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> loeser(g.K);
     if (loeser.info() != Eigen::Success) {
@@ -257,6 +295,9 @@ Verwoelbung VerwoelbungLoesen(const Dreiecksnetz &netz)
     }
     v.omega.assign(loesung.col(0).data(), loesung.col(0).data() + n);
     Mittelfrei(netz, v, v.omega);
+    for (int achse = 0; biegen && achse < 2; ++achse) {
+        v.chi[achse].assign(loesung.col(1 + achse).data(), loesung.col(1 + achse).data() + n);
+    }
     v.geloest = true;
     return v;
 }
