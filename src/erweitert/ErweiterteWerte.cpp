@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -147,6 +148,7 @@ enum class Grenze { Keine, Zeit, Elemente, Fehlschlag };
 
 struct Verfeinerung {
     Rechnung letzte;
+    Rechnung vorige; // the mesh before, for the error estimates of the load stresses
     double fehler = 0;
     bool geschaetzt = false;
     double fehlerWt = 0;
@@ -223,6 +225,33 @@ bool SpitzeAufgeloest(const Netzaufgabe &a, const Punkt2 &p, double h)
     return laenge == 0 || h < std::max(laenge, a.dicke / 32);
 }
 
+// The largest magnitude of a stress field over the nodes away from the corners.
+double GroessterBetrag(const std::vector<std::array<double, 2>> &feld,
+                       const std::vector<char> &eckennah)
+{
+    double hoechst = 0;
+    for (size_t i = 0; i < feld.size(); ++i) {
+        if (i >= eckennah.size() || !eckennah[i]) {
+            hoechst = std::max(hoechst, std::hypot(feld[i][0], feld[i][1]));
+        }
+    }
+    return hoechst;
+}
+
+// The larger change of the largest shear stress of the unit shear forces Vy and Vz; zero
+// without flexure functions.
+double AenderungDerSchubspannung(const Rechnung &neu, const Rechnung &alt)
+{
+    if (!neu.schub.gegeben || !alt.schub.gegeben) {
+        return 0;
+    }
+    const auto &n = neu.werte.eckennah;
+    const auto &a = alt.werte.eckennah;
+    return std::max(
+        Aenderung(GroessterBetrag(neu.schub.tauVy, n), GroessterBetrag(alt.schub.tauVy, a)),
+        Aenderung(GroessterBetrag(neu.schub.tauVz, n), GroessterBetrag(alt.schub.tauVz, a)));
+}
+
 // Whether p lies beside a corner whose stresses are left out (within three times the distance
 // left out there).
 bool NebenEcke(const Netzaufgabe &a, const Punkt2 &p)
@@ -261,7 +290,8 @@ void FehlerSchaetzen(Verfeinerung &v, const Rechnung &neu, const Netzaufgabe &a,
     const double vorher = nebenEcke ? v.aenderungWt : 0;
     const double faktor = nebenEcke ? 2 : 1;
     v.fehlerWt = faktor * std::max(aenderungWt, vorher);
-    v.fehlerTau = faktor * std::max(aenderungTau, vorher);
+    v.fehlerTau =
+        std::max(faktor * std::max(aenderungTau, vorher), AenderungDerSchubspannung(neu, v.letzte));
     v.aenderungWt = aenderungWt;
     v.spannungenGeschaetzt = n.Wt > 0 && SpitzeAufgeloest(a, n.tauMaxOrt, h);
 }
@@ -318,6 +348,7 @@ Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen
         }
         FehlerSchaetzen(v, r, a, h);
         const auto elemente = static_cast<double>(r.netz.dreiecke.size());
+        v.vorige = std::move(v.letzte);
         v.letzte = std::move(r);
         if (Eingeschwungen(v, optionen)) {
             return v;
@@ -421,6 +452,28 @@ void SchubUebernehmen(ErweiterteWerte &w, const Schubwerte &s, double L)
     }
 }
 
+// The mesh of a calculation and its stress fields of unit forces, in the input system and
+// units.
+void NetzUebernehmen(ErweiterteWerte &w, Rechnung &r, const Massstab &m)
+{
+    const double L3 = m.L * m.L * m.L;
+    const Torsionswerte &t = r.werte;
+    w.netz = std::move(r.netz);
+    for (Punkt2 &p : w.netz.knoten) {
+        p = m.zurueck(p);
+    }
+    w.tau.reserve(t.tau.size());
+    for (double tau : t.tau) {
+        w.tau.push_back(tau / L3);
+    }
+    w.tauMt.reserve(t.tauKomponenten.size());
+    for (const auto &[txy, txz] : t.tauKomponenten) {
+        w.tauMt.push_back({txy / L3, txz / L3});
+    }
+    w.eckennah = t.eckennah;
+    SchubUebernehmen(w, r.schub, m.L);
+}
+
 // The torsion and warping values of the final mesh, back in the input system and units.
 void TorsionUebernehmen(ErweiterteWerte &w, Verfeinerung &v, const Massstab &m, double eckenAbstand)
 {
@@ -448,20 +501,26 @@ void TorsionUebernehmen(ErweiterteWerte &w, Verfeinerung &v, const Massstab &m, 
     w.spannungenGeschaetzt = v.spannungenGeschaetzt;
     w.elemente = static_cast<int>(v.letzte.netz.dreiecke.size());
     w.begrenzt = v.grenze != Grenze::Keine;
-    w.netz = std::move(v.letzte.netz);
-    for (Punkt2 &p : w.netz.knoten) {
-        p = m.zurueck(p);
+    NetzUebernehmen(w, v.letzte, m);
+}
+
+// The mesh before the final one with its stress fields, beside the final values.
+void VorigesNetzUebernehmen(ErweiterteWerte &w, Rechnung &vorige, const Massstab &m)
+{
+    if (!vorige.gelungen) {
+        return;
     }
-    w.tau.reserve(t.tau.size());
-    for (double tau : t.tau) {
-        w.tau.push_back(tau / L3);
-    }
-    w.tauMt.reserve(t.tauKomponenten.size());
-    for (const auto &[txy, txz] : t.tauKomponenten) {
-        w.tauMt.push_back({txy / L3, txz / L3});
-    }
-    w.eckennah = t.eckennah;
-    SchubUebernehmen(w, v.letzte.schub, L);
+    auto n = std::make_shared<ErweiterteWerte>();
+    n->gueltig = n->torsion = true;
+    n->A = w.A;
+    n->ys = w.ys;
+    n->zs = w.zs;
+    n->phi = w.phi;
+    n->I1 = w.I1;
+    n->I2 = w.I2;
+    n->eckenAbstand = w.eckenAbstand;
+    NetzUebernehmen(*n, vorige, m);
+    w.vorigesNetz = std::move(n);
 }
 
 // The plastic values and the outline of the picture, back in the input system and units.
@@ -660,7 +719,9 @@ ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOpt
     FlaechenwerteUebernehmen(w, vb->u, vb->m);
     if (v.letzte.gelungen) {
         // The mesh lies about the centroid: its values go back through the centroid's place.
-        TorsionUebernehmen(w, v, {w.ys, w.zs, vb->m.L}, EckenAbstand(vb->u));
+        const Massstab netzMassstab{w.ys, w.zs, vb->m.L};
+        TorsionUebernehmen(w, v, netzMassstab, EckenAbstand(vb->u));
+        VorigesNetzUebernehmen(w, v.vorige, netzMassstab);
     }
     w.meldung = Hinweise(w, *vb, v, optionen);
     return w;

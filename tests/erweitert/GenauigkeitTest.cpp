@@ -2,6 +2,7 @@
 // of the same outlines converged on meshes of a quarter of a million elements and extrapolated.
 #include "ErweiterteWerte.h"
 #include "Formen.h"
+#include "Spannungsfehler.h"
 #include "Walzprofil.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,9 @@ TEST(Genauigkeit, WerteTreffenUndDieSchaetzungDecktDenFehler)
         if (f.deckt) {
             EXPECT_GE(w.fehlerWt, fehlerWt) << f.name;
         }
-        EXPECT_NEAR(w.fehlerTau, w.fehlerWt, 0.01 * w.fehlerWt) << f.name;
+        // tau_max of the unit torque, and of the unit shear forces, is watched as well.
+        EXPECT_GE(w.fehlerTau, 0.99 * w.fehlerWt) << f.name;
+        EXPECT_LT(w.fehlerTau, optionen.zielFehlerSpannung) << f.name;
         ASSERT_TRUE(w.fehlerIw.has_value()) << f.name;
         if (f.Iw) {
             const double fehlerIw = std::abs(*w.Iw - *f.Iw) / *f.Iw;
@@ -93,6 +96,33 @@ TEST(Genauigkeit, BegrenzungNenntDieFehler)
     EXPECT_FALSE(einmal.spannungenGeschaetzt);
     EXPECT_TRUE(einmal.meldung.endsWith(QStringLiteral("die Fehler sind nicht geschätzt.")))
         << einmal.meldung.toStdString();
+}
+
+// A load case's maxima on the last two meshes: a rectangle with nu = 0 under Vz has
+// tau_max = 1.5 Vz / A on its neutral axis, and the estimate covers the nodes' shortfall; a
+// normal force alone gives the same sigma on every mesh.
+TEST(Genauigkeit, SpannungenEinesLastfalls)
+{
+    ErweiterteOptionen optionen;
+    optionen.nu = 0;
+    const ErweiterteWerte w = ErweiterteWerteBerechnen(Rechteck(2, 4), optionen);
+    ASSERT_TRUE(w.schub && w.vorigesNetz);
+    Schnittgroessen s;
+    s.Vz = 10;
+    s.N = 8;
+    const Knotenspannungen k = SpannungenAnKnoten(w, s);
+    const Spannungsfehler f = SpannungsfehlerSchaetzen(w, s, k);
+    ASSERT_TRUE(f.geschaetzt);
+    const double tau = 1.5 * s.Vz / 8;
+    EXPECT_NEAR(k.tauMax.wert / tau, 1, 0.005);
+    EXPECT_GE(f.tau, std::abs(k.tauMax.wert - tau) / tau);
+    EXPECT_LT(f.tau, optionen.zielFehlerSpannung);
+    EXPECT_NEAR(f.sigma, 0, 1e-12);
+
+    ErweiterteOptionen knapp;
+    knapp.hoechstElemente = 30;
+    const ErweiterteWerte einmal = ErweiterteWerteBerechnen(Rechteck(2, 4), knapp);
+    EXPECT_FALSE(SpannungsfehlerSchaetzen(einmal, s, SpannungenAnKnoten(einmal, s)).geschaetzt);
 }
 
 } // namespace
