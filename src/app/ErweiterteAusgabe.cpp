@@ -1,10 +1,12 @@
-// Text and JSON of the extended values for vilo berechnen --erweitert.
+// Text and JSON of the extended values and the shear stresses for vilo berechnen --erweitert and
+// --schub.
 #include "ErweiterteAusgabe.h"
 
 #include "ErgebnisTabelle.h"
 #include "Formatmuster.h"
 #include "Projektzustand.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -122,5 +124,56 @@ std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const Erwe
     if (w.eckenAbstand > 0) {
         felder.emplace_back("eckenAbstand", JsonZahl(w.eckenAbstand));
     }
+    return felder;
+}
+
+namespace {
+
+QString Ort(const Spannungsspitze &spitze)
+{
+    return QStringLiteral("bei (%1; %2)").arg(Zahl(spitze.ort.y), Zahl(spitze.ort.z));
+}
+
+QByteArray JsonOrt(const Spannungsspitze &spitze)
+{
+    return '[' + JsonZahl(spitze.ort.y) + ", " + JsonZahl(spitze.ort.z) + ']';
+}
+
+} // namespace
+
+QString SchubTextblock(const ErweiterteWerte &w, const Schnittgroessen &last,
+                       const Knotenspannungen &k, const Projektzustand &p)
+{
+    const QString &L = p.EinheitLaenge;
+    const QString &F = p.EinheitKraft;
+    const QString spannung = F + QStringLiteral("/") + L + QStringLiteral("2");
+    QString aus = QStringLiteral("Schub und Vergleichsspannung\n");
+    aus += Zeile(QStringLiteral("ν"), QString(), QLocale().toString(w.nu));
+    aus += Zeile(QStringLiteral("Vy, Vz"), F, Zahl(last.Vy), Zahl(last.Vz));
+    aus += Zeile(QStringLiteral("Mt"), F + L, Zahl(last.Mt));
+    if (w.schub) {
+        aus += Zeile(QStringLiteral("Ay, Az"), L + QStringLiteral("2"), Zahl(w.Ay), Zahl(w.Az));
+    }
+    aus += Zeile(QStringLiteral("τmax"), spannung, Zahl(k.tauMax.wert), Ort(k.tauMax));
+    aus += Zeile(QStringLiteral("|σ|max"), spannung, Zahl(k.sigmaMax.wert), Ort(k.sigmaMax));
+    aus += Zeile(QStringLiteral("σv,max"), spannung, Zahl(k.sigmaVMax.wert), Ort(k.sigmaVMax));
+    return aus;
+}
+
+std::vector<std::pair<const char *, QByteArray>> SchubJsonFelder(const ErweiterteWerte &w,
+                                                                 const Knotenspannungen &k)
+{
+    std::vector<std::pair<const char *, QByteArray>> felder;
+    felder.emplace_back("nu", JsonZahl(w.nu));
+    if (w.schub) {
+        felder.emplace_back("Ay", JsonZahl(w.Ay));
+        felder.emplace_back("Az", JsonZahl(w.Az));
+    }
+    felder.emplace_back("tauMax", JsonZahl(k.tauMax.wert));
+    felder.emplace_back("tauMaxOrt", JsonOrt(k.tauMax));
+    felder.emplace_back("sigmaMax", JsonZahl(k.sigmaMax.wert));
+    felder.emplace_back("sigmaMaxOrt", JsonOrt(k.sigmaMax));
+    felder.emplace_back("sigmaVMax", JsonZahl(k.sigmaVMax.wert));
+    felder.emplace_back("sigmaVMaxOrt", JsonOrt(k.sigmaVMax));
     return felder;
 }

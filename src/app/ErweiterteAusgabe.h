@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ErweiterteWerte.h"
+#include "Schnittspannungen.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,3 +17,10 @@ QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &einheit);
 
 // The JSON fields (name, number) of the valid values; undefined ones are left out.
 std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const ErweiterteWerte &w);
+
+// The shear values and the stresses of a load case: the loads and nu, Ay, Az and the maxima of
+// tau, |sigma| and sigmaV with their places. Shear areas only where the shear functions exist.
+QString SchubTextblock(const ErweiterteWerte &w, const Schnittgroessen &last,
+                       const Knotenspannungen &k, const Projektzustand &p);
+std::vector<std::pair<const char *, QByteArray>> SchubJsonFelder(const ErweiterteWerte &w,
+                                                                 const Knotenspannungen &k);

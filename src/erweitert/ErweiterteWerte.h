@@ -139,4 +139,5 @@ std::vector<Punkt2> UmrissDesProjekts(const Projektzustand &p, QString *meldung 
 
 // The extended values of the project's outline (UmrissDesProjekts), computed now; for type "T" or
 // an outline that cannot be built, gueltig is false and meldung says why.
-ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p);
+ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p,
+                                           const ErweiterteOptionen &optionen = {});
