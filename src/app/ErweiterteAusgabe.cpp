@@ -116,9 +116,9 @@ std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const Erwe
             felder.emplace_back("fehlerIw", JsonZahl(*w.fehlerIw));
         }
     }
+    // fehlerTau belongs to the load case's tau_max (SchubJsonFelder).
     if (w.spannungenGeschaetzt) {
         felder.emplace_back("fehlerWt", JsonZahl(w.fehlerWt));
-        felder.emplace_back("fehlerTau", JsonZahl(w.fehlerTau));
     }
     felder.emplace_back("elemente", QByteArray::number(w.elemente));
     if (w.eckenAbstand > 0) {
@@ -142,7 +142,7 @@ QByteArray JsonOrt(const Spannungsspitze &spitze)
 } // namespace
 
 QString SchubTextblock(const ErweiterteWerte &w, const Schnittgroessen &last,
-                       const Knotenspannungen &k, const Projektzustand &p)
+                       const Knotenspannungen &k, const Spannungsfehler &f, const Projektzustand &p)
 {
     const QString &L = p.EinheitLaenge;
     const QString &F = p.EinheitKraft;
@@ -157,11 +157,14 @@ QString SchubTextblock(const ErweiterteWerte &w, const Schnittgroessen &last,
     aus += Zeile(QStringLiteral("τmax"), spannung, Zahl(k.tauMax.wert), Ort(k.tauMax));
     aus += Zeile(QStringLiteral("|σ|max"), spannung, Zahl(k.sigmaMax.wert), Ort(k.sigmaMax));
     aus += Zeile(QStringLiteral("σv,max"), spannung, Zahl(k.sigmaVMax.wert), Ort(k.sigmaVMax));
+    aus += Fehlerzeile(QStringLiteral("Fehler τmax"), f.geschaetzt, f.tau);
+    aus += Fehlerzeile(QStringLiteral("Fehler |σ|"), f.geschaetzt, f.sigma);
+    aus += Fehlerzeile(QStringLiteral("Fehler σv"), f.geschaetzt, f.sigmaV);
     return aus;
 }
 
-std::vector<std::pair<const char *, QByteArray>> SchubJsonFelder(const ErweiterteWerte &w,
-                                                                 const Knotenspannungen &k)
+std::vector<std::pair<const char *, QByteArray>>
+SchubJsonFelder(const ErweiterteWerte &w, const Knotenspannungen &k, const Spannungsfehler &f)
 {
     std::vector<std::pair<const char *, QByteArray>> felder;
     felder.emplace_back("nu", JsonZahl(w.nu));
@@ -175,5 +178,11 @@ std::vector<std::pair<const char *, QByteArray>> SchubJsonFelder(const Erweitert
     felder.emplace_back("sigmaMaxOrt", JsonOrt(k.sigmaMax));
     felder.emplace_back("sigmaVMax", JsonZahl(k.sigmaVMax.wert));
     felder.emplace_back("sigmaVMaxOrt", JsonOrt(k.sigmaVMax));
+    // The relative error estimates of the three maxima, only where two meshes gave them.
+    if (f.geschaetzt) {
+        felder.emplace_back("fehlerTau", JsonZahl(f.tau));
+        felder.emplace_back("fehlerSigma", JsonZahl(f.sigma));
+        felder.emplace_back("fehlerSigmaV", JsonZahl(f.sigmaV));
+    }
     return felder;
 }
