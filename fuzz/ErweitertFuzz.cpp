@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t gro
     }
     ErweiterteOptionen optionen;
     optionen.zielFehler = 0.01; // robustness, not accuracy: fewer refinements, more inputs
+    optionen.zielFehlerSpannung = 0.05;
     optionen.hoechstElemente = 2000;
     optionen.hoechstSekunden = 1;
     optionen.nu = 0.1 * static_cast<double>(groesse % 5);
@@ -111,6 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t gro
                             w.It,
                             w.Wt,
                             w.fehler,
+                            w.fehlerWt,
+                            w.fehlerTau,
+                            w.fehlerIw.value_or(0),
                             w.Iw.value_or(0),
                             w.yM.value_or(0),
                             w.zM.value_or(0)};
@@ -118,6 +122,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t gro
         if (!Endlich(x)) {
             std::abort();
         }
+    }
+    // Error estimates are never negative, and a stress estimate needs two meshes.
+    if (w.fehler < 0 || w.fehlerWt < 0 || w.fehlerTau < 0 || w.fehlerIw.value_or(0) < 0
+        || (w.spannungenGeschaetzt && !w.geschaetzt) || (w.fehlerIw && !w.Iw)) {
+        std::abort();
     }
     // Without a mesh within the caps only the plastic values are given, with the cap's note.
     if (!(w.A > 0) || (w.torsion && (!(w.It > 0) || w.elemente <= 0))

@@ -47,9 +47,10 @@ void SchubAnhaengen(const Projektzustand &p, const ErweiterteWerte &w, Schnittgr
     if (!k.gueltig) {
         return;
     }
-    const auto schubfelder = SchubJsonFelder(w, k);
+    const Spannungsfehler fehler = SpannungsfehlerSchaetzen(w, last, k);
+    const auto schubfelder = SchubJsonFelder(w, k, fehler);
     felder.insert(felder.end(), schubfelder.begin(), schubfelder.end());
-    block += SchubTextblock(w, last, k, p);
+    block += SchubTextblock(w, last, k, fehler, p);
 }
 
 // --schub and its loads: the forces of the shear stresses (N, My, Mz come from the project) and

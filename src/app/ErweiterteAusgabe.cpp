@@ -28,6 +28,14 @@ QString Zeile(const QString &symbol, const QString &einheit, const QString &a,
     return text + QLatin1Char('\n');
 }
 
+// An error that two meshes did not estimate is no 100 %: it is not known.
+QString Fehlerzeile(const QString &symbol, bool geschaetzt, double fehler)
+{
+    return Zeile(symbol, geschaetzt ? QStringLiteral("%") : QString(),
+                 geschaetzt ? Formatieren(100 * fehler, QStringLiteral("#0.0000"))
+                            : QStringLiteral("nicht geschätzt"));
+}
+
 QByteArray JsonZahl(double wert)
 {
     return std::isfinite(wert) ? QByteArray::number(wert, 'g', 9) : QByteArray("null");
@@ -56,11 +64,15 @@ QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &L)
     if (w.yM && w.zM) {
         aus += Zeile(QStringLiteral("yM, zM"), L, Zahl(*w.yM), Zahl(*w.zM));
     }
-    // An error that two meshes did not estimate is no 100 %: it is not known.
     const bool geschaetzt = w.torsion && w.geschaetzt;
-    aus += Zeile(QStringLiteral("Fehler It"), geschaetzt ? QStringLiteral("%") : QString(),
-                 geschaetzt ? Formatieren(100 * w.fehler, QStringLiteral("#0.0000"))
-                            : QStringLiteral("nicht geschätzt"));
+    aus += Fehlerzeile(QStringLiteral("Fehler It"), geschaetzt, w.fehler);
+    if (w.torsion) {
+        aus += Fehlerzeile(QStringLiteral("Fehler Wt"), w.spannungenGeschaetzt, w.fehlerWt);
+    }
+    if (w.Iw) {
+        aus += Fehlerzeile(QStringLiteral("Fehler Iw"), geschaetzt && w.fehlerIw,
+                           w.fehlerIw.value_or(0));
+    }
     if (w.torsion) {
         aus += Zeile(QStringLiteral("Elemente"), QString(), QString::number(w.elemente));
     }
@@ -97,8 +109,16 @@ std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const Erwe
         felder.emplace_back("yM", JsonZahl(*w.yM));
         felder.emplace_back("zM", JsonZahl(*w.zM));
     }
+    // The relative error estimates, each only where two meshes gave one.
     if (w.geschaetzt) {
         felder.emplace_back("fehler", JsonZahl(w.fehler));
+        if (w.fehlerIw) {
+            felder.emplace_back("fehlerIw", JsonZahl(*w.fehlerIw));
+        }
+    }
+    // fehlerTau belongs to the load case's tau_max (SchubJsonFelder).
+    if (w.spannungenGeschaetzt) {
+        felder.emplace_back("fehlerWt", JsonZahl(w.fehlerWt));
     }
     felder.emplace_back("elemente", QByteArray::number(w.elemente));
     if (w.eckenAbstand > 0) {
@@ -122,7 +142,7 @@ QByteArray JsonOrt(const Spannungsspitze &spitze)
 } // namespace
 
 QString SchubTextblock(const ErweiterteWerte &w, const Schnittgroessen &last,
-                       const Knotenspannungen &k, const Projektzustand &p)
+                       const Knotenspannungen &k, const Spannungsfehler &f, const Projektzustand &p)
 {
     const QString &L = p.EinheitLaenge;
     const QString &F = p.EinheitKraft;
@@ -137,11 +157,14 @@ QString SchubTextblock(const ErweiterteWerte &w, const Schnittgroessen &last,
     aus += Zeile(QStringLiteral("τmax"), spannung, Zahl(k.tauMax.wert), Ort(k.tauMax));
     aus += Zeile(QStringLiteral("|σ|max"), spannung, Zahl(k.sigmaMax.wert), Ort(k.sigmaMax));
     aus += Zeile(QStringLiteral("σv,max"), spannung, Zahl(k.sigmaVMax.wert), Ort(k.sigmaVMax));
+    aus += Fehlerzeile(QStringLiteral("Fehler τmax"), f.geschaetzt, f.tau);
+    aus += Fehlerzeile(QStringLiteral("Fehler |σ|"), f.geschaetzt, f.sigma);
+    aus += Fehlerzeile(QStringLiteral("Fehler σv"), f.geschaetzt, f.sigmaV);
     return aus;
 }
 
-std::vector<std::pair<const char *, QByteArray>> SchubJsonFelder(const ErweiterteWerte &w,
-                                                                 const Knotenspannungen &k)
+std::vector<std::pair<const char *, QByteArray>>
+SchubJsonFelder(const ErweiterteWerte &w, const Knotenspannungen &k, const Spannungsfehler &f)
 {
     std::vector<std::pair<const char *, QByteArray>> felder;
     felder.emplace_back("nu", JsonZahl(w.nu));
@@ -155,5 +178,11 @@ std::vector<std::pair<const char *, QByteArray>> SchubJsonFelder(const Erweitert
     felder.emplace_back("sigmaMaxOrt", JsonOrt(k.sigmaMax));
     felder.emplace_back("sigmaVMax", JsonZahl(k.sigmaVMax.wert));
     felder.emplace_back("sigmaVMaxOrt", JsonOrt(k.sigmaVMax));
+    // The relative error estimates of the three maxima, only where two meshes gave them.
+    if (f.geschaetzt) {
+        felder.emplace_back("fehlerTau", JsonZahl(f.tau));
+        felder.emplace_back("fehlerSigma", JsonZahl(f.sigma));
+        felder.emplace_back("fehlerSigmaV", JsonZahl(f.sigmaV));
+    }
     return felder;
 }

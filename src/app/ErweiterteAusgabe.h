@@ -3,6 +3,7 @@
 
 #include "ErweiterteWerte.h"
 #include "Schnittspannungen.h"
+#include "Spannungsfehler.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +21,9 @@ std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const Erwe
 
 // The shear values and the stresses of a load case: the loads and nu, Ay, Az and the maxima of
 // tau, |sigma| and sigmaV with their places. Shear areas only where the shear functions exist.
+// With the estimated errors of the three maxima (f: SpannungsfehlerSchaetzen).
 QString SchubTextblock(const ErweiterteWerte &w, const Schnittgroessen &last,
-                       const Knotenspannungen &k, const Projektzustand &p);
-std::vector<std::pair<const char *, QByteArray>> SchubJsonFelder(const ErweiterteWerte &w,
-                                                                 const Knotenspannungen &k);
+                       const Knotenspannungen &k, const Spannungsfehler &f,
+                       const Projektzustand &p);
+std::vector<std::pair<const char *, QByteArray>>
+SchubJsonFelder(const ErweiterteWerte &w, const Knotenspannungen &k, const Spannungsfehler &f);

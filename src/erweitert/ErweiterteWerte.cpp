@@ -8,19 +8,18 @@
 #include "Schubwerte.h"
 #include "Torsionswerte.h"
 #include "Umriss.h"
+#include "Verfeinerung.h"
 #include "Verwoelbung.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
-
-using Uhr = std::chrono::steady_clock;
 
 // The note on a plastic neutral axis that is not unique: achse is "z" for zpl, "y" for ypl.
 QString StreifenHinweis(const std::optional<std::array<double, 2>> &streifen, const QString &achse)
@@ -134,128 +133,6 @@ QString Spaltmeldung(const std::vector<Spalt> &spalte, const Massstab &m)
     return text;
 }
 
-struct Rechnung {
-    bool gelungen = false;
-    Dreiecksnetz netz;
-    Verwoelbung verwoelbung;
-    Torsionswerte werte;
-    Schubwerte schub;
-};
-
-// Why the refinement stopped before It settled.
-enum class Grenze { Keine, Zeit, Elemente, Fehlschlag };
-
-struct Verfeinerung {
-    Rechnung letzte;
-    double fehler = 0;
-    bool geschaetzt = false;
-    bool mehrfach = false;
-    Grenze grenze = Grenze::Keine;
-};
-
-struct Netzaufgabe {
-    std::vector<Punkt2> punkte; // about the centroid
-    const std::vector<Umrisskante> *kanten = nullptr;
-    Flaechenwerte flaeche;
-    std::vector<std::pair<Punkt2, double>> ecken;
-    double dicke = 0;
-    double formschranke = 0.125;
-    Biegeaufgabe biegung;
-};
-
-// One mesh and what was computed on it.
-Rechnung Vernetzung(const Dreiecke3 &roh)
-{
-    Rechnung r;
-    r.netz = Quadratisch(roh);
-    return r;
-}
-
-// Solves the warping problem and the flexure functions on one factorisation of the mesh's
-// stiffness matrix.
-bool Loesen(Rechnung &r, const Netzaufgabe &a)
-{
-    r.verwoelbung = VerwoelbungLoesen(r.netz, &a.biegung.achsen);
-    return r.verwoelbung.geloest;
-}
-
-// The section values that follow from the solved functions.
-bool WerteAbleiten(Rechnung &r, const Netzaufgabe &a)
-{
-    r.werte = TorsionswerteBerechnen(r.netz, r.verwoelbung, a.flaeche, a.ecken);
-    r.schub = SchubwerteBerechnen(r.netz, r.verwoelbung, a.biegung);
-    r.gelungen = std::isfinite(r.werte.It) && r.werte.It > 0;
-    return r.gelungen;
-}
-
-// The error estimate of the new mesh's values from their change against the previous mesh.
-void FehlerSchaetzen(Verfeinerung &v, const Rechnung &neu)
-{
-    if (v.letzte.gelungen) {
-        v.fehler = std::abs(neu.werte.It - v.letzte.werte.It) / neu.werte.It;
-        v.geschaetzt = true;
-    }
-}
-
-// Meshes until It changes by less than the aim: the first mesh has about two triangles across
-// the mean thickness, each refinement halves the size, and the element and time caps stop it.
-Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen,
-                        Uhr::time_point start)
-{
-    const auto frist = start
-                       + std::chrono::duration_cast<Uhr::duration>(
-                           std::chrono::duration<double>(optionen.hoechstSekunden));
-    const auto grenzeBeiAbbruch = [&] {
-        return Uhr::now() >= frist ? Grenze::Zeit : Grenze::Elemente;
-    };
-    Verfeinerung v;
-    double h = a.dicke;
-    for (int stufe = 0; stufe < 30; ++stufe) {
-        const Dreiecke3 roh =
-            Vernetzen(a.punkte, *a.kanten, {h, a.formschranke, optionen.hoechstElemente, frist});
-        if (roh.mehrfach) {
-            v.mehrfach = true;
-            return v;
-        }
-        // A first mesh over the cap: coarser, as long as the time allows.
-        if (roh.begrenzt && !v.letzte.gelungen && Uhr::now() < frist && stufe < 12) {
-            h *= 4;
-            continue;
-        }
-        if (roh.begrenzt) {
-            v.grenze = grenzeBeiAbbruch();
-            return v;
-        }
-        if (roh.fehlgeschlagen || roh.dreiecke.empty()) {
-            v.grenze = Grenze::Fehlschlag;
-            return v;
-        }
-        Rechnung r = Vernetzung(roh);
-        if (!Loesen(r, a) || !WerteAbleiten(r, a)) {
-            v.grenze = Grenze::Fehlschlag;
-            return v;
-        }
-        const bool erste = !v.letzte.gelungen;
-        FehlerSchaetzen(v, r);
-        const auto elemente = static_cast<double>(r.netz.dreiecke.size());
-        v.letzte = std::move(r);
-        if (!erste && v.fehler < optionen.zielFehler) {
-            return v;
-        }
-        // The next mesh has about four times the triangles and takes about four times as long.
-        if (4 * elemente > optionen.hoechstElemente) {
-            v.grenze = Grenze::Elemente;
-            return v;
-        }
-        if (Uhr::now() + 4 * (Uhr::now() - start) > frist) {
-            v.grenze = Grenze::Zeit;
-            return v;
-        }
-        h /= 2;
-    }
-    return v;
-}
-
 // What stopped the mesh, for the note: "nach 10 s" or "bei 200000 Elementen".
 QString Grenztext(Grenze grenze, const ErweiterteOptionen &optionen)
 {
@@ -280,9 +157,7 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
     if (v.grenze == Grenze::Keine) {
         return {};
     }
-    const QString fehler = v.geschaetzt ? QStringLiteral("geschätzter Fehler von It: %1 %.")
-                                              .arg(QLocale().toString(100 * w.fehler, 'f', 3))
-                                        : QStringLiteral("der Fehler von It ist nicht geschätzt.");
+    const QString fehler = Fehlertext(v);
     if (v.grenze == Grenze::Fehlschlag) {
         return QStringLiteral("Die Netzverfeinerung brach bei %1 Elementen ab; %2")
             .arg(w.elemente)
@@ -323,6 +198,28 @@ void SchubUebernehmen(ErweiterteWerte &w, const Schubwerte &s, double L)
     }
 }
 
+// The mesh of a calculation and its stress fields of unit forces, in the input system and
+// units.
+void NetzUebernehmen(ErweiterteWerte &w, Rechnung &r, const Massstab &m)
+{
+    const double L3 = m.L * m.L * m.L;
+    const Torsionswerte &t = r.werte;
+    w.netz = std::move(r.netz);
+    for (Punkt2 &p : w.netz.knoten) {
+        p = m.zurueck(p);
+    }
+    w.tau.reserve(t.tau.size());
+    for (double tau : t.tau) {
+        w.tau.push_back(tau / L3);
+    }
+    w.tauMt.reserve(t.tauKomponenten.size());
+    for (const auto &[txy, txz] : t.tauKomponenten) {
+        w.tauMt.push_back({txy / L3, txz / L3});
+    }
+    w.eckennah = t.eckennah;
+    SchubUebernehmen(w, r.schub, m.L);
+}
+
 // The torsion and warping values of the final mesh, back in the input system and units.
 void TorsionUebernehmen(ErweiterteWerte &w, Verfeinerung &v, const Massstab &m, double eckenAbstand)
 {
@@ -342,22 +239,34 @@ void TorsionUebernehmen(ErweiterteWerte &w, Verfeinerung &v, const Massstab &m, 
     }
     w.fehler = v.fehler;
     w.geschaetzt = v.geschaetzt;
+    w.fehlerWt = v.fehlerWt;
+    if (t.woelbung) {
+        w.fehlerIw = v.fehlerIw;
+    }
+    w.fehlerTau = v.fehlerTau;
+    w.spannungenGeschaetzt = v.spannungenGeschaetzt;
     w.elemente = static_cast<int>(v.letzte.netz.dreiecke.size());
     w.begrenzt = v.grenze != Grenze::Keine;
-    w.netz = std::move(v.letzte.netz);
-    for (Punkt2 &p : w.netz.knoten) {
-        p = m.zurueck(p);
+    NetzUebernehmen(w, v.letzte, m);
+}
+
+// The mesh before the final one with its stress fields, beside the final values.
+void VorigesNetzUebernehmen(ErweiterteWerte &w, Rechnung &vorige, const Massstab &m)
+{
+    if (!vorige.gelungen) {
+        return;
     }
-    w.tau.reserve(t.tau.size());
-    for (double tau : t.tau) {
-        w.tau.push_back(tau / L3);
-    }
-    w.tauMt.reserve(t.tauKomponenten.size());
-    for (const auto &[txy, txz] : t.tauKomponenten) {
-        w.tauMt.push_back({txy / L3, txz / L3});
-    }
-    w.eckennah = t.eckennah;
-    SchubUebernehmen(w, v.letzte.schub, L);
+    auto n = std::make_shared<ErweiterteWerte>();
+    n->gueltig = n->torsion = true;
+    n->A = w.A;
+    n->ys = w.ys;
+    n->zs = w.zs;
+    n->phi = w.phi;
+    n->I1 = w.I1;
+    n->I2 = w.I2;
+    n->eckenAbstand = w.eckenAbstand;
+    NetzUebernehmen(*n, vorige, m);
+    w.vorigesNetz = std::move(n);
 }
 
 // The plastic values and the outline of the picture, back in the input system and units.
@@ -556,7 +465,9 @@ ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOpt
     FlaechenwerteUebernehmen(w, vb->u, vb->m);
     if (v.letzte.gelungen) {
         // The mesh lies about the centroid: its values go back through the centroid's place.
-        TorsionUebernehmen(w, v, {w.ys, w.zs, vb->m.L}, EckenAbstand(vb->u));
+        const Massstab netzMassstab{w.ys, w.zs, vb->m.L};
+        TorsionUebernehmen(w, v, netzMassstab, EckenAbstand(vb->u));
+        VorigesNetzUebernehmen(w, v.vorige, netzMassstab);
     }
     w.meldung = Hinweise(w, *vb, v, optionen);
     return w;

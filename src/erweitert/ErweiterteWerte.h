@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -91,18 +92,18 @@ struct ErweiterteWerte {
     bool torsion = false;
     double fehler = 0;       // estimated relative error of It (0.0005 for 0.05 %)
     bool geschaetzt = false; // fehler compares two meshes; false: only one mesh was made
-    // Estimated relative errors of Wt, Iw and tau_max (of a unit torque, or of the loads where
-    // they are given), each the change of the value between the last two meshes (0.005 for
-    // 0.5 %). fehlerIw is given with Iw when geschaetzt. fehlerWt and fehlerTau are estimates
-    // only when spannungenGeschaetzt: the finer of the two meshes split the outline's edge at
-    // the stress peak; a mesh no finer there changes a stress by nothing and would claim an
-    // error of zero.
+    // Estimated relative errors of Wt, Iw and tau_max, each the change of the value between the
+    // last two meshes (0.005 for 0.5 %); fehlerTau is the largest of those of the unit torque
+    // and the unit shear forces (a load case's own: SpannungsfehlerSchaetzen). fehlerIw is given
+    // with Iw when geschaetzt. fehlerWt and fehlerTau are estimates only when spannungenGeschaetzt:
+    // the finer of the two meshes split the outline's edge at the stress peak; a mesh no finer
+    // there changes a stress by nothing and would claim an error of zero.
     double fehlerWt = 0;
     std::optional<double> fehlerIw;
     double fehlerTau = 0;
     bool spannungenGeschaetzt = false;
-    int elemente = 0;        // triangles of the final mesh
-    bool begrenzt = false;   // a cap, or a failing finer mesh, stopped the refinement
+    int elemente = 0;      // triangles of the final mesh
+    bool begrenzt = false; // a cap, or a failing finer mesh, stopped the refinement
 
     // For the picture: the loops of the cleaned outline (outer boundaries anticlockwise, holes
     // clockwise, slits removed), the final mesh and the magnitude of the torsion shear stress of
@@ -118,6 +119,10 @@ struct ErweiterteWerte {
     // Nodes left out of the stress maxima: within eckenAbstand of a sharp re-entrant corner or
     // close to the point of a rounded one.
     std::vector<char> eckennah;
+    // The mesh before the final one with the same fields (netz, tau, tauMt, tauVy, tauVz,
+    // eckennah, and the elastic values the node stresses need), for the error estimates of the
+    // stresses of a load case (SpannungsfehlerSchaetzen); empty when only one mesh was made.
+    std::shared_ptr<const ErweiterteWerte> vorigesNetz;
 };
 
 // The extended values of the closed polygon through the given points (the closing edge back to

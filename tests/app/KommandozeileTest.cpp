@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -503,6 +504,13 @@ TEST_F(Kommandozeile, SchubUndVergleichsspannung)
     for (const char *schluessel : {"It", "Wply", "sigmaVMaxOrt", "tauMaxOrt"}) {
         EXPECT_TRUE(o.contains(QString::fromLatin1(schluessel))) << schluessel;
     }
+    // The maxima's error estimates from the last two meshes: tau's covers its deviation, sigma
+    // at a corner node is the same on every mesh.
+    const double tauFehler = std::abs(o[QStringLiteral("tauMax")].toDouble() / (1.5 * 30 / A) - 1);
+    EXPECT_GE(o[QStringLiteral("fehlerTau")].toDouble(-1), tauFehler);
+    EXPECT_LT(o[QStringLiteral("fehlerTau")].toDouble(), 0.005);
+    EXPECT_EQ(o[QStringLiteral("fehlerSigma")].toDouble(-1), 0);
+    EXPECT_GE(o[QStringLiteral("fehlerSigmaV")].toDouble(-1), 0);
 
     const Lauf text = Starten({QStringLiteral("berechnen"), QStringLiteral("--schub"),
                                QStringLiteral("--mt=12,5"), datei},
@@ -514,6 +522,7 @@ TEST_F(Kommandozeile, SchubUndVergleichsspannung)
     EXPECT_TRUE(aus.contains(QStringLiteral("\nAy, Az ")));
     EXPECT_TRUE(aus.contains(QStringLiteral("\nτmax ")));
     EXPECT_TRUE(aus.contains(QStringLiteral("bei (")));
+    EXPECT_TRUE(aus.contains(QStringLiteral("\nFehler τmax %"))) << text.aus.toStdString();
     EXPECT_FALSE(aus.contains(QStringLiteral("\nIt ")));
 
     const Lauf t = Starten({QStringLiteral("berechnen"), QStringLiteral("--schub"),
