@@ -92,8 +92,11 @@ void ErweiterteSeite(const Projektzustand &p, const ErweiterteWerte &werte,
 
     const Knotenspannungen spannungen =
         werte.gueltig ? SpannungenAnKnoten(werte, lasten) : Knotenspannungen{};
+    const Spannungsfehler fehler = werte.gueltig && spannungen.gueltig
+                                       ? SpannungsfehlerSchaetzen(werte, lasten, spannungen)
+                                       : Spannungsfehler{};
     const std::vector<ErweiterteZeile> zeilen =
-        ErweiterteZeilen(werte, p.EinheitLaenge, {&spannungen, p.EinheitKraft});
+        ErweiterteZeilen(werte, p.EinheitLaenge, {&spannungen, p.EinheitKraft, &fehler});
     if (!zeilen.empty()) {
         flaeche.CurrentX(Rand);
         UmbrochenDrucken(flaeche, Lastenzeile(p, werte, lasten), Rand, RechterRand);

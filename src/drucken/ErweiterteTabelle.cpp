@@ -62,7 +62,7 @@ std::optional<double> Mitnetz(const ErweiterteWerte &w, double wert)
 
 // The estimated error of a stress (Wt, tau_max); none where the last two meshes did not differ at
 // the stress peak, which would claim an error of zero.
-std::optional<double> Spannungsfehler(const ErweiterteWerte &w, double fehler)
+std::optional<double> Fehlerschaetzung(const ErweiterteWerte &w, double fehler)
 {
     return w.torsion && w.geschaetzt && w.spannungenGeschaetzt ? std::optional<double>(fehler)
                                                                : std::nullopt;
@@ -105,7 +105,7 @@ std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QS
         Zeile("Plastischer Formbeiwert für z", "αpl,z", w.alphaplz, QString()),
         Zeile("Torsionsträgheitsmoment", "It", Mitnetz(w, w.It), L4),
         Zeile("Torsionswiderstandsmoment", "Wt", Mitnetz(w, w.Wt), L3,
-              Spannungsfehler(w, w.fehlerWt)),
+              Fehlerschaetzung(w, w.fehlerWt)),
         Zeile("Wölbwiderstand", "Iw", w.Iw, L6, w.fehlerIw),
         Zeile("Schubmittelpunkt", "yM", w.yM, L1),
         Zeile("Schubmittelpunkt", "zM", w.zM, L1),
@@ -120,9 +120,15 @@ std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QS
             zeilen.push_back(Zeile(groesse, symbol, std::abs(m.wert), F, fehler,
                                    m.wert != 0 ? std::optional<Punkt2>(m.ort) : std::nullopt));
         };
-        zeile("Größte Schubspannung", "τmax", s.tauMax, Spannungsfehler(w, w.fehlerTau));
-        zeile("Größte Normalspannung", "|σ|max", s.sigmaMax, std::nullopt);
-        zeile("Größte Vergleichsspannung", "σv,max", s.sigmaVMax, std::nullopt);
+        const Spannungsfehler *f = spannungen.fehler;
+        const auto lastfehler = [&](double Spannungsfehler::*wert) {
+            return f != nullptr && f->geschaetzt ? std::optional<double>(f->*wert) : std::nullopt;
+        };
+        zeile("Größte Schubspannung", "τmax", s.tauMax,
+              f != nullptr ? lastfehler(&Spannungsfehler::tau) : Fehlerschaetzung(w, w.fehlerTau));
+        zeile("Größte Normalspannung", "|σ|max", s.sigmaMax, lastfehler(&Spannungsfehler::sigma));
+        zeile("Größte Vergleichsspannung", "σv,max", s.sigmaVMax,
+              lastfehler(&Spannungsfehler::sigmaV));
     }
     return zeilen;
 }

@@ -3,6 +3,7 @@
 
 #include "ErweiterteWerte.h"
 #include "Schnittspannungen.h"
+#include "Spannungsfehler.h"
 
 #include <QString>
 #include <optional>
@@ -31,14 +32,17 @@ struct ErweiterteZeile {
 };
 
 // The load stresses of the table: the largest τ, |σ| and σv with their places, in the project's
-// force unit per length unit squared.
+// force unit per length unit squared, and the estimated errors of the three.
 struct Tabellenspannungen {
     const Knotenspannungen *spannungen = nullptr;
     QString kraft; // the project's force unit
+    const Spannungsfehler *fehler = nullptr;
 };
 
 // The rows Wpl,y, zpl, Wpl,z, ypl, Wpl,1, Wpl,2, αpl,y, αpl,z, It, Wt, Iw, yM, zM, Ay, Az for valid
-// values (none otherwise), then with stresses given τmax, |σ|max, σv,max; einheit is the project's
+// values (none otherwise), then with stresses given τmax, |σ|max, σv,max (with their errors when
+// estimated, that of τmax from the values when no estimate of the load case is given); einheit is
+// the project's
 // length unit ("cm"), powers follow it ("cm3").
 std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &werte, const QString &einheit,
                                               const Tabellenspannungen &spannungen = {});

@@ -307,7 +307,7 @@ void ErweitertFenster::uebernehmen(const Umriss &umriss, ErweiterteWerte werte)
     werteEinheit_ = p_.EinheitLaenge;
     kraftEinheit_ = p_.EinheitKraft;
     lasten_ = lastenJetzt();
-    spannungen_ = werte_.gueltig ? SpannungenAnKnoten(werte_, lasten_) : Knotenspannungen{};
+    spannungenRechnen();
     tabelleFuellen();
     bild_->zeigen(werte_.gueltig ? &werte_ : nullptr, bildfeld());
     lastfelder_->projektlastenSetzen(lasten_.N, lasten_.My, lasten_.Mz);
@@ -347,9 +347,16 @@ void ErweitertFenster::spannungenAktualisieren()
     if (!werte_.gueltig) {
         return;
     }
-    spannungen_ = SpannungenAnKnoten(werte_, lasten_);
+    spannungenRechnen();
     tabelleFuellen();
     bildAktualisieren();
+}
+
+void ErweitertFenster::spannungenRechnen()
+{
+    spannungen_ = werte_.gueltig ? SpannungenAnKnoten(werte_, lasten_) : Knotenspannungen{};
+    spannungsfehler_ = spannungen_.gueltig ? SpannungsfehlerSchaetzen(werte_, lasten_, spannungen_)
+                                           : Spannungsfehler{};
 }
 
 void ErweitertFenster::bildAktualisieren()
@@ -398,7 +405,7 @@ void ErweitertFenster::zustandSetzen(Zustand zustand)
 void ErweitertFenster::tabelleFuellen()
 {
     const std::vector<ErweiterteZeile> zeilen =
-        ErweiterteZeilen(werte_, werteEinheit_, {&spannungen_, kraftEinheit_});
+        ErweiterteZeilen(werte_, werteEinheit_, {&spannungen_, kraftEinheit_, &spannungsfehler_});
     tabelle_->setRowCount(static_cast<int>(zeilen.size()));
     for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
         const ErweiterteZeile &z = zeilen[static_cast<std::size_t>(i)];
@@ -459,7 +466,8 @@ QString ErweitertFenster::kopierText() const
     if (zustand_ != Zustand::Werte && zustand_ != Zustand::Hinweis) {
         return {};
     }
-    return ErweiterteTabellentext(werte_, werteEinheit_, {&spannungen_, kraftEinheit_});
+    return ErweiterteTabellentext(werte_, werteEinheit_,
+                                  {&spannungen_, kraftEinheit_, &spannungsfehler_});
 }
 
 void ErweitertFenster::showEvent(QShowEvent *ereignis)

@@ -6,6 +6,7 @@
 #include "ErweiterteWerte.h"
 #include "Kopierquelle.h"
 #include "Schnittspannungen.h"
+#include "Spannungsfehler.h"
 
 #include <QDockWidget>
 #include <QFuture>
@@ -96,6 +97,7 @@ class ErweitertFenster final : public QDockWidget, public Kopierquelle {
     QWidget *bildzeileEinrichten(QWidget *eltern);
     // The stresses of the loads and with them the table and the picture's quantity, anew.
     void spannungenAktualisieren();
+    void spannungenRechnen();
     void bildAktualisieren();
     Schnittgroessen lastenJetzt() const;
     static bool GleicheLasten(const Schnittgroessen &a, const Schnittgroessen &b);
@@ -106,10 +108,11 @@ class ErweitertFenster final : public QDockWidget, public Kopierquelle {
     Umriss werteUmriss_;   // the outline the shown values belong to
     QString werteEinheit_; // the length unit when they were computed
     Zustand zustand_ = Zustand::Leer;
-    Schnittgroessen lasten_;    // the loads of the shown stresses
-    QString kraftEinheit_;      // the force unit they are shown in
-    QString lastenLaenge_;      // the length unit the fields' captions name
-    Knotenspannungen spannungen_; // of werte_ under lasten_
+    Schnittgroessen lasten_;          // the loads of the shown stresses
+    QString kraftEinheit_;            // the force unit they are shown in
+    QString lastenLaenge_;            // the length unit the fields' captions name
+    Knotenspannungen spannungen_;     // of werte_ under lasten_
+    Spannungsfehler spannungsfehler_; // their estimated errors
 
     int lauf_ = 0; // the newest calculation; results of older ones are dropped
     QFuture<ErweiterteWerte> laufend_;

@@ -275,8 +275,8 @@ TEST(ErweiterteDruckseite, LoadsLargestStressesWithPlacesAndEquivalentStressPict
         "Lasten: N = -50 kN, My = 0 kNcm, Mz = 0 kNcm, Vy = 0 kN, Vz = 100 kN, Mt = 2,5 kNcm; "
         "Querdehnzahl ν = 0,3")))
         << alle.toStdString();
-    for (const char *text : {"Fehler", "±0,12 %", "±0,4 %", "τmax", "|σ|max", "σv,max", "Az",
-                             "166,667", "σv = √(σ² + 3τ²)", "in kN/cm²"}) {
+    for (const char *text : {"Fehler", "±0,12 %", "τmax", "|σ|max", "σv,max", "Az", "166,667",
+                             "σv = √(σ² + 3τ²)", "in kN/cm²"}) {
         EXPECT_TRUE(texte.contains(QString::fromUtf8(text))) << text;
     }
     // The place of each largest stress on the line below its row, under the symbol.

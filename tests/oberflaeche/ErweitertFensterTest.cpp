@@ -512,6 +512,16 @@ TEST_F(ErweitertTest, LoadsUpdateTheStressesWithoutANewCalculation)
 {
     fenster->resize(1920, 1080); // the dock beside the input window, whose field the test leaves
     QApplication::processEvents();
+    // The mesh before the final one with shear stresses 2 % lower: their maxima 2 % off.
+    ErweiterteWerte w = RechteckWerte();
+    ErweiterteWerte vorher = w;
+    for (auto *feld : {&vorher.tauMt, &vorher.tauVy, &vorher.tauVz}) {
+        for (auto &t : *feld) {
+            t = {t[0] * 0.98, t[1] * 0.98};
+        }
+    }
+    w.vorigesNetz = std::make_shared<const ErweiterteWerte>(vorher);
+    rechner->antwort = w;
     menue("mErweitert")->trigger();
     ASSERT_TRUE(warteAuf(Zustand::Werte));
     for (const char *symbol : {"Ay", "Az", "τmax", "|σ|max", "σv,max"}) {
@@ -521,12 +531,13 @@ TEST_F(ErweitertTest, LoadsUpdateTheStressesWithoutANewCalculation)
     const int wt = zeileVon(QStringLiteral("Wt"));
     EXPECT_EQ(wert(zeileVon(QStringLiteral("Az"))), QStringLiteral("166,667"));
     EXPECT_EQ(dock().tabelle()->item(wt, 4)->text(), QStringLiteral("±0,12 %"));
-    EXPECT_EQ(dock().tabelle()->item(tau, 4)->text(), QStringLiteral("±0,4 %"));
+
     EXPECT_EQ(wert(tau), QStringLiteral("0"));
     EXPECT_EQ(dock().tabelle()->item(tau, 5)->text(), QString()); // no place without a load
 
     eingeben(lastfeld(ErweitertLasten::Vz), QStringLiteral("100"));
     EXPECT_EQ(wert(tau), QStringLiteral("0,75"));
+    EXPECT_EQ(dock().tabelle()->item(tau, 4)->text(), QStringLiteral("±2 %")); // the load case's
     EXPECT_EQ(dock().tabelle()->item(tau, 3)->text(),
               p.EinheitKraft + u'/' + p.EinheitLaenge + u'2');
     EXPECT_TRUE(dock().tabelle()->item(tau, 5)->text().endsWith(QStringLiteral("; 5")));
