@@ -13,8 +13,15 @@ QString ErweiterteZeile::wertText() const
 
 QString ErweiterteZeile::fehlerText() const
 {
-    return fehler ? QStringLiteral("±") + Anzeigezahl(*fehler * 100, 2) + QStringLiteral(" %")
-                  : QString();
+    if (!fehler) {
+        return {};
+    }
+    // Below a thousandth of a percent the digits say nothing (and would take exponent form).
+    constexpr double Kleinster = 0.001;
+    const double prozent = *fehler * 100;
+    return prozent < Kleinster && prozent > 0
+               ? QStringLiteral("< ") + Anzeigezahl(Kleinster) + QStringLiteral(" %")
+               : QStringLiteral("±") + Anzeigezahl(prozent, 2) + QStringLiteral(" %");
 }
 
 namespace {

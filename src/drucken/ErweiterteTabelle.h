@@ -22,7 +22,7 @@ struct ErweiterteZeile {
 
     // The value with six significant digits in the user's locale; "–" when not defined.
     QString wertText() const;
-    // "±0,12 %"; empty without an estimate.
+    // "±0,12 %", "< 0,001 %" below that; empty without an estimate.
     QString fehlerText() const;
     // "4,5; 15": y and z in the input coordinates; empty without a place.
     QString ortText() const;

@@ -36,6 +36,9 @@ TEST(ErweiterteTabelle, RowsValuesUnitsAndAccuracy)
     EXPECT_EQ(zeilen[9].vorlesetext(), QStringLiteral("Wt = 491,8 cm3 ±0,12 %"));
     EXPECT_EQ(zeilen[10].fehlerText(), QStringLiteral("±0,03 %"));
     EXPECT_EQ(zeilen[8].fehlerText(), QString());
+    ErweiterteZeile klein;
+    klein.fehler = 1.3e-6;
+    EXPECT_EQ(klein.fehlerText(), QStringLiteral("< 0,001 %"));
     EXPECT_EQ(zeilen[14].wertText(), QStringLiteral("166,667"));
     EXPECT_EQ(zeilen[14].einheit, QStringLiteral("cm2"));
     EXPECT_EQ(Genauigkeitszeile(w), QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
