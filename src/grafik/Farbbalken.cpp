@@ -13,6 +13,12 @@ namespace {
 
 const QColor Schwarz(0, 0, 0);
 
+// A scale across 0 takes more steps, so that both of its sides are marked.
+std::vector<double> Teilung(const Farbskala &skala)
+{
+    return RundeTeilungZwischen(skala.unten, skala.oben, skala.unten < 0 ? 8 : 5);
+}
+
 double Schritt(const std::vector<double> &teilung)
 {
     return teilung.size() > 1 ? teilung[1] - teilung[0] : 1.0;
@@ -91,7 +97,7 @@ QString Teilungstext(double wert, double schritt)
 
 double FarbbalkenBreite(const Zeichenflaeche &flaeche, const Farbskala &skala, double breite)
 {
-    const std::vector<double> teilung = RundeTeilungZwischen(skala.unten, skala.oben);
+    const std::vector<double> teilung = Teilung(skala);
     double text = 0;
     for (const double wert : teilung) {
         text = std::max(text, flaeche.TextWidth(Teilungstext(wert, Schritt(teilung))));
@@ -118,7 +124,7 @@ void FarbbalkenZeichnen(Zeichenflaeche &flaeche, const QRectF &balken, const Far
     flaeche.Line(balken.right(), balken.top(), balken.right(), balken.bottom(), Schwarz);
     flaeche.Line(balken.right(), balken.bottom(), balken.left(), balken.bottom(), Schwarz);
     flaeche.Line(balken.left(), balken.bottom(), balken.left(), balken.top(), Schwarz);
-    const std::vector<double> teilung = RundeTeilungZwischen(skala.unten, skala.oben);
+    const std::vector<double> teilung = Teilung(skala);
     for (const double wert : teilung) {
         const double y = balken.bottom() - skala.anteil(wert) * balken.height();
         flaeche.Line(balken.right(), y, balken.right() + balken.width() / 3, y, Schwarz);
