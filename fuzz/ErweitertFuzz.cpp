@@ -1,6 +1,7 @@
 // Random outlines for the extended values: self-crossing, slits, collinear and repeated points,
 // tiny and huge coordinates. Never a crash, a hang, NaN or Inf: values or a German message.
 #include "ErweiterteWerte.h"
+#include "Schnittspannungen.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,43 @@ namespace {
 bool Endlich(double x)
 {
     return std::isfinite(x);
+}
+
+// The node fields match the mesh, the shear values are given or their note is, and a load case
+// gives finite stresses with maxima that are their largest away from the corners.
+bool Spannungsfelder(const ErweiterteWerte &w)
+{
+    const std::size_t n = w.netz.knoten.size();
+    if (w.tauMt.size() != n || w.eckennah.size() != n) {
+        return false;
+    }
+    if (w.schub ? !(w.tauVy.size() == n && w.tauVz.size() == n && w.Ay > 0 && w.Az > 0
+                    && Endlich(w.Ay) && Endlich(w.Az))
+                : w.schubHinweis.isEmpty()) {
+        return false;
+    }
+    Schnittgroessen s;
+    s.N = w.A;
+    s.My = w.I1;
+    s.Mz = -w.I2;
+    s.Vy = w.A;
+    s.Vz = -w.A;
+    s.Mt = w.Wt;
+    const Knotenspannungen k = SpannungenAnKnoten(w, s);
+    if (!k.gueltig) {
+        return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!Endlich(k.sigma[i]) || !Endlich(k.tau[i]) || !Endlich(k.sigmaV[i])) {
+            return false;
+        }
+        if (!w.eckennah[i]
+            && (std::abs(k.sigma[i]) > k.sigmaMax.wert || k.tau[i] > k.tauMax.wert
+                || k.sigmaV[i] > k.sigmaVMax.wert)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -48,8 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t gro
     }
     ErweiterteOptionen optionen;
     optionen.zielFehler = 0.01; // robustness, not accuracy: fewer refinements, more inputs
+    optionen.zielFehlerSpannung = 0.05;
     optionen.hoechstElemente = 2000;
     optionen.hoechstSekunden = 1;
+    optionen.nu = 0.1 * static_cast<double>(groesse % 5);
     const ErweiterteWerte w = ErweiterteWerteBerechnen(umriss, optionen);
     if (!w.gueltig) {
         if (w.meldung.isEmpty()) {
@@ -72,6 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t gro
                             w.It,
                             w.Wt,
                             w.fehler,
+                            w.fehlerWt,
+                            w.fehlerTau,
+                            w.fehlerIw.value_or(0),
                             w.Iw.value_or(0),
                             w.yM.value_or(0),
                             w.zM.value_or(0)};
@@ -80,9 +123,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t gro
             std::abort();
         }
     }
+    // Error estimates are never negative, and a stress estimate needs two meshes.
+    if (w.fehler < 0 || w.fehlerWt < 0 || w.fehlerTau < 0 || w.fehlerIw.value_or(0) < 0
+        || (w.spannungenGeschaetzt && !w.geschaetzt) || (w.fehlerIw && !w.Iw)) {
+        std::abort();
+    }
     // Without a mesh within the caps only the plastic values are given, with the cap's note.
     if (!(w.A > 0) || (w.torsion && (!(w.It > 0) || w.elemente <= 0))
         || (!w.torsion && w.meldung.isEmpty())) {
+        std::abort();
+    }
+    if (w.torsion && !Spannungsfelder(w)) {
         std::abort();
     }
     return 0;

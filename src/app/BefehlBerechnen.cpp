@@ -18,6 +18,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 // The state of a freshly started program, then the file read into it as the menu commands do
 // (the old format after Neu). false with the message shown when the file could not be read.
@@ -59,6 +60,64 @@ bool PlastischeWerte(const Projektzustand &p, const PlastischeOptionen &o, Dialo
     return true;
 }
 
+// The shear values and the stresses of the loads, with N, My, Mz of the project, after the other
+// fields and rows. Nothing without a mesh: its note says why.
+void SchubAnhaengen(const Projektzustand &p, const ErweiterteWerte &w, Schnittgroessen last,
+                    std::vector<std::pair<const char *, QByteArray>> &felder, QString &block)
+{
+    last.N = p.N;
+    last.My = p.My;
+    last.Mz = p.Mz;
+    const Knotenspannungen k = SpannungenAnKnoten(w, last);
+    if (!k.gueltig) {
+        return;
+    }
+    const Spannungsfehler fehler = SpannungsfehlerSchaetzen(w, last, k);
+    const auto schubfelder = SchubJsonFelder(w, k, fehler);
+    felder.insert(felder.end(), schubfelder.begin(), schubfelder.end());
+    block += SchubTextblock(w, last, k, fehler, p);
+}
+
+// --schub and its loads: the forces of the shear stresses (N, My, Mz come from the project) and
+// Poisson's ratio.
+struct Schuboptionen {
+    QCommandLineOption an{QStringLiteral("schub")};
+    QCommandLineOption vy{QStringLiteral("vy"), QString(), QStringLiteral("VY")};
+    QCommandLineOption vz{QStringLiteral("vz"), QString(), QStringLiteral("VZ")};
+    QCommandLineOption mt{QStringLiteral("mt"), QString(), QStringLiteral("MT")};
+    QCommandLineOption nu{QStringLiteral("nu"), QString(), QStringLiteral("NU")};
+    Schnittgroessen last;
+    ErweiterteOptionen optionen;
+
+    // The values of the set options; a German error text for a wrong one.
+    QString Lesen(const QCommandLineParser &parser)
+    {
+        const std::pair<const QCommandLineOption *, double *> werte[] = {
+            {&vy, &last.Vy}, {&vz, &last.Vz}, {&mt, &last.Mt}, {&nu, &optionen.nu}};
+        for (const auto &[option, ziel] : werte) {
+            if (!parser.isSet(*option)) {
+                continue;
+            }
+            const QString name = option->names().constFirst();
+            if (!parser.isSet(an)) {
+                return QStringLiteral("--%1 gilt nur mit --schub").arg(name);
+            }
+            const QString text = parser.value(*option);
+            if (!Optionszahl(text)) {
+                return QStringLiteral("--%1: „%2“ ist keine Zahl").arg(name, text);
+            }
+            // All digits of the value: the check above read it as a float.
+            *ziel =
+                QLocale::c().toDouble(text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')));
+        }
+        if (!(optionen.nu >= 0 && optionen.nu < 0.5)) {
+            return QStringLiteral("--nu: die Querdehnzahl ν muss mindestens 0 und kleiner als 0,5 "
+                                  "sein");
+        }
+        return {};
+    }
+};
+
 } // namespace
 
 int BefehlBerechnen(const QStringList &argumente)
@@ -68,11 +127,15 @@ int BefehlBerechnen(const QStringList &argumente)
     const QCommandLineOption alt(QStringLiteral("alt"));
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption erweitert(QStringLiteral("erweitert"));
-    parser.addOptions({alt, json, erweitert});
+    Schuboptionen schub;
+    parser.addOptions({alt, json, erweitert, schub.an, schub.vy, schub.vz, schub.mt, schub.nu});
     PlastischeOptionenHinzufuegen(parser, true);
     if (const std::optional<int> ende =
             OptionenLesen(parser, QStringLiteral("berechnen"), argumente)) {
         return *ende;
+    }
+    if (const QString fehler = schub.Lesen(parser); !fehler.isEmpty()) {
+        return FalscherAufruf(QStringLiteral("berechnen"), fehler);
     }
     const PlastischeOptionen plastisch = PlastischeOptionenLesen(parser, false);
     if (!plastisch.fehler.isEmpty()) {
@@ -105,14 +168,17 @@ int BefehlBerechnen(const QStringList &argumente)
         // The extended values stand beside the others; a section without them keeps status 0.
         std::vector<std::pair<const char *, QByteArray>> felder;
         QString block;
-        if (parser.isSet(erweitert)) {
-            const ErweiterteWerte w = ErweiterteWerteDesProjekts(p);
+        if (parser.isSet(erweitert) || parser.isSet(schub.an)) {
+            const ErweiterteWerte w = ErweiterteWerteDesProjekts(p, schub.optionen);
             if (!w.meldung.isEmpty()) {
                 dialog.Meldung(w.meldung);
             }
-            if (w.gueltig) {
+            if (w.gueltig && parser.isSet(erweitert)) {
                 felder = ErweiterteJsonFelder(w);
                 block = ErweiterterTextblock(w, p.EinheitLaenge);
+            }
+            if (w.gueltig && parser.isSet(schub.an)) {
+                SchubAnhaengen(p, w, schub.last, felder, block);
             }
         }
         if (plastisch.plastisch && !PlastischeWerte(p, plastisch, dialog, felder, block)) {

@@ -230,7 +230,7 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
     // The print writes its PDF beside the target and renames it only when it is complete: after
     // a failure the file at the output path is the one that was there before.
     const int vorher = dialog.meldungen;
-    Drucken(p, optionen->variante, dialog, nullptr, erweitert ? &*erweitert : nullptr,
+    Drucken(p, optionen->variante, dialog, nullptr, erweitert ? &*erweitert : nullptr, nullptr,
             tragfaehigkeit ? &*tragfaehigkeit : nullptr);
     return dialog.meldungen != vorher ? 1 : 0;
 }

@@ -1,5 +1,5 @@
-// Text and JSON of the extended values and the plastic resistance for vilo berechnen
-// --erweitert and --plastisch.
+// Text and JSON of the extended values, the shear stresses and the plastic resistance for vilo
+// berechnen --erweitert, --schub and --plastisch.
 #include "ErweiterteAusgabe.h"
 
 #include "ErgebnisTabelle.h"
@@ -7,6 +7,7 @@
 #include "Projektzustand.h"
 #include "Werkstoff.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -26,6 +27,14 @@ QString Zeile(const QString &symbol, const QString &einheit, const QString &a,
         text.chop(1);
     }
     return text + QLatin1Char('\n');
+}
+
+// An error that two meshes did not estimate is no 100 %: it is not known.
+QString Fehlerzeile(const QString &symbol, bool geschaetzt, double fehler)
+{
+    return Zeile(symbol, geschaetzt ? QStringLiteral("%") : QString(),
+                 geschaetzt ? Formatieren(100 * fehler, QStringLiteral("#0.0000"))
+                            : QStringLiteral("nicht geschätzt"));
 }
 
 QByteArray JsonZahl(double wert)
@@ -56,11 +65,15 @@ QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &L)
     if (w.yM && w.zM) {
         aus += Zeile(QStringLiteral("yM, zM"), L, Zahl(*w.yM), Zahl(*w.zM));
     }
-    // An error that two meshes did not estimate is no 100 %: it is not known.
     const bool geschaetzt = w.torsion && w.geschaetzt;
-    aus += Zeile(QStringLiteral("Fehler It"), geschaetzt ? QStringLiteral("%") : QString(),
-                 geschaetzt ? Formatieren(100 * w.fehler, QStringLiteral("#0.0000"))
-                            : QStringLiteral("nicht geschätzt"));
+    aus += Fehlerzeile(QStringLiteral("Fehler It"), geschaetzt, w.fehler);
+    if (w.torsion) {
+        aus += Fehlerzeile(QStringLiteral("Fehler Wt"), w.spannungenGeschaetzt, w.fehlerWt);
+    }
+    if (w.Iw) {
+        aus += Fehlerzeile(QStringLiteral("Fehler Iw"), geschaetzt && w.fehlerIw,
+                           w.fehlerIw.value_or(0));
+    }
     if (w.torsion) {
         aus += Zeile(QStringLiteral("Elemente"), QString(), QString::number(w.elemente));
     }
@@ -97,8 +110,16 @@ std::vector<std::pair<const char *, QByteArray>> ErweiterteJsonFelder(const Erwe
         felder.emplace_back("yM", JsonZahl(*w.yM));
         felder.emplace_back("zM", JsonZahl(*w.zM));
     }
+    // The relative error estimates, each only where two meshes gave one.
     if (w.geschaetzt) {
         felder.emplace_back("fehler", JsonZahl(w.fehler));
+        if (w.fehlerIw) {
+            felder.emplace_back("fehlerIw", JsonZahl(*w.fehlerIw));
+        }
+    }
+    // fehlerTau belongs to the load case's tau_max (SchubJsonFelder).
+    if (w.spannungenGeschaetzt) {
+        felder.emplace_back("fehlerWt", JsonZahl(w.fehlerWt));
     }
     felder.emplace_back("elemente", QByteArray::number(w.elemente));
     if (w.eckenAbstand > 0) {
@@ -116,6 +137,16 @@ QString Ausnutzung(double eta)
         text += QStringLiteral(" überschritten");
     }
     return text;
+}
+
+QString Ort(const Spannungsspitze &spitze)
+{
+    return QStringLiteral("bei (%1; %2)").arg(Zahl(spitze.ort.y), Zahl(spitze.ort.z));
+}
+
+QByteArray JsonOrt(const Spannungsspitze &spitze)
+{
+    return '[' + JsonZahl(spitze.ort.y) + ", " + JsonZahl(spitze.ort.z) + ']';
 }
 
 } // namespace
@@ -149,6 +180,52 @@ std::vector<std::pair<const char *, QByteArray>> PlastischeJsonFelder(const Trag
     }
     if (t.etaEl) {
         felder.emplace_back("etaEl", JsonZahl(*t.etaEl));
+    }
+    return felder;
+}
+
+QString SchubTextblock(const ErweiterteWerte &w, const Schnittgroessen &last,
+                       const Knotenspannungen &k, const Spannungsfehler &f, const Projektzustand &p)
+{
+    const QString &L = p.EinheitLaenge;
+    const QString &F = p.EinheitKraft;
+    const QString spannung = F + QStringLiteral("/") + L + QStringLiteral("2");
+    QString aus = QStringLiteral("Schub und Vergleichsspannung\n");
+    aus += Zeile(QStringLiteral("ν"), QString(), QLocale().toString(w.nu));
+    aus += Zeile(QStringLiteral("Vy, Vz"), F, Zahl(last.Vy), Zahl(last.Vz));
+    aus += Zeile(QStringLiteral("Mt"), F + L, Zahl(last.Mt));
+    if (w.schub) {
+        aus += Zeile(QStringLiteral("Ay, Az"), L + QStringLiteral("2"), Zahl(w.Ay), Zahl(w.Az));
+    }
+    aus += Zeile(QStringLiteral("τmax"), spannung, Zahl(k.tauMax.wert), Ort(k.tauMax));
+    aus += Zeile(QStringLiteral("|σ|max"), spannung, Zahl(k.sigmaMax.wert), Ort(k.sigmaMax));
+    aus += Zeile(QStringLiteral("σv,max"), spannung, Zahl(k.sigmaVMax.wert), Ort(k.sigmaVMax));
+    aus += Fehlerzeile(QStringLiteral("Fehler τmax"), f.geschaetzt, f.tau);
+    aus += Fehlerzeile(QStringLiteral("Fehler |σ|"), f.geschaetzt, f.sigma);
+    aus += Fehlerzeile(QStringLiteral("Fehler σv"), f.geschaetzt, f.sigmaV);
+    return aus;
+}
+
+std::vector<std::pair<const char *, QByteArray>>
+SchubJsonFelder(const ErweiterteWerte &w, const Knotenspannungen &k, const Spannungsfehler &f)
+{
+    std::vector<std::pair<const char *, QByteArray>> felder;
+    felder.emplace_back("nu", JsonZahl(w.nu));
+    if (w.schub) {
+        felder.emplace_back("Ay", JsonZahl(w.Ay));
+        felder.emplace_back("Az", JsonZahl(w.Az));
+    }
+    felder.emplace_back("tauMax", JsonZahl(k.tauMax.wert));
+    felder.emplace_back("tauMaxOrt", JsonOrt(k.tauMax));
+    felder.emplace_back("sigmaMax", JsonZahl(k.sigmaMax.wert));
+    felder.emplace_back("sigmaMaxOrt", JsonOrt(k.sigmaMax));
+    felder.emplace_back("sigmaVMax", JsonZahl(k.sigmaVMax.wert));
+    felder.emplace_back("sigmaVMaxOrt", JsonOrt(k.sigmaVMax));
+    // The relative error estimates of the three maxima, only where two meshes gave them.
+    if (f.geschaetzt) {
+        felder.emplace_back("fehlerTau", JsonZahl(f.tau));
+        felder.emplace_back("fehlerSigma", JsonZahl(f.sigma));
+        felder.emplace_back("fehlerSigmaV", JsonZahl(f.sigmaV));
     }
     return felder;
 }

@@ -3,6 +3,8 @@
 
 #include "ErweiterteWerte.h"
 #include "Tragfaehigkeit.h"
+#include "Schnittspannungen.h"
+#include "Spannungsfehler.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,3 +27,11 @@ QString PlastischerTextblock(const Tragfaehigkeit &t, const QString &L, const QS
 // The JSON fields fy, Npl, Mply, Mplz, etaPl, etaEl of the values that exist (type "T": fy and
 // etaEl).
 std::vector<std::pair<const char *, QByteArray>> PlastischeJsonFelder(const Tragfaehigkeit &t);
+// The shear values and the stresses of a load case: the loads and nu, Ay, Az and the maxima of
+// tau, |sigma| and sigmaV with their places. Shear areas only where the shear functions exist.
+// With the estimated errors of the three maxima (f: SpannungsfehlerSchaetzen).
+QString SchubTextblock(const ErweiterteWerte &w, const Schnittgroessen &last,
+                       const Knotenspannungen &k, const Spannungsfehler &f,
+                       const Projektzustand &p);
+std::vector<std::pair<const char *, QByteArray>>
+SchubJsonFelder(const ErweiterteWerte &w, const Knotenspannungen &k, const Spannungsfehler &f);

@@ -81,7 +81,8 @@ std::unique_ptr<QPdfWriter> PdfSchreiber(const QPrinter &drucker, SichereAusgabe
 
 // The variant's pages, then the added ones, each numbered on from Anfangsseite.
 void SeitenDrucken(Projektzustand &p, int Variante, Zeichenflaeche &flaeche, Dialog &dialog,
-                   const ErweiterteWerte *erweitert, const Tragfaehigkeitsbericht *tragfaehigkeit)
+                   const ErweiterteWerte *erweitert, const Schnittgroessen *lasten,
+                   const Tragfaehigkeitsbericht *tragfaehigkeit)
 {
     const auto zeichnung = [&] { Zeichnen(p, flaeche, dialog); };
     if (Variante == 1 || Variante == 2) {
@@ -108,7 +109,14 @@ void SeitenDrucken(Projektzustand &p, int Variante, Zeichenflaeche &flaeche, Dia
         Seite(p, flaeche, inhalt);
     };
     if (erweitert != nullptr) {
-        anhaengen([&] { ErweiterteSeite(p, *erweitert, flaeche); });
+        // Without loads of its own the page shows the stresses of the project's N, My and Mz.
+        Schnittgroessen projektlasten;
+        projektlasten.N = p.N;
+        projektlasten.My = p.My;
+        projektlasten.Mz = p.Mz;
+        anhaengen([&] {
+            ErweiterteSeite(p, *erweitert, lasten != nullptr ? *lasten : projektlasten, flaeche);
+        });
     }
     if (tragfaehigkeit != nullptr) {
         anhaengen([&] { TragfaehigkeitSeite(*tragfaehigkeit, flaeche); });
@@ -118,7 +126,8 @@ void SeitenDrucken(Projektzustand &p, int Variante, Zeichenflaeche &flaeche, Dia
 } // namespace
 
 void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *ziel,
-             const ErweiterteWerte *erweitert, const Tragfaehigkeitsbericht *tragfaehigkeit)
+             const ErweiterteWerte *erweitert, const Schnittgroessen *lasten,
+             const Tragfaehigkeitsbericht *tragfaehigkeit)
 {
     // "Abbrechen" in either prompt cancels the whole command: no printer dialog, no page, and
     // the first page and appendix label stay as they were.
@@ -203,7 +212,7 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *zi
         p.Ausgabe = flaeche;
         flaeche->ScaleMode(Zeichenflaeche::Einheit::Millimeter);
         flaeche->FontName(QStringLiteral("arial"));
-        SeitenDrucken(p, Variante, *flaeche, dialog, erweitert, tragfaehigkeit);
+        SeitenDrucken(p, Variante, *flaeche, dialog, erweitert, lasten, tragfaehigkeit);
         if (papier) {
             papier->Abschliessen(); // a file that cannot be finished is a failure too
         }

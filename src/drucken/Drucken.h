@@ -5,6 +5,7 @@
 #include "ErweiterteWerte.h"
 #include "Projektzustand.h"
 #include "TragfaehigkeitTabelle.h"
+#include "Schnittspannungen.h"
 #include "Zeichenflaeche.h"
 
 // Variante 1 prints the report page, 2 the report and the drawing page, 3 the drawing page alone,
@@ -17,6 +18,8 @@
 // Failures are shown as "Die Ausgabe konnte nicht gedruckt werden. " and their description.
 // The pages go to the printer chosen in the dialog, all into one file when it chose PDF output;
 // a given surface (a recording one in tests) takes them instead, after the same dialog.
+// The page of the extended values shows the stresses of `lasten`; without them, of the project's
+// N, My and Mz alone.
 void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *ziel = nullptr,
-             const ErweiterteWerte *erweitert = nullptr,
+             const ErweiterteWerte *erweitert = nullptr, const Schnittgroessen *lasten = nullptr,
              const Tragfaehigkeitsbericht *tragfaehigkeit = nullptr);

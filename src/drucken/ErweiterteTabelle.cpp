@@ -4,10 +4,40 @@
 #include "Anzeigezahl.h"
 
 #include <QStringList>
+#include <cmath>
 
 QString ErweiterteZeile::wertText() const
 {
     return wert ? Anzeigezahl(*wert) : QStringLiteral("–");
+}
+
+QString ErweiterteZeile::fehlerText() const
+{
+    if (!fehler) {
+        return {};
+    }
+    // Below a thousandth of a percent the digits say nothing (and would take exponent form).
+    constexpr double Kleinster = 0.001;
+    const double prozent = *fehler * 100;
+    return prozent < Kleinster && prozent > 0
+               ? QStringLiteral("< ") + Anzeigezahl(Kleinster) + QStringLiteral(" %")
+               : QStringLiteral("±") + Anzeigezahl(prozent, 2) + QStringLiteral(" %");
+}
+
+namespace {
+
+// A coordinate of a place to four decimals at most, so that a point on an axis reads 0 and not
+// a rounding residue like 3,9E-05.
+QString Koordinate(double wert)
+{
+    return Anzeigezahl(std::round(wert * 1e4) / 1e4 + 0.0, 4);
+}
+
+} // namespace
+
+QString ErweiterteZeile::ortText() const
+{
+    return ort ? Koordinate(ort->y) + QStringLiteral("; ") + Koordinate(ort->z) : QString();
 }
 
 QString ErweiterteZeile::vorlesetext() const
@@ -18,6 +48,13 @@ QString ErweiterteZeile::vorlesetext() const
     QString text = symbol + QStringLiteral(" = ") + wertText();
     if (!einheit.isEmpty()) {
         text += QLatin1Char(' ') + einheit;
+    }
+    if (fehler) {
+        text += QLatin1Char(' ') + fehlerText();
+    }
+    if (ort) {
+        text += QStringLiteral(" bei y = ") + Koordinate(ort->y) + QStringLiteral("; z = ")
+                + Koordinate(ort->z);
     }
     return text;
 }
@@ -30,32 +67,77 @@ std::optional<double> Mitnetz(const ErweiterteWerte &w, double wert)
     return w.torsion ? std::optional<double>(wert) : std::nullopt;
 }
 
+// The estimated error of a stress (Wt, tau_max); none where the last two meshes did not differ at
+// the stress peak, which would claim an error of zero.
+std::optional<double> Fehlerschaetzung(const ErweiterteWerte &w, double fehler)
+{
+    return w.torsion && w.geschaetzt && w.spannungenGeschaetzt ? std::optional<double>(fehler)
+                                                               : std::nullopt;
+}
+
+// A value of the shear functions; none for separate parts or without a mesh.
+std::optional<double> Mitschub(const ErweiterteWerte &w, double wert)
+{
+    return w.torsion && w.schub ? std::optional<double>(wert) : std::nullopt;
+}
+
+ErweiterteZeile Zeile(const char *groesse, const char *symbol, std::optional<double> wert,
+                      const QString &einheit, std::optional<double> fehler = std::nullopt,
+                      std::optional<Punkt2> ort = std::nullopt)
+{
+    return {QString::fromUtf8(groesse), QString::fromUtf8(symbol), wert, einheit, fehler, ort};
+}
+
 } // namespace
 
-std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QString &einheit)
+std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QString &einheit,
+                                              const Tabellenspannungen &spannungen)
 {
     if (!w.gueltig) {
         return {};
     }
     const QString &L1 = einheit;
+    const QString L2 = einheit + QStringLiteral("2");
     const QString L3 = einheit + QStringLiteral("3");
     const QString L4 = einheit + QStringLiteral("4");
     const QString L6 = einheit + QStringLiteral("6");
-    return {
-        {QStringLiteral("Plastisches Widerstandsmoment um y"), QStringLiteral("Wpl,y"), w.Wply, L3},
-        {QStringLiteral("Plastische Nulllinie für y"), QStringLiteral("zpl"), w.zpl, L1},
-        {QStringLiteral("Plastisches Widerstandsmoment um z"), QStringLiteral("Wpl,z"), w.Wplz, L3},
-        {QStringLiteral("Plastische Nulllinie für z"), QStringLiteral("ypl"), w.ypl, L1},
-        {QStringLiteral("Plastisches Widerstandsmoment um 1"), QStringLiteral("Wpl,1"), w.Wpl1, L3},
-        {QStringLiteral("Plastisches Widerstandsmoment um 2"), QStringLiteral("Wpl,2"), w.Wpl2, L3},
-        {QStringLiteral("Plastischer Formbeiwert für y"), QStringLiteral("αpl,y"), w.alphaply, {}},
-        {QStringLiteral("Plastischer Formbeiwert für z"), QStringLiteral("αpl,z"), w.alphaplz, {}},
-        {QStringLiteral("Torsionsträgheitsmoment"), QStringLiteral("It"), Mitnetz(w, w.It), L4},
-        {QStringLiteral("Torsionswiderstandsmoment"), QStringLiteral("Wt"), Mitnetz(w, w.Wt), L3},
-        {QStringLiteral("Wölbwiderstand"), QStringLiteral("Iw"), w.Iw, L6},
-        {QStringLiteral("Schubmittelpunkt"), QStringLiteral("yM"), w.yM, L1},
-        {QStringLiteral("Schubmittelpunkt"), QStringLiteral("zM"), w.zM, L1},
+    std::vector<ErweiterteZeile> zeilen{
+        Zeile("Plastisches Widerstandsmoment um y", "Wpl,y", w.Wply, L3),
+        Zeile("Plastische Nulllinie für y", "zpl", w.zpl, L1),
+        Zeile("Plastisches Widerstandsmoment um z", "Wpl,z", w.Wplz, L3),
+        Zeile("Plastische Nulllinie für z", "ypl", w.ypl, L1),
+        Zeile("Plastisches Widerstandsmoment um 1", "Wpl,1", w.Wpl1, L3),
+        Zeile("Plastisches Widerstandsmoment um 2", "Wpl,2", w.Wpl2, L3),
+        Zeile("Plastischer Formbeiwert für y", "αpl,y", w.alphaply, QString()),
+        Zeile("Plastischer Formbeiwert für z", "αpl,z", w.alphaplz, QString()),
+        Zeile("Torsionsträgheitsmoment", "It", Mitnetz(w, w.It), L4),
+        Zeile("Torsionswiderstandsmoment", "Wt", Mitnetz(w, w.Wt), L3,
+              Fehlerschaetzung(w, w.fehlerWt)),
+        Zeile("Wölbwiderstand", "Iw", w.Iw, L6, w.fehlerIw),
+        Zeile("Schubmittelpunkt", "yM", w.yM, L1),
+        Zeile("Schubmittelpunkt", "zM", w.zM, L1),
+        Zeile("Schubfläche in y", "Ay", Mitschub(w, w.Ay), L2),
+        Zeile("Schubfläche in z", "Az", Mitschub(w, w.Az), L2),
     };
+    if (spannungen.spannungen != nullptr && spannungen.spannungen->gueltig) {
+        const Knotenspannungen &s = *spannungen.spannungen;
+        const QString F = spannungen.kraft + QLatin1Char('/') + einheit + QStringLiteral("2");
+        const auto zeile = [&](const char *groesse, const char *symbol, const Spannungsspitze &m,
+                               std::optional<double> fehler) {
+            zeilen.push_back(Zeile(groesse, symbol, std::abs(m.wert), F, fehler,
+                                   m.wert != 0 ? std::optional<Punkt2>(m.ort) : std::nullopt));
+        };
+        const Spannungsfehler *f = spannungen.fehler;
+        const auto lastfehler = [&](double Spannungsfehler::*wert) {
+            return f != nullptr && f->geschaetzt ? std::optional<double>(f->*wert) : std::nullopt;
+        };
+        zeile("Größte Schubspannung", "τmax", s.tauMax,
+              f != nullptr ? lastfehler(&Spannungsfehler::tau) : Fehlerschaetzung(w, w.fehlerTau));
+        zeile("Größte Normalspannung", "|σ|max", s.sigmaMax, lastfehler(&Spannungsfehler::sigma));
+        zeile("Größte Vergleichsspannung", "σv,max", s.sigmaVMax,
+              lastfehler(&Spannungsfehler::sigmaV));
+    }
+    return zeilen;
 }
 
 QString Genauigkeitszeile(const ErweiterteWerte &w)
@@ -74,13 +156,16 @@ QString Genauigkeitszeile(const ErweiterteWerte &w)
     return text;
 }
 
-QString ErweiterteTabellentext(const ErweiterteWerte &w, const QString &einheit)
+QString ErweiterteTabellentext(const ErweiterteWerte &w, const QString &einheit,
+                               const Tabellenspannungen &spannungen)
 {
     QStringList zeilen;
     if (w.gueltig) {
-        zeilen << QStringLiteral("Größe\tSymbol\tWert\tEinheit");
-        for (const ErweiterteZeile &z : ErweiterteZeilen(w, einheit)) {
-            zeilen << z.groesse + u'\t' + z.symbol + u'\t' + z.wertText() + u'\t' + z.einheit;
+        zeilen << QStringLiteral("Größe\tSymbol\tWert\tEinheit\tFehler\tOrt (y; z)");
+        for (const ErweiterteZeile &z : ErweiterteZeilen(w, einheit, spannungen)) {
+            zeilen << QStringList{z.groesse, z.symbol,       z.wertText(),
+                                  z.einheit, z.fehlerText(), z.ortText()}
+                          .join(u'\t');
         }
         zeilen << Genauigkeitszeile(w);
     }

@@ -5,21 +5,21 @@
 #include "Anzeigezahl.h"
 #include "CgalNetz.h"
 #include "Plastisch.h"
+#include "Schubwerte.h"
 #include "Torsionswerte.h"
 #include "Umriss.h"
+#include "Verfeinerung.h"
 #include "Verwoelbung.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
-
-using Uhr = std::chrono::steady_clock;
 
 // The note on a plastic neutral axis that is not unique: achse is "z" for zpl, "y" for ypl.
 QString StreifenHinweis(const std::optional<std::array<double, 2>> &streifen, const QString &achse)
@@ -133,103 +133,6 @@ QString Spaltmeldung(const std::vector<Spalt> &spalte, const Massstab &m)
     return text;
 }
 
-struct Rechnung {
-    bool gelungen = false;
-    Dreiecksnetz netz;
-    Verwoelbung verwoelbung;
-    Torsionswerte werte;
-};
-
-// Why the refinement stopped before It settled.
-enum class Grenze { Keine, Zeit, Elemente, Fehlschlag };
-
-struct Verfeinerung {
-    Rechnung letzte;
-    double fehler = 0;
-    bool geschaetzt = false;
-    bool mehrfach = false;
-    Grenze grenze = Grenze::Keine;
-};
-
-struct Netzaufgabe {
-    std::vector<Punkt2> punkte; // about the centroid
-    const std::vector<Umrisskante> *kanten = nullptr;
-    Flaechenwerte flaeche;
-    std::vector<std::pair<Punkt2, double>> ecken;
-    double dicke = 0;
-    double formschranke = 0.125;
-};
-
-// Meshes until It changes by less than the aim: the first mesh has about two triangles across
-// the mean thickness, each refinement halves the size, and the element and time caps stop it.
-Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen,
-                        Uhr::time_point start)
-{
-    const auto frist = start
-                       + std::chrono::duration_cast<Uhr::duration>(
-                           std::chrono::duration<double>(optionen.hoechstSekunden));
-    const auto grenzeBeiAbbruch = [&] {
-        return Uhr::now() >= frist ? Grenze::Zeit : Grenze::Elemente;
-    };
-    Verfeinerung v;
-    double h = a.dicke;
-    for (int stufe = 0; stufe < 30; ++stufe) {
-        const Dreiecke3 roh =
-            Vernetzen(a.punkte, *a.kanten, {h, a.formschranke, optionen.hoechstElemente, frist});
-        if (roh.mehrfach) {
-            v.mehrfach = true;
-            return v;
-        }
-        // A first mesh over the cap: coarser, as long as the time allows.
-        if (roh.begrenzt && !v.letzte.gelungen && Uhr::now() < frist && stufe < 12) {
-            h *= 4;
-            continue;
-        }
-        if (roh.begrenzt) {
-            v.grenze = grenzeBeiAbbruch();
-            return v;
-        }
-        if (roh.fehlgeschlagen || roh.dreiecke.empty()) {
-            v.grenze = Grenze::Fehlschlag;
-            return v;
-        }
-        Rechnung r;
-        r.netz = Quadratisch(roh);
-        r.verwoelbung = VerwoelbungLoesen(r.netz);
-        if (!r.verwoelbung.geloest) {
-            v.grenze = Grenze::Fehlschlag;
-            return v;
-        }
-        r.werte = TorsionswerteBerechnen(r.netz, r.verwoelbung, a.flaeche, a.ecken);
-        r.gelungen = std::isfinite(r.werte.It) && r.werte.It > 0;
-        if (!r.gelungen) {
-            v.grenze = Grenze::Fehlschlag;
-            return v;
-        }
-        const bool erste = !v.letzte.gelungen;
-        if (!erste) {
-            v.fehler = std::abs(r.werte.It - v.letzte.werte.It) / r.werte.It;
-            v.geschaetzt = true;
-        }
-        const auto elemente = static_cast<double>(r.netz.dreiecke.size());
-        v.letzte = std::move(r);
-        if (!erste && v.fehler < optionen.zielFehler) {
-            return v;
-        }
-        // The next mesh has about four times the triangles and takes about four times as long.
-        if (4 * elemente > optionen.hoechstElemente) {
-            v.grenze = Grenze::Elemente;
-            return v;
-        }
-        if (Uhr::now() + 4 * (Uhr::now() - start) > frist) {
-            v.grenze = Grenze::Zeit;
-            return v;
-        }
-        h /= 2;
-    }
-    return v;
-}
-
 // What stopped the mesh, for the note: "nach 10 s" or "bei 200000 Elementen".
 QString Grenztext(Grenze grenze, const ErweiterteOptionen &optionen)
 {
@@ -254,9 +157,7 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
     if (v.grenze == Grenze::Keine) {
         return {};
     }
-    const QString fehler = v.geschaetzt ? QStringLiteral("geschätzter Fehler von It: %1 %.")
-                                              .arg(QLocale().toString(100 * w.fehler, 'f', 3))
-                                        : QStringLiteral("der Fehler von It ist nicht geschätzt.");
+    const QString fehler = Fehlertext(v);
     if (v.grenze == Grenze::Fehlschlag) {
         return QStringLiteral("Die Netzverfeinerung brach bei %1 Elementen ab; %2")
             .arg(w.elemente)
@@ -273,6 +174,50 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
         .arg(Zahl(optionen.hoechstSekunden))
         .arg(w.elemente)
         .arg(fehler);
+}
+
+// The shear values of the final mesh in the input units; the note when there are none.
+void SchubUebernehmen(ErweiterteWerte &w, const Schubwerte &s, double L)
+{
+    if (!s.gegeben) {
+        w.schubHinweis = QStringLiteral(
+            "Für getrennte Teile sind die Schubflächen Ay, Az und die Schubspannungen aus Vy und "
+            "Vz nicht bestimmt; Normalspannungen und Torsionsspannungen werden angegeben.");
+        return;
+    }
+    w.schub = true;
+    w.Ay = s.Ay * L * L;
+    w.Az = s.Az * L * L;
+    const double L2 = L * L;
+    for (const auto &[quelle, ziel] :
+         {std::pair{&s.tauVy, &w.tauVy}, std::pair{&s.tauVz, &w.tauVz}}) {
+        ziel->reserve(quelle->size());
+        for (const auto &[txy, txz] : *quelle) {
+            ziel->push_back({txy / L2, txz / L2});
+        }
+    }
+}
+
+// The mesh of a calculation and its stress fields of unit forces, in the input system and
+// units.
+void NetzUebernehmen(ErweiterteWerte &w, Rechnung &r, const Massstab &m)
+{
+    const double L3 = m.L * m.L * m.L;
+    const Torsionswerte &t = r.werte;
+    w.netz = std::move(r.netz);
+    for (Punkt2 &p : w.netz.knoten) {
+        p = m.zurueck(p);
+    }
+    w.tau.reserve(t.tau.size());
+    for (double tau : t.tau) {
+        w.tau.push_back(tau / L3);
+    }
+    w.tauMt.reserve(t.tauKomponenten.size());
+    for (const auto &[txy, txz] : t.tauKomponenten) {
+        w.tauMt.push_back({txy / L3, txz / L3});
+    }
+    w.eckennah = t.eckennah;
+    SchubUebernehmen(w, r.schub, m.L);
 }
 
 // The torsion and warping values of the final mesh, back in the input system and units.
@@ -294,16 +239,34 @@ void TorsionUebernehmen(ErweiterteWerte &w, Verfeinerung &v, const Massstab &m, 
     }
     w.fehler = v.fehler;
     w.geschaetzt = v.geschaetzt;
+    w.fehlerWt = v.fehlerWt;
+    if (t.woelbung) {
+        w.fehlerIw = v.fehlerIw;
+    }
+    w.fehlerTau = v.fehlerTau;
+    w.spannungenGeschaetzt = v.spannungenGeschaetzt;
     w.elemente = static_cast<int>(v.letzte.netz.dreiecke.size());
     w.begrenzt = v.grenze != Grenze::Keine;
-    w.netz = std::move(v.letzte.netz);
-    for (Punkt2 &p : w.netz.knoten) {
-        p = m.zurueck(p);
+    NetzUebernehmen(w, v.letzte, m);
+}
+
+// The mesh before the final one with its stress fields, beside the final values.
+void VorigesNetzUebernehmen(ErweiterteWerte &w, Rechnung &vorige, const Massstab &m)
+{
+    if (!vorige.gelungen) {
+        return;
     }
-    w.tau.reserve(t.tau.size());
-    for (double tau : t.tau) {
-        w.tau.push_back(tau / L3);
-    }
+    auto n = std::make_shared<ErweiterteWerte>();
+    n->gueltig = n->torsion = true;
+    n->A = w.A;
+    n->ys = w.ys;
+    n->zs = w.zs;
+    n->phi = w.phi;
+    n->I1 = w.I1;
+    n->I2 = w.I2;
+    n->eckenAbstand = w.eckenAbstand;
+    NetzUebernehmen(*n, vorige, m);
+    w.vorigesNetz = std::move(n);
 }
 
 // The plastic values and the outline of the picture, back in the input system and units.
@@ -312,6 +275,8 @@ void FlaechenwerteUebernehmen(ErweiterteWerte &w, const BereinigterUmriss &u, co
     const double L = m.L;
     const double L3 = L * L * L;
     w.A *= L * L;
+    w.I1 *= L * L * L * L;
+    w.I2 *= L * L * L * L;
     w.ys = w.ys * L + m.y0;
     w.zs = w.zs * L + m.z0;
     w.Wply *= L3;
@@ -378,37 +343,63 @@ Netzaufgabe Aufgabe(const BereinigterUmriss &u, const Flaechenwerte &f, const Pu
     return a;
 }
 
-ErweiterteWerte Berechnen(std::vector<Punkt2> punkte, const ErweiterteOptionen &optionen)
+// The outline scaled to order one about its centroid and cleaned for meshing.
+struct Vorbereitung {
+    Massstab m;
+    BereinigterUmriss u;
+};
+
+// The cleaned outline, or the German message why there is none.
+std::optional<Vorbereitung> UmrissVorbereiten(std::vector<Punkt2> punkte, QString &meldung)
 {
-    const auto start = Uhr::now();
-    ErweiterteWerte w;
-    w.meldung = Vorbereiten(punkte);
-    if (!w.meldung.isEmpty()) {
-        return w;
+    meldung = Vorbereiten(punkte);
+    if (!meldung.isEmpty()) {
+        return std::nullopt;
     }
     const std::optional<Lage> lage = LageBestimmen(punkte);
     if (!lage) {
-        w.meldung = WenigerAlsDrei;
-        return w;
+        meldung = WenigerAlsDrei;
+        return std::nullopt;
     }
-    Massstab m = lage->m;
+    Vorbereitung v;
+    v.m = lage->m;
     std::vector<Punkt2> skaliert;
     skaliert.reserve(punkte.size());
     for (const Punkt2 &p : punkte) {
-        skaliert.push_back(m.hin(p));
+        skaliert.push_back(v.m.hin(p));
     }
     // An outline without area still needs a tolerance for points lying on its edges.
-    const BereinigterUmriss u =
-        UmrissBereinigen(skaliert, RelativeToleranz * std::max(lage->groesse, 1e-9));
-    if (!u.gueltig) {
-        w.meldung = u.meldung;
-        return w;
+    v.u = UmrissBereinigen(skaliert, RelativeToleranz * std::max(lage->groesse, 1e-9));
+    if (!v.u.gueltig) {
+        meldung = v.u.meldung;
+        return std::nullopt;
     }
+    return v;
+}
 
-    PlastischeWerteBerechnen(u.schleifen, w);
-    // Stresses near sharp re-entrant corners grow without bound under refinement: left out
-    // within half the mean thickness.
-    const double eckenAbstand = u.scharfeEcken.empty() ? 0 : u.flaeche / u.umfang;
+// Stresses near sharp re-entrant corners grow without bound under refinement: left out within
+// half the mean thickness.
+double EckenAbstand(const BereinigterUmriss &u)
+{
+    return u.scharfeEcken.empty() ? 0 : u.flaeche / u.umfang;
+}
+
+// The principal axes and moments of the flexure problem from the centroidal moments.
+Biegeaufgabe BiegeaufgabeStellen(const Flaechenwerte &f, double nu)
+{
+    Biegeaufgabe b;
+    const double phi = 0.5 * std::atan2(-f.Iyz, (f.Iy - f.Iz) / 2);
+    b.achsen = {std::cos(phi), std::sin(phi), nu};
+    const double mitte = (f.Iy + f.Iz) / 2;
+    const double radius = std::hypot((f.Iy - f.Iz) / 2, f.Iyz);
+    b.I1 = mitte + radius;
+    b.I2 = mitte - radius;
+    return b;
+}
+
+// The meshing task about the centroid of the plastic values' outline.
+Netzaufgabe AufgabeStellen(const BereinigterUmriss &u, const ErweiterteWerte &w, double nu)
+{
     const Punkt2 schwerpunkt{w.ys, w.zs};
     std::vector<std::vector<Punkt2>> umSchwerpunkt = u.schleifen;
     for (auto &s : umSchwerpunkt) {
@@ -416,31 +407,27 @@ ErweiterteWerte Berechnen(std::vector<Punkt2> punkte, const ErweiterteOptionen &
             p = {p.y - schwerpunkt.y, p.z - schwerpunkt.z};
         }
     }
-    const Netzaufgabe aufgabe =
-        Aufgabe(u, FlaechenwerteBerechnen(umSchwerpunkt), schwerpunkt, eckenAbstand);
-    Verfeinerung v = Verfeinern(aufgabe, optionen, start);
-    if (v.mehrfach) {
-        w.meldung = QStringLiteral("Der Umriss umläuft Teile der Fläche mehrfach oder "
-                                   "gegensinnig: keine erweiterten Werte.");
-        return w;
-    }
+    Netzaufgabe a = Aufgabe(u, FlaechenwerteBerechnen(umSchwerpunkt), schwerpunkt, EckenAbstand(u));
+    a.biegung = BiegeaufgabeStellen(a.flaeche, nu);
+    return a;
+}
 
-    w.gueltig = true;
-    FlaechenwerteUebernehmen(w, u, m);
-    // The mesh lies about the centroid: its values go back through the centroid's place.
-    const Massstab netzMassstab{w.ys, w.zs, m.L};
-    const bool woelbung = v.letzte.gelungen && v.letzte.werte.woelbung;
-    if (v.letzte.gelungen) {
-        TorsionUebernehmen(w, v, netzMassstab, eckenAbstand);
-    }
+// The notes on the values: closed gaps, separate parts, plastic axes that are not unique and
+// the mesh's limits.
+QString Hinweise(const ErweiterteWerte &w, const Vorbereitung &vb, const Verfeinerung &v,
+                 const ErweiterteOptionen &optionen)
+{
     QStringList hinweise;
-    if (const QString spalt = Spaltmeldung(u.spalte, m); !spalt.isEmpty()) {
+    if (const QString spalt = Spaltmeldung(vb.u.spalte, vb.m); !spalt.isEmpty()) {
         hinweise << spalt;
     }
-    if (v.letzte.gelungen && !woelbung) {
+    if (v.letzte.gelungen && !v.letzte.werte.woelbung) {
         hinweise << QStringLiteral(
             "Der Querschnitt besteht aus getrennten Teilen: It ist die Summe der Teile; "
             "Schubmittelpunkt und Wölbwiderstand sind für getrennte Teile nicht definiert.");
+    }
+    if (!w.schubHinweis.isEmpty()) {
+        hinweise << w.schubHinweis;
     }
     hinweise << StreifenHinweis(w.zplStreifen, QStringLiteral("z"))
              << StreifenHinweis(w.yplStreifen, QStringLiteral("y"));
@@ -448,7 +435,41 @@ ErweiterteWerte Berechnen(std::vector<Punkt2> punkte, const ErweiterteOptionen &
     if (const QString netz = Netzmeldung(v, w, optionen); !netz.isEmpty()) {
         hinweise << netz;
     }
-    w.meldung = hinweise.join(QLatin1Char(' '));
+    return hinweise.join(QLatin1Char(' '));
+}
+
+// Clean the outline, compute the plastic values, mesh and solve until the values settle, and
+// take the values back to the input system.
+ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOptionen &optionen)
+{
+    const auto start = Uhr::now();
+    ErweiterteWerte w;
+    w.nu = optionen.nu;
+    if (!(optionen.nu >= 0 && optionen.nu < 0.5)) {
+        w.meldung = QStringLiteral("Die Querdehnzahl ν muss mindestens 0 und kleiner als 0,5 "
+                                   "sein: keine erweiterten Werte.");
+        return w;
+    }
+    const std::optional<Vorbereitung> vb = UmrissVorbereiten(punkte, w.meldung);
+    if (!vb) {
+        return w;
+    }
+    PlastischeWerteBerechnen(vb->u.schleifen, w);
+    Verfeinerung v = Verfeinern(AufgabeStellen(vb->u, w, optionen.nu), optionen, start);
+    if (v.mehrfach) {
+        w.meldung = QStringLiteral("Der Umriss umläuft Teile der Fläche mehrfach oder "
+                                   "gegensinnig: keine erweiterten Werte.");
+        return w;
+    }
+    w.gueltig = true;
+    FlaechenwerteUebernehmen(w, vb->u, vb->m);
+    if (v.letzte.gelungen) {
+        // The mesh lies about the centroid: its values go back through the centroid's place.
+        const Massstab netzMassstab{w.ys, w.zs, vb->m.L};
+        TorsionUebernehmen(w, v, netzMassstab, EckenAbstand(vb->u));
+        VorigesNetzUebernehmen(w, v.vorige, netzMassstab);
+    }
+    w.meldung = Hinweise(w, *vb, v, optionen);
     return w;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,9 +27,13 @@ struct Dreiecksnetz {
 
 // Limits of the work; the defaults are the program's.
 struct ErweiterteOptionen {
-    double zielFehler = 0.001;     // relative change of It between refinements that stops them
+    double zielFehler = 0.001; // relative change of It between refinements that stops them
+    // Relative change of Wt, Iw and the stress maxima that stops them as well; stresses and Iw
+    // settle more slowly than It.
+    double zielFehlerSpannung = 0.005;
     int hoechstElemente = 200000;  // triangles of the finest mesh
     double hoechstSekunden = 10.0; // wall time of the whole calculation
+    double nu = 0.3;               // Poisson's ratio of the shear functions, 0 <= nu < 0.5
 };
 
 struct ErweiterteWerte {
@@ -44,6 +49,8 @@ struct ErweiterteWerte {
     double zs = 0;
     double phi = 0; // angle of principal axis 1 (larger second moment) from the y axis towards
                     // the z axis, degrees
+    double I1 = 0;  // principal second moments about the centroid: I1 about axis 1, I2 about
+    double I2 = 0;  // the axis normal to it
 
     // Plastic values, exact for the polygon.
     double Wply = 0;
@@ -70,14 +77,33 @@ struct ErweiterteWerte {
     std::optional<double> yM; // shear centre
     std::optional<double> zM;
 
+    // Shear forces through the shear centre (the St. Venant flexure problem with Poisson's ratio
+    // nu): given only when schub is true, not for an outline of separate parts (then
+    // schubHinweis, also part of meldung, says so).
+    bool schub = false;
+    double nu = 0.3;
+    double Ay = 0; // shear areas by the energy: the shear energy of V is V^2 / (2 G A)
+    double Az = 0;
+    QString schubHinweis;
+
     // false: no mesh could be made within the caps (meldung names the cap); then It, Wt,
     // tauMaxOrt, Iw, the shear centre, fehler, elemente, netz and tau are not given, while the
     // plastic values, which need no mesh, are.
     bool torsion = false;
     double fehler = 0;       // estimated relative error of It (0.0005 for 0.05 %)
     bool geschaetzt = false; // fehler compares two meshes; false: only one mesh was made
-    int elemente = 0;        // triangles of the final mesh
-    bool begrenzt = false;   // a cap, or a failing finer mesh, stopped the refinement
+    // Estimated relative errors of Wt, Iw and tau_max, each the change of the value between the
+    // last two meshes (0.005 for 0.5 %); fehlerTau is the largest of those of the unit torque
+    // and the unit shear forces (a load case's own: SpannungsfehlerSchaetzen). fehlerIw is given
+    // with Iw when geschaetzt. fehlerWt and fehlerTau are estimates only when spannungenGeschaetzt:
+    // the finer of the two meshes split the outline's edge at the stress peak; a mesh no finer
+    // there changes a stress by nothing and would claim an error of zero.
+    double fehlerWt = 0;
+    std::optional<double> fehlerIw;
+    double fehlerTau = 0;
+    bool spannungenGeschaetzt = false;
+    int elemente = 0;      // triangles of the final mesh
+    bool begrenzt = false; // a cap, or a failing finer mesh, stopped the refinement
 
     // For the picture: the loops of the cleaned outline (outer boundaries anticlockwise, holes
     // clockwise, slits removed), the final mesh and the magnitude of the torsion shear stress of
@@ -85,6 +111,18 @@ struct ErweiterteWerte {
     std::vector<std::vector<Punkt2>> umrisse;
     Dreiecksnetz netz;
     std::vector<double> tau;
+    // The shear stresses (tau_xy, tau_xz) at each node of netz, in the input units, of a unit
+    // torque and, when schub, of the unit shear forces Vy = 1 and Vz = 1 (empty otherwise).
+    std::vector<std::array<double, 2>> tauMt;
+    std::vector<std::array<double, 2>> tauVy;
+    std::vector<std::array<double, 2>> tauVz;
+    // Nodes left out of the stress maxima: within eckenAbstand of a sharp re-entrant corner or
+    // close to the point of a rounded one.
+    std::vector<char> eckennah;
+    // The mesh before the final one with the same fields (netz, tau, tauMt, tauVy, tauVz,
+    // eckennah, and the elastic values the node stresses need), for the error estimates of the
+    // stresses of a load case (SpannungsfehlerSchaetzen); empty when only one mesh was made.
+    std::shared_ptr<const ErweiterteWerte> vorigesNetz;
 };
 
 // The extended values of the closed polygon through the given points (the closing edge back to
@@ -101,4 +139,5 @@ std::vector<Punkt2> UmrissDesProjekts(const Projektzustand &p, QString *meldung 
 
 // The extended values of the project's outline (UmrissDesProjekts), computed now; for type "T" or
 // an outline that cannot be built, gueltig is false and meldung says why.
-ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p);
+ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p,
+                                           const ErweiterteOptionen &optionen = {});

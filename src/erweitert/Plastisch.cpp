@@ -220,6 +220,10 @@ void PlastischeWerteBerechnen(const std::vector<std::vector<Punkt2>> &schleifen,
     // Axis 1 maximises I(phi) = (Iy+Iz)/2 + (Iy-Iz)/2 cos 2phi - Iyz sin 2phi.
     const double phi = 0.5 * std::atan2(-f.Iyz, (f.Iy - f.Iz) / 2);
     w.phi = phi * 180 / std::numbers::pi;
+    const double mitte = (f.Iy + f.Iz) / 2;
+    const double radius = std::hypot((f.Iy - f.Iz) / 2, f.Iyz);
+    w.I1 = mitte + radius;
+    w.I2 = mitte - radius;
 
     const Nulllinie y = Plastisch(schleifen, 0, f.A);
     w.Wply = y.wpl;

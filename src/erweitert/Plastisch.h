@@ -31,7 +31,7 @@ struct Halbebenenteil {
 Halbebenenteil HalbebeneSchneiden(const std::vector<std::vector<Punkt2>> &schleifen, double ny,
                                   double nz, double c);
 
-// Fills A, ys, zs, phi and the plastic values of w (Wply, zpl, Wplz, ypl, Wpl1, Wpl2 and the
-// shape factors) from the loops.
+// Fills A, ys, zs, phi, I1, I2 and the plastic values of w (Wply, zpl, Wplz, ypl, Wpl1, Wpl2 and
+// the shape factors) from the loops.
 void PlastischeWerteBerechnen(const std::vector<std::vector<Punkt2>> &schleifen,
                               ErweiterteWerte &w);

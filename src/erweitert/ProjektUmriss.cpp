@@ -67,7 +67,8 @@ std::vector<Punkt2> UmrissDesProjekts(const Projektzustand &p, QString *meldung)
     return {};
 }
 
-ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p)
+ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p,
+                                           const ErweiterteOptionen &optionen)
 {
     QString meldung;
     const std::vector<Punkt2> umriss = UmrissDesProjekts(p, &meldung);
@@ -84,5 +85,5 @@ ErweiterteWerte ErweiterteWerteDesProjekts(const Projektzustand &p)
         w.meldung = std::move(abbruch);
         return w;
     }
-    return ErweiterteWerteBerechnen(umriss);
+    return ErweiterteWerteBerechnen(umriss, optionen);
 }

@@ -3,31 +3,27 @@
 
 #include <cmath>
 
-Torsionswerte TorsionswerteBerechnen(const Dreiecksnetz &netz, const Verwoelbung &v,
-                                     const Flaechenwerte &f,
-                                     const std::vector<std::pair<Punkt2, double>> &ecken)
-{
-    Torsionswerte w;
-    // Integrals of omega, omega*y, omega*z, omega^2 and of grad(omega) . (z, -y).
+namespace {
+
+// Integrals of omega, omega*y, omega*z, omega^2, of grad(omega) . (z, -y) and of the area.
+struct Integrale {
     double io = 0;
     double ioy = 0;
     double ioz = 0;
     double ioo = 0;
     double energie = 0;
     double flaeche = 0;
-    const size_t n = netz.knoten.size();
-    std::vector<double> ty(n, 0);
-    std::vector<double> tz(n, 0);
-    std::vector<int> anzahl(n, 0);
+};
+
+Integrale Integrieren(const Dreiecksnetz &netz, const Verwoelbung &v)
+{
+    Integrale s;
     std::array<std::array<double, 2>, 3> dL{};
     std::array<double, 6> N{};
     std::array<std::array<double, 2>, 6> dN{};
-    // Barycentric coordinates of the six nodes, for the stresses there.
-    static const std::array<std::array<double, 3>, 6> knotenL = {
-        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.5, 0.5, 0}, {0, 0.5, 0.5}, {0.5, 0, 0.5}}};
     for (const auto &t : netz.dreiecke) {
         const double a = Dreiecksgeometrie(netz, t, dL) / 2;
-        flaeche += a;
+        s.flaeche += a;
         for (const Gausspunkt &g : Gausspunkte) {
             Formfunktionen(g.L, dL, N, dN);
             double y = 0;
@@ -45,63 +41,86 @@ Torsionswerte TorsionswerteBerechnen(const Dreiecksnetz &netz, const Verwoelbung
                 oz += dN[i][1] * v.omega[t[i]];
             }
             const double gw = g.gewicht * a;
-            io += gw * om;
-            ioy += gw * om * y;
-            ioz += gw * om * z;
-            ioo += gw * om * om;
-            energie += gw * (z * oy - y * oz);
-        }
-        // Shear stress direction per unit twist: (d omega/dy - z, d omega/dz + y), averaged
-        // over the triangles at each node.
-        for (int k = 0; k < 6; ++k) {
-            Formfunktionen(knotenL[k], dL, N, dN);
-            double oy = 0;
-            double oz = 0;
-            for (int i = 0; i < 6; ++i) {
-                oy += dN[i][0] * v.omega[t[i]];
-                oz += dN[i][1] * v.omega[t[i]];
-            }
-            const Punkt2 &p = netz.knoten[t[k]];
-            ty[t[k]] += oy - p.z;
-            tz[t[k]] += oz + p.y;
-            ++anzahl[t[k]];
+            s.io += gw * om;
+            s.ioy += gw * om * y;
+            s.ioz += gw * om * z;
+            s.ioo += gw * om * om;
+            s.energie += gw * (z * oy - y * oz);
         }
     }
-    w.It = f.Iy + f.Iz - energie;
+    return s;
+}
 
-    // tau of a unit torque: G theta = 1 / It.
+// True for the nodes within the given distance of a corner (point, distance).
+std::vector<char> Eckennah(const Dreiecksnetz &netz,
+                           const std::vector<std::pair<Punkt2, double>> &ecken)
+{
+    std::vector<char> nahe(netz.knoten.size(), 0);
+    for (size_t i = 0; i < netz.knoten.size(); ++i) {
+        for (const auto &[e, abstand] : ecken) {
+            if (std::hypot(netz.knoten[i].y - e.y, netz.knoten[i].z - e.z) < abstand) {
+                nahe[i] = 1;
+            }
+        }
+    }
+    return nahe;
+}
+
+// The shear stress of a unit torque at every node (G theta = 1 / It): per unit twist
+// (d omega/dy - z, d omega/dz + y). Its largest magnitude away from the corners gives Wt.
+void Knotenspannungen(const Dreiecksnetz &netz, const Verwoelbung &v, Torsionswerte &w)
+{
+    std::vector<char> verwaist;
+    const std::vector<std::array<double, 2>> gradient = KnotenGradienten(netz, v.omega, &verwaist);
+    const size_t n = netz.knoten.size();
+    w.tauKomponenten.assign(n, {0, 0});
     w.tau.assign(n, 0);
     double hoechst = -1;
     for (size_t i = 0; i < n; ++i) {
-        if (anzahl[i] == 0) {
+        if (verwaist[i]) {
             continue;
         }
-        w.tau[i] = std::hypot(ty[i], tz[i]) / anzahl[i] / w.It;
-        bool nahe = false;
-        for (const auto &[e, abstand] : ecken) {
-            if (std::hypot(netz.knoten[i].y - e.y, netz.knoten[i].z - e.z) < abstand) {
-                nahe = true;
-            }
-        }
-        if (!nahe && w.tau[i] > hoechst) {
+        const Punkt2 &p = netz.knoten[i];
+        w.tauKomponenten[i] = {(gradient[i][0] - p.z) / w.It, (gradient[i][1] + p.y) / w.It};
+        w.tau[i] = std::hypot(w.tauKomponenten[i][0], w.tauKomponenten[i][1]);
+        if (!w.eckennah[i] && w.tau[i] > hoechst) {
             hoechst = w.tau[i];
-            w.tauMaxOrt = netz.knoten[i];
+            w.tauMaxOrt = p;
         }
     }
     w.Wt = hoechst > 0 ? 1 / hoechst : 0;
+}
 
+// Shear centre and warping constant of one connected part: omega_M = omega - zM y + yM z + c has
+// zero integrals with y and z.
+void Woelbwerte(const Integrale &s, const Flaechenwerte &f, Torsionswerte &w)
+{
+    const double D = f.Iy * f.Iz - f.Iyz * f.Iyz;
+    if (!(D > 0)) {
+        return;
+    }
+    w.yM = (s.ioy * f.Iyz - f.Iz * s.ioz) / D;
+    w.zM = (f.Iy * s.ioy - f.Iyz * s.ioz) / D;
+    // Integral of (omega - zM y + yM z)^2 less its mean part; y, z are centroidal.
+    const double iMM = s.ioo + w.zM * w.zM * f.Iz + w.yM * w.yM * f.Iy - 2 * w.zM * s.ioy
+                       + 2 * w.yM * s.ioz - 2 * w.yM * w.zM * f.Iyz;
+    w.Iw = iMM - s.io * s.io / s.flaeche;
+    w.woelbung = true;
+}
+
+} // namespace
+
+Torsionswerte TorsionswerteBerechnen(const Dreiecksnetz &netz, const Verwoelbung &v,
+                                     const Flaechenwerte &f,
+                                     const std::vector<std::pair<Punkt2, double>> &ecken)
+{
+    Torsionswerte w;
+    const Integrale s = Integrieren(netz, v);
+    w.It = f.Iy + f.Iz - s.energie;
+    w.eckennah = Eckennah(netz, ecken);
+    Knotenspannungen(netz, v, w);
     if (v.teile == 1) {
-        // omega_M = omega - zM y + yM z + c has zero integrals with y and z.
-        const double D = f.Iy * f.Iz - f.Iyz * f.Iyz;
-        if (D > 0) {
-            w.yM = (ioy * f.Iyz - f.Iz * ioz) / D;
-            w.zM = (f.Iy * ioy - f.Iyz * ioz) / D;
-            // Integral of (omega - zM y + yM z)^2 less its mean part; y, z are centroidal.
-            const double iMM = ioo + w.zM * w.zM * f.Iz + w.yM * w.yM * f.Iy - 2 * w.zM * ioy
-                               + 2 * w.yM * ioz - 2 * w.yM * w.zM * f.Iyz;
-            w.Iw = iMM - io * io / flaeche;
-            w.woelbung = true;
-        }
+        Woelbwerte(s, f, w);
     }
     return w;
 }

@@ -6,6 +6,7 @@
 #include "Plastisch.h"
 #include "Verwoelbung.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -13,8 +14,10 @@ struct Torsionswerte {
     double It = 0;
     double Wt = 0;
     Punkt2 tauMaxOrt;
-    std::vector<double> tau; // per node, for a unit torque
-    bool woelbung = false;   // shear centre and Iw are defined (one connected part)
+    std::vector<double> tau;                           // per node, for a unit torque
+    std::vector<std::array<double, 2>> tauKomponenten; // (tau_xy, tau_xz) of that stress
+    std::vector<char> eckennah; // per node: left out of the maxima near a corner
+    bool woelbung = false;      // shear centre and Iw are defined (one connected part)
     double yM = 0;
     double zM = 0;
     double Iw = 0;

@@ -64,15 +64,13 @@ std::vector<std::vector<Punkt2>> Schleifen(const std::vector<Punkt2> &punkte,
     return schleifen;
 }
 
-} // namespace
-
-BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double toleranz)
+// Merges points within the tolerance into u.punkte; gives each input point the number of its
+// representative. Merging with a point that is not the previous one along the outline closes a
+// gap.
+std::vector<int> PunkteVereinen(const std::vector<Punkt2> &umriss, double toleranz,
+                                BereinigterUmriss &u)
 {
-    BereinigterUmriss u;
     const int n = static_cast<int>(umriss.size());
-
-    // Merge points within the tolerance; each input point gets the number of its representative.
-    // Merging with a point that is not the previous one along the outline closes a gap.
     std::vector<int> vertreter(n);
     for (int i = 0; i < n; ++i) {
         vertreter[i] = -1;
@@ -93,13 +91,15 @@ BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double tol
             u.punkte.push_back(umriss[i]);
         }
     }
-    if (u.punkte.size() < 3) {
-        u.meldung = QStringLiteral(
-            "Der Umriss hat weniger als drei verschiedene Punkte: keine erweiterten Werte.");
-        return u;
-    }
+    return vertreter;
+}
 
-    // Edges without the zero-length ones, split at every point lying on them.
+// The edges between the merged points without the zero-length ones, split at every point lying
+// on them.
+std::vector<Umrisskante> KantenTeilen(const std::vector<int> &vertreter, double toleranz,
+                                      BereinigterUmriss &u)
+{
+    const int n = static_cast<int>(vertreter.size());
     std::vector<Umrisskante> kanten;
     for (int i = 0; i < n; ++i) {
         const int a = vertreter[i];
@@ -128,8 +128,12 @@ BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double tol
         }
         kanten.push_back({von, b, i});
     }
+    return kanten;
+}
 
-    // An edge walked there and back joins material on both sides: both go.
+// An edge walked there and back joins material on both sides: both go.
+std::vector<Umrisskante> SchlitzeEntfernen(const std::vector<Umrisskante> &kanten)
+{
     std::map<std::pair<int, int>, std::vector<int>> offen;
     std::vector<bool> weg(kanten.size(), false);
     for (size_t i = 0; i < kanten.size(); ++i) {
@@ -148,36 +152,38 @@ BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double tol
             rest.push_back(kanten[i]);
         }
     }
+    return rest;
+}
 
-    if (const auto kreuzung = KreuzendeKanten(u.punkte, rest)) {
-        u.meldung = QStringLiteral("Die Kanten %1 und %2 kreuzen sich: keine erweiterten Werte.")
-                        .arg(KantenText(rest[kreuzung->first].herkunft, n),
-                             KantenText(rest[kreuzung->second].herkunft, n));
-        return u;
-    }
-
+// Area and perimeter of the edges; turns them so that the material lies on their left and
+// chains them into loops. False when they enclose no area.
+bool Ausrichten(std::vector<Umrisskante> kanten, BereinigterUmriss &u)
+{
     double flaeche2 = 0;
-    for (const auto &k : rest) {
+    for (const auto &k : kanten) {
         const Punkt2 &a = u.punkte[k.a];
         const Punkt2 &b = u.punkte[k.b];
         flaeche2 += a.y * b.z - b.y * a.z;
         u.umfang += Abstand(a, b);
     }
     if (!(std::abs(flaeche2) > 1e-12)) {
-        u.meldung = QStringLiteral("Der Umriss hat keine Fläche: keine erweiterten Werte.");
-        return u;
+        return false;
     }
     if (flaeche2 < 0) {
-        for (auto &k : rest) {
+        for (auto &k : kanten) {
             std::swap(k.a, k.b);
         }
     }
     u.flaeche = std::abs(flaeche2) / 2;
-    u.kanten = std::move(rest);
+    u.kanten = std::move(kanten);
     u.schleifen = Schleifen(u.punkte, u.kanten);
+    return true;
+}
 
-    // Re-entrant corners: with the material on the left, a right turn; points where more than
-    // two edges meet count as sharp too.
+// Re-entrant corners: with the material on the left, a right turn; points where more than two
+// edges meet count as sharp too. Also the smallest angle at any corner.
+void EckenFinden(BereinigterUmriss &u)
+{
     std::vector<int> hinein(u.punkte.size(), -1);
     std::vector<int> hinaus(u.punkte.size(), -1);
     std::vector<int> grad(u.punkte.size(), 0);
@@ -213,6 +219,32 @@ BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double tol
             u.scharfeEcken.push_back(u.punkte[p]);
         }
     }
+}
+
+} // namespace
+
+BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double toleranz)
+{
+    BereinigterUmriss u;
+    const std::vector<int> vertreter = PunkteVereinen(umriss, toleranz, u);
+    if (u.punkte.size() < 3) {
+        u.meldung = QStringLiteral(
+            "Der Umriss hat weniger als drei verschiedene Punkte: keine erweiterten Werte.");
+        return u;
+    }
+    std::vector<Umrisskante> rest = SchlitzeEntfernen(KantenTeilen(vertreter, toleranz, u));
+    if (const auto kreuzung = KreuzendeKanten(u.punkte, rest)) {
+        const int n = static_cast<int>(umriss.size());
+        u.meldung = QStringLiteral("Die Kanten %1 und %2 kreuzen sich: keine erweiterten Werte.")
+                        .arg(KantenText(rest[kreuzung->first].herkunft, n),
+                             KantenText(rest[kreuzung->second].herkunft, n));
+        return u;
+    }
+    if (!Ausrichten(std::move(rest), u)) {
+        u.meldung = QStringLiteral("Der Umriss hat keine Fläche: keine erweiterten Werte.");
+        return u;
+    }
+    EckenFinden(u);
     u.gueltig = true;
     return u;
 }

@@ -1,5 +1,5 @@
 // The picture of the extended values: outline, centroid, shear centre, plastic neutral axes and
-// the torsion shear stress of a unit torque as a colour map.
+// a stress as a colour map.
 #include "ErweitertBild.h"
 
 #include <algorithm>
@@ -83,19 +83,19 @@ void Beschriftung(Zeichenflaeche &flaeche, double x, double y, const QString &te
     Text(flaeche, x, y, text);
 }
 
-bool Knoten(const ErweiterteWerte &w, const std::array<int, 6> &dreieck,
-            std::array<Punkt2, 3> &ecken, std::array<double, 6> &tau)
+bool Knoten(const ErweiterteWerte &w, const Bildfeld &feld, const std::array<int, 6> &dreieck,
+            std::array<Punkt2, 3> &ecken, std::array<double, 6> &werte)
 {
     for (std::size_t k = 0; k < 6; ++k) {
         const int i = dreieck.at(k);
         if (i < 0 || static_cast<std::size_t>(i) >= w.netz.knoten.size()
-            || static_cast<std::size_t>(i) >= w.tau.size()) {
+            || static_cast<std::size_t>(i) >= feld.werte.size()) {
             return false;
         }
         if (k < 3) {
             ecken.at(k) = w.netz.knoten[static_cast<std::size_t>(i)];
         }
-        tau.at(k) = w.tau[static_cast<std::size_t>(i)];
+        werte.at(k) = feld.werte[static_cast<std::size_t>(i)];
     }
     return true;
 }
@@ -121,7 +121,7 @@ double Laengste(const std::array<QPointF, 3> &p)
 // One element of the colour map, cut into n x n straight cells, each in the colour of the
 // quadratic stress at its centre: smooth within the element however large it is drawn.
 void Element(Zeichenflaeche &flaeche, const std::array<QPointF, 3> &p,
-             const std::array<double, 6> &tau, int n, double tauGrenze)
+             const std::array<double, 6> &werte, int n, const Farbskala &skala)
 {
     const auto punkt = [&](int i, int j) {
         const double l1 = static_cast<double>(i) / n;
@@ -136,7 +136,7 @@ void Element(Zeichenflaeche &flaeche, const std::array<QPointF, 3> &p,
         }
         const double l1 = (e[0] + e[2] + e[4]) / (3.0 * n);
         const double l2 = (e[1] + e[3] + e[5]) / (3.0 * n);
-        flaeche.Polygon(ecken, Viridis(Quadratisch(tau, 1 - l1 - l2, l1, l2) / tauGrenze));
+        flaeche.Polygon(ecken, Viridis(skala.anteil(Quadratisch(werte, 1 - l1 - l2, l1, l2))));
     };
     for (int i = 0; i < n; ++i) {
         for (int j = 0; i + j < n; ++j) {
@@ -149,13 +149,13 @@ void Element(Zeichenflaeche &flaeche, const std::array<QPointF, 3> &p,
 }
 
 // The colour map over the elements that reach into `sicht`.
-void Farbkarte(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abbildung &a,
-               double tauGrenze, const QRectF &sicht, double zeile)
+void Farbkarte(const ErweiterteWerte &w, const Bildfeld &feld, Zeichenflaeche &flaeche,
+               const Abbildung &a, const QRectF &sicht, double zeile)
 {
     std::array<Punkt2, 3> ecken;
-    std::array<double, 6> tau{};
+    std::array<double, 6> werte{};
     for (const auto &dreieck : w.netz.dreiecke) {
-        if (!Knoten(w, dreieck, ecken, tau)) {
+        if (!Knoten(w, feld, dreieck, ecken, werte)) {
             continue;
         }
         const std::array<QPointF, 3> p{a.P(ecken[0]), a.P(ecken[1]), a.P(ecken[2])};
@@ -164,7 +164,7 @@ void Farbkarte(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abbildun
         }
         const int n = std::clamp(static_cast<int>(std::ceil(Laengste(p) / (ZellenZeilen * zeile))),
                                  1, HoechsteTeilung);
-        Element(flaeche, p, tau, n, tauGrenze);
+        Element(flaeche, p, werte, n, feld.skala);
     }
 }
 
@@ -267,19 +267,6 @@ Abbildung Einpassen(const Grenzen &g, const QRectF &inhalt, const QTransform &an
     return a;
 }
 
-// The scale's top: tau_max of a unit torque, 1 / Wt, away from sharp corners, so that the
-// singular peaks at sharp re-entrant corners do not wash out the rest of the map.
-double TauGrenze(const ErweiterteWerte &w)
-{
-    double grenze = w.Wt > 0 ? 1.0 / w.Wt : 0.0;
-    if (!(grenze > 0) && !w.tau.empty()) {
-        grenze = *std::max_element(w.tau.begin(), w.tau.end());
-    }
-    const bool karte = grenze > 0 && std::isfinite(grenze) && !w.netz.dreiecke.empty()
-                       && w.tau.size() >= w.netz.knoten.size();
-    return karte ? grenze : 0.0;
-}
-
 // Outline, plastic neutral axes and the marks of centroid and shear centre.
 void Linien(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const Abbildung &a, const Grenzen &g,
             double ueber, double r)
@@ -354,10 +341,37 @@ void Abdecken(Zeichenflaeche &flaeche, const QRectF &bereich, const QRectF &sich
              Weiss);
 }
 
+// The place of the largest value: a small diamond, and its label above right of it, when it lies
+// in the view.
+void Maximum(const Bildfeld &feld, Zeichenflaeche &flaeche, const Abbildung &a, double r,
+             const QRectF &sicht, bool beschriften)
+{
+    if (!feld.maxOrt || !feld.skala.gueltig()) {
+        return;
+    }
+    const QPointF o = a.P(*feld.maxOrt);
+    if (!sicht.contains(o)) {
+        return;
+    }
+    if (!beschriften) {
+        const double d = 1.8 * r;
+        const QPointF ecken[4] = {
+            {o.x() + d, o.y()}, {o.x(), o.y() - d}, {o.x() - d, o.y()}, {o.x(), o.y() + d}};
+        for (int k = 0; k < 4; ++k) {
+            const QPointF p = ecken[k];
+            const QPointF q = ecken[(k + 1) % 4];
+            flaeche.Line(p.x(), p.y(), q.x(), q.y(), Schwarz);
+        }
+        return;
+    }
+    const double zeile = Zeilenhoehe(flaeche);
+    Beschriftung(flaeche, o.x() + 2 * r, o.y() - 2 * r - zeile, feld.maxText, sicht);
+}
+
 } // namespace
 
-void ErweitertZeichnen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const QRectF &bereich,
-                       const QString &einheit, bool netz, const QTransform &ansicht)
+void ErweitertZeichnen(const ErweiterteWerte &w, const Bildfeld &feld, Zeichenflaeche &flaeche,
+                       const QRectF &bereich, bool netz, const QTransform &ansicht)
 {
     flaeche.DrawStyle(0);
     const double zeile = Zeilenhoehe(flaeche);
@@ -372,10 +386,10 @@ void ErweitertZeichnen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const 
 
     // The colour bar takes the right edge, below room for its heading; the section's view the
     // rest, and the whole section fits inside it with room for the axes' ends and labels.
-    const double tauGrenze = TauGrenze(w);
+    const bool karte = feld.skala.gueltig() && !w.netz.dreiecke.empty()
+                       && feld.werte.size() >= w.netz.knoten.size();
     const double balkenBreite = std::max(bereich.width() * 0.03, zeile * 0.8);
-    const double spalte =
-        tauGrenze > 0 ? FarbbalkenBreite(flaeche, tauGrenze, balkenBreite, einheit) : 0.0;
+    const double spalte = karte ? FarbbalkenBreite(flaeche, feld.skala, balkenBreite) : 0.0;
     const QRectF balken(bereich.right() - spalte, bereich.top() + 3 * zeile, balkenBreite,
                         std::max(bereich.height() - 4 * zeile, zeile));
     const QRectF sicht(bereich.left(), bereich.top(),
@@ -383,8 +397,8 @@ void ErweitertZeichnen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const 
     const QRectF inhalt = sicht.adjusted(2 * zeile, 2 * zeile, -3 * zeile, -2 * zeile);
     const Abbildung a = Einpassen(*g, inhalt.isValid() ? inhalt : sicht, ansicht);
 
-    if (tauGrenze > 0) {
-        Farbkarte(w, flaeche, a, tauGrenze, sicht, zeile);
+    if (karte) {
+        Farbkarte(w, feld, flaeche, a, sicht, zeile);
     }
     const bool netzLesbar = Elementgroesse(w, a) >= NetzMindestZeilen * zeile;
     if (netz && netzLesbar) {
@@ -393,12 +407,27 @@ void ErweitertZeichnen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const 
     const double ueber = 0.04 * std::max(g->ymax - g->ymin, g->zmax - g->zmin);
     const double r = zeile * 0.25;
     Linien(w, flaeche, a, *g, ueber, r);
+    if (karte) {
+        Maximum(feld, flaeche, a, r, sicht, false);
+    }
     Abdecken(flaeche, bereich, sicht);
     Beschriftungen(w, flaeche, a, *g, ueber, r, sicht);
+    if (karte) {
+        Maximum(feld, flaeche, a, r, sicht, true);
+    }
     if (netz && !netzLesbar) {
         Beschriftung(flaeche, sicht.left(), sicht.bottom(), NetzZuFeinText, sicht);
     }
-    if (tauGrenze > 0) {
-        FarbbalkenZeichnen(flaeche, balken, tauGrenze, einheit, zeile);
+    if (!karte && !feld.hinweis.isEmpty()) {
+        Beschriftung(flaeche, sicht.left(), sicht.top(), feld.hinweis, sicht);
     }
+    if (karte) {
+        FarbbalkenZeichnen(flaeche, balken, feld.skala, zeile);
+    }
+}
+
+void ErweitertZeichnen(const ErweiterteWerte &w, Zeichenflaeche &flaeche, const QRectF &bereich,
+                       const QString &einheit, bool netz, const QTransform &ansicht)
+{
+    ErweitertZeichnen(w, TorsionsBildfeld(w, einheit), flaeche, bereich, netz, ansicht);
 }

@@ -13,16 +13,16 @@
 namespace {
 
 const QColor Schwarz(0, 0, 0);
-const QString Ueberschrift = QStringLiteral("τ bei Mt = 1");
 
-QString Einheitentext(const QString &einheit)
+// A scale across 0 takes more steps, so that both of its sides are marked.
+std::vector<double> Teilung(const Farbskala &skala)
 {
-    return QStringLiteral("in 1/") + einheit + QStringLiteral("³");
+    return RundeTeilungZwischen(skala.unten, skala.oben, skala.unten < 0 ? 8 : 5);
 }
 
 double Schritt(const std::vector<double> &teilung)
 {
-    return teilung.size() > 1 ? teilung[1] : 1.0;
+    return teilung.size() > 1 ? teilung[1] - teilung[0] : 1.0;
 }
 
 } // namespace
@@ -50,15 +50,24 @@ QColor Viridis(double anteil)
     return {mischen(0), mischen(1), mischen(2)};
 }
 
-std::vector<double> RundeTeilung(double grenze, int hoechstens)
+bool Farbskala::gueltig() const
 {
-    if (!(grenze > 0) || !std::isfinite(grenze) || hoechstens < 1) {
-        return {0.0};
+    return std::isfinite(unten) && std::isfinite(oben) && oben > unten
+           && std::isfinite(oben - unten);
+}
+
+std::vector<double> RundeTeilungZwischen(double unten, double oben, int hoechstens)
+{
+    const Farbskala skala{unten, oben, {}, {}};
+    if (!skala.gueltig() || hoechstens < 1) {
+        return {std::isfinite(unten) ? unten : 0.0};
     }
-    const double schritt = RunderSchritt(grenze / hoechstens);
+    const double schritt = RunderSchritt((oben - unten) / hoechstens);
+    // A hair of tolerance at both ends, so that a scale ending on a step marks it.
+    const double haar = (oben - unten) * 1e-9;
     std::vector<double> teilung;
-    for (int i = 0; i * schritt <= grenze * (1 + 1e-9); ++i) {
-        teilung.push_back(i * schritt);
+    for (double i = std::ceil((unten - haar) / schritt); i * schritt <= oben + haar; ++i) {
+        teilung.push_back(i == 0 ? 0.0 : i * schritt); // no "-0"
     }
     return teilung;
 }
@@ -78,22 +87,21 @@ QString Teilungstext(double wert, double schritt)
     return ort.toString(wert, 'f', stellen);
 }
 
-double FarbbalkenBreite(const Zeichenflaeche &flaeche, double grenze, double breite,
-                        const QString &einheit)
+double FarbbalkenBreite(const Zeichenflaeche &flaeche, const Farbskala &skala, double breite)
 {
-    const std::vector<double> teilung = RundeTeilung(grenze);
+    const std::vector<double> teilung = Teilung(skala);
     double text = 0;
     for (const double wert : teilung) {
         text = std::max(text, flaeche.TextWidth(Teilungstext(wert, Schritt(teilung))));
     }
     // The heading above the bar starts at its left edge.
     const double kopf =
-        std::max(flaeche.TextWidth(Ueberschrift), flaeche.TextWidth(Einheitentext(einheit)));
+        std::max(flaeche.TextWidth(skala.ueberschrift), flaeche.TextWidth(skala.einheit));
     return std::max(breite * 1.5 + text, kopf);
 }
 
-void FarbbalkenZeichnen(Zeichenflaeche &flaeche, const QRectF &balken, double grenze,
-                        const QString &einheit, double zeile)
+void FarbbalkenZeichnen(Zeichenflaeche &flaeche, const QRectF &balken, const Farbskala &skala,
+                        double zeile)
 {
     constexpr int Stufen = 64;
     const double hoehe = balken.height() / Stufen;
@@ -108,9 +116,9 @@ void FarbbalkenZeichnen(Zeichenflaeche &flaeche, const QRectF &balken, double gr
     flaeche.Line(balken.right(), balken.top(), balken.right(), balken.bottom(), Schwarz);
     flaeche.Line(balken.right(), balken.bottom(), balken.left(), balken.bottom(), Schwarz);
     flaeche.Line(balken.left(), balken.bottom(), balken.left(), balken.top(), Schwarz);
-    const std::vector<double> teilung = RundeTeilung(grenze);
+    const std::vector<double> teilung = Teilung(skala);
     for (const double wert : teilung) {
-        const double y = balken.bottom() - wert / grenze * balken.height();
+        const double y = balken.bottom() - skala.anteil(wert) * balken.height();
         flaeche.Line(balken.right(), y, balken.right() + balken.width() / 3, y, Schwarz);
         flaeche.CurrentX(balken.right() + balken.width() / 2);
         flaeche.CurrentY(y - zeile / 2);
@@ -118,8 +126,8 @@ void FarbbalkenZeichnen(Zeichenflaeche &flaeche, const QRectF &balken, double gr
     }
     flaeche.CurrentX(balken.left());
     flaeche.CurrentY(balken.top() - 2.6 * zeile);
-    flaeche.Print(Ueberschrift, false);
+    flaeche.Print(skala.ueberschrift, false);
     flaeche.CurrentX(balken.left());
     flaeche.CurrentY(balken.top() - 1.6 * zeile);
-    flaeche.Print(Einheitentext(einheit), false);
+    flaeche.Print(skala.einheit, false);
 }

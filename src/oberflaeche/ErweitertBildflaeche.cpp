@@ -29,12 +29,19 @@ ErweitertBildflaeche::ErweitertBildflaeche(QWidget *eltern) : QWidget(eltern)
 
 ErweitertBildflaeche::~ErweitertBildflaeche() = default;
 
-void ErweitertBildflaeche::zeigen(const ErweiterteWerte *werte, const QString &einheit)
+void ErweitertBildflaeche::zeigen(const ErweiterteWerte *werte, Bildfeld feld)
 {
     hatWerte_ = werte != nullptr;
     werte_ = werte ? *werte : ErweiterteWerte{};
-    einheit_ = einheit;
+    feld_ = std::move(feld);
     ansicht_ = QTransform();
+    veraltet_ = true;
+    update();
+}
+
+void ErweitertBildflaeche::feldZeigen(Bildfeld feld)
+{
+    feld_ = std::move(feld);
     veraltet_ = true;
     update();
 }
@@ -111,9 +118,9 @@ void ErweitertBildflaeche::neuZeichnen()
             const double k = width() > 0 ? flaeche.ScaleWidth() / width() : 1.0;
             const QTransform ansicht =
                 QTransform::fromScale(1 / k, 1 / k) * ansicht_ * QTransform::fromScale(k, k);
-            ErweitertZeichnen(werte_, flaeche,
-                              QRectF(0, 0, flaeche.ScaleWidth(), flaeche.ScaleHeight()), einheit_,
-                              netz_, ansicht);
+            ErweitertZeichnen(werte_, feld_, flaeche,
+                              QRectF(0, 0, flaeche.ScaleWidth(), flaeche.ScaleHeight()), netz_,
+                              ansicht);
         } catch (const Grafikfehler &) { // NOLINT(bugprone-empty-catch)
             // A picture that cannot be painted stays as far as it came; the values are in the
             // table beside it.

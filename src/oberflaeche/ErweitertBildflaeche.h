@@ -1,6 +1,7 @@
 // The picture area of the extended values: draws the picture for its size and keeps it.
 #pragma once
 
+#include "Bildfeld.h"
 #include "ErweiterteWerte.h"
 
 #include <QImage>
@@ -9,10 +10,10 @@
 #include <QTransform>
 #include <QWidget>
 
-// Shows ErweitertZeichnen for the given values, drawn anew only when the values, the mesh option,
-// the view or the size change. Disabled, it shows the picture faded, as values that are not
-// current. The wheel zooms about the pointer and dragging pans, as in the graph window; new
-// values are shown fitted.
+// Shows ErweitertZeichnen for the given values and field, drawn anew only when the values, the
+// field, the mesh option, the view or the size change. Disabled, it shows the picture faded, as
+// values that are not current. The wheel zooms about the pointer and dragging pans, as in the graph
+// window; new values are shown fitted.
 class ErweitertBildflaeche final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ErweitertBildflaeche)
@@ -21,8 +22,11 @@ class ErweitertBildflaeche final : public QWidget {
     explicit ErweitertBildflaeche(QWidget *eltern = nullptr);
     ~ErweitertBildflaeche() override;
 
-    // The values to draw (copied) with the project's length unit; nullptr shows nothing.
-    void zeigen(const ErweiterteWerte *werte, const QString &einheit);
+    // The values to draw (copied) with the field to colour, fitted; nullptr shows nothing.
+    void zeigen(const ErweiterteWerte *werte, Bildfeld feld);
+    // Another field over the same values, in the same view.
+    void feldZeigen(Bildfeld feld);
+    const Bildfeld &feld() const { return feld_; }
     void netzZeigen(bool netz);
 
     // Scales the view by `faktor` about `um` (logical pixels), which keeps its place; the scale
@@ -49,7 +53,7 @@ class ErweitertBildflaeche final : public QWidget {
 
     ErweiterteWerte werte_;
     bool hatWerte_ = false;
-    QString einheit_;
+    Bildfeld feld_;
     bool netz_ = false;
     QTransform ansicht_; // zoom and pan in logical pixels; the identity fits the section
     QImage bild_;

@@ -1,18 +1,23 @@
-// The dock window "Erweiterte Querschnittswerte": table, accuracy and picture of the extended
-// values, computed off the window's thread.
+// The dock window "Erweiterte Querschnittswerte": load fields, table, accuracy and picture of the
+// extended values, computed off the window's thread.
 #include "ErweitertFenster.h"
 
+#include "Bildfeld.h"
 #include "ErweitertBildflaeche.h"
+#include "ErweitertLasten.h"
 #include "ErweiterteTabelle.h"
 #include "Projektzustand.h"
 #include "Zoomsteuerung.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFutureWatcher>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QSettings>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QThread>
@@ -45,12 +50,13 @@ void TextSetzen(QLabel *zeile, const QString &text)
     zeile->setVisible(!text.isEmpty());
 }
 
+using Rechnung = std::function<ErweiterteWerte(const std::vector<Punkt2> &, double)>;
+
 // The calculation as the worker runs it: whatever it throws becomes a note.
-ErweiterteWerte Sicher(const std::function<ErweiterteWerte(const std::vector<Punkt2> &)> &rechnen,
-                       const std::vector<Punkt2> &punkte)
+ErweiterteWerte Sicher(const Rechnung &rechnen, const std::vector<Punkt2> &punkte, double nu)
 {
     try {
-        return rechnen(punkte);
+        return rechnen(punkte, nu);
     } catch (const std::exception &fehler) {
         ErweiterteWerte keine;
         keine.meldung = QStringLiteral("Die erweiterten Werte konnten nicht berechnet werden: ")
@@ -64,8 +70,18 @@ ErweiterteWerte Sicher(const std::function<ErweiterteWerte(const std::vector<Pun
 const QString ErweitertFenster::Rechnettext = QStringLiteral("wird berechnet …");
 const QString ErweitertFenster::Veraltettext =
     QStringLiteral("Nicht aktuell: der Querschnitt wurde nach dieser Berechnung geändert.");
+const QString ErweitertFenster::NuVeraltettext =
+    QStringLiteral("Nicht aktuell: die Querdehnzahl ν wurde nach dieser Berechnung geändert.");
+const QString ErweitertFenster::NuRechnettext =
+    QStringLiteral("Nicht aktuell: die Querdehnzahl ν wurde geändert, die Werte werden neu "
+                   "berechnet …");
 
 bool ErweitertFenster::Umriss::operator==(const Umriss &anderer) const
+{
+    return nu == anderer.nu && gleicheFlaeche(anderer);
+}
+
+bool ErweitertFenster::Umriss::gleicheFlaeche(const Umriss &anderer) const
 {
     if (meldung != anderer.meldung || punkte.size() != anderer.punkte.size()) {
         return false;
@@ -86,7 +102,11 @@ ErweitertFenster::ErweitertFenster(Projektzustand &p, QWidget *eltern)
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                 | QDockWidget::DockWidgetFloatable);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    rechnen = [](const std::vector<Punkt2> &umriss) { return ErweiterteWerteBerechnen(umriss); };
+    rechnen = [](const std::vector<Punkt2> &umriss, double nu) {
+        ErweiterteOptionen optionen;
+        optionen.nu = nu;
+        return ErweiterteWerteBerechnen(umriss, optionen);
+    };
 
     auto *inhalt = new QWidget(this);
     auto *spalte = new QVBoxLayout(inhalt);
@@ -94,16 +114,20 @@ ErweitertFenster::ErweitertFenster(Projektzustand &p, QWidget *eltern)
     // Alone in the window (computing, a note), the line stays at the top.
     zustandszeile_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     spalte->addWidget(zustandszeile_);
+    // The fields stay open while the values are not current: a new ν computes them anew.
+    lastfelder_ = new ErweitertLasten(inhalt);
+    spalte->addWidget(lastfelder_);
 
     werteBereich_ = new QWidget(inhalt);
     werteBereich_->setObjectName(QStringLiteral("Werte"));
     auto *werte = new QVBoxLayout(werteBereich_);
     werte->setContentsMargins(0, 0, 0, 0);
-    tabelle_ = new QTableWidget(0, 4, werteBereich_);
+    tabelle_ = new QTableWidget(0, 6, werteBereich_);
     tabelle_->setObjectName(QStringLiteral("Tabelle"));
     tabelle_->setAccessibleName(windowTitle());
     tabelle_->setHorizontalHeaderLabels({QStringLiteral("Größe"), QStringLiteral("Symbol"),
-                                         QStringLiteral("Wert"), QStringLiteral("Einheit")});
+                                         QStringLiteral("Wert"), QStringLiteral("Einheit"),
+                                         QStringLiteral("Fehler"), QStringLiteral("Ort (y; z)")});
     tabelle_->verticalHeader()->hide();
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -123,19 +147,21 @@ ErweitertFenster::ErweitertFenster(Projektzustand &p, QWidget *eltern)
     werte->addWidget(genauigkeit_);
     hinweis_ = Zeile(werteBereich_, "Hinweis");
     werte->addWidget(hinweis_);
-    netz_ = new QCheckBox(QStringLiteral("Netz zeigen"), werteBereich_);
-    netz_->setObjectName(QStringLiteral("NetzZeigen"));
-    netz_->setAccessibleName(netz_->text());
-    werte->addWidget(netz_);
     bild_ = new ErweitertBildflaeche(werteBereich_);
     bild_->setObjectName(QStringLiteral("Bild"));
-    bild_->setAccessibleName(QStringLiteral("Bild: Umriss mit Schwerpunkt S, Schubmittelpunkt M, "
-                                            "plastischen Nulllinien und Schubspannung bei Mt = 1"));
+    werte->addWidget(bildzeileEinrichten(werteBereich_));
     werte->addWidget(bild_, 1);
     spalte->addWidget(werteBereich_, 1);
     setWidget(inhalt);
     setMinimumWidth(380);
     connect(netz_, &QCheckBox::toggled, bild_, &ErweitertBildflaeche::netzZeigen);
+    connect(lastfelder_, &ErweitertLasten::lastenGeaendert, this,
+            &ErweitertFenster::spannungenAktualisieren);
+    connect(lastfelder_, &ErweitertLasten::nuGeaendert, this, [this] {
+        if (zustand_ != Zustand::Leer) {
+            berechnen();
+        }
+    });
     tastenEinrichten();
 
     // A pool of its own: Qt's painting hands work to the global pool and would wait behind a
@@ -151,10 +177,47 @@ ErweitertFenster::ErweitertFenster(Projektzustand &p, QWidget *eltern)
         }
     });
     pruefuhr_->start(PruefAbstandMs);
+    lastfelder_->einheitenSetzen(p_.EinheitKraft, p_.EinheitLaenge);
+    bildAktualisieren();
     anzeigen();
 }
 
 ErweitertFenster::~ErweitertFenster() = default;
+
+QWidget *ErweitertFenster::bildzeileEinrichten(QWidget *eltern)
+{
+    auto *zeile = new QWidget(eltern);
+    auto *reihe = new QHBoxLayout(zeile);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    auto *name = new QLabel(QStringLiteral("Bild:"), zeile);
+    bildgroesse_ = new QComboBox(zeile);
+    bildgroesse_->setObjectName(QStringLiteral("Bildgroesse"));
+    bildgroesse_->setAccessibleName(QStringLiteral("Größe im Bild"));
+    for (const Bildgroesse g : {Bildgroesse::TauMtEins, Bildgroesse::TauLasten, Bildgroesse::Sigma,
+                                Bildgroesse::SigmaV}) {
+        bildgroesse_->addItem(Bildgroessentext(g), static_cast<int>(g));
+    }
+    name->setBuddy(bildgroesse_);
+    // The choice is kept in the settings beside the load fields.
+    const int gemerkt = QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                  QStringLiteral("vilo"), QStringLiteral("vilo"))
+                            .value(QStringLiteral("Erweitert/Bild"), 0)
+                            .toInt();
+    bildgroesse_->setCurrentIndex(std::clamp(gemerkt, 0, bildgroesse_->count() - 1));
+    connect(bildgroesse_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vilo"),
+                  QStringLiteral("vilo"))
+            .setValue(QStringLiteral("Erweitert/Bild"), index);
+        bildAktualisieren();
+    });
+    netz_ = new QCheckBox(QStringLiteral("Netz zeigen"), zeile);
+    netz_->setObjectName(QStringLiteral("NetzZeigen"));
+    netz_->setAccessibleName(netz_->text());
+    reihe->addWidget(name);
+    reihe->addWidget(bildgroesse_, 1);
+    reihe->addWidget(netz_);
+    return zeile;
+}
 
 void ErweitertFenster::tastenEinrichten()
 {
@@ -182,6 +245,7 @@ ErweitertFenster::Umriss ErweitertFenster::umrissJetzt() const
     if (!jetzt.punkte.empty()) {
         jetzt.meldung.clear();
     }
+    jetzt.nu = lastfelder_->wert(ErweitertLasten::Nu);
     return jetzt;
 }
 
@@ -202,7 +266,7 @@ void ErweitertFenster::berechnen()
         return;
     }
     laufendUmriss_ = jetzt;
-    laufend_ = QtConcurrent::run(rechenpool_, &Sicher, rechnen, jetzt.punkte);
+    laufend_ = QtConcurrent::run(rechenpool_, &Sicher, rechnen, jetzt.punkte, jetzt.nu);
     auto *waechter = new QFutureWatcher<ErweiterteWerte>(this);
     connect(waechter, &QFutureWatcherBase::finished, this, [this, waechter, nummer, jetzt] {
         waechter->deleteLater();
@@ -228,7 +292,7 @@ ErweiterteWerte ErweitertFenster::aktuelleWerte()
         neu.meldung = jetzt.meldung;
     } else {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        neu = Sicher(rechnen, jetzt.punkte);
+        neu = Sicher(rechnen, jetzt.punkte, jetzt.nu);
         QApplication::restoreOverrideCursor();
     }
     ++lauf_; // a result still on its way is older
@@ -241,19 +305,84 @@ void ErweitertFenster::uebernehmen(const Umriss &umriss, ErweiterteWerte werte)
     werte_ = std::move(werte);
     werteUmriss_ = umriss;
     werteEinheit_ = p_.EinheitLaenge;
+    kraftEinheit_ = p_.EinheitKraft;
+    lasten_ = lastenJetzt();
+    spannungenRechnen();
     tabelleFuellen();
-    bild_->zeigen(werte_.gueltig ? &werte_ : nullptr, werteEinheit_);
+    bild_->zeigen(werte_.gueltig ? &werte_ : nullptr, bildfeld());
+    lastfelder_->projektlastenSetzen(lasten_.N, lasten_.My, lasten_.Mz);
     zustandSetzen(werte_.gueltig ? Zustand::Werte : Zustand::Hinweis);
     pruefen(); // the project may have changed while the values were computed
 }
 
+bool ErweitertFenster::GleicheLasten(const Schnittgroessen &a, const Schnittgroessen &b)
+{
+    return a.N == b.N && a.My == b.My && a.Mz == b.Mz && a.Vy == b.Vy && a.Vz == b.Vz
+           && a.Mt == b.Mt;
+}
+
+Schnittgroessen ErweitertFenster::lastenJetzt() const
+{
+    Schnittgroessen s;
+    s.N = p_.N;
+    s.My = p_.My;
+    s.Mz = p_.Mz;
+    s.Vy = lastfelder_->wert(ErweitertLasten::Vy);
+    s.Vz = lastfelder_->wert(ErweitertLasten::Vz);
+    s.Mt = lastfelder_->wert(ErweitertLasten::Mt);
+    return s;
+}
+
+Bildfeld ErweitertFenster::bildfeld() const
+{
+    const auto groesse = static_cast<Bildgroesse>(bildgroesse_->currentData().toInt());
+    return ErweitertBildfeld(werte_, spannungen_, groesse, kraftEinheit_, werteEinheit_);
+}
+
+void ErweitertFenster::spannungenAktualisieren()
+{
+    lasten_ = lastenJetzt();
+    kraftEinheit_ = p_.EinheitKraft;
+    lastfelder_->projektlastenSetzen(lasten_.N, lasten_.My, lasten_.Mz);
+    if (!werte_.gueltig) {
+        return;
+    }
+    spannungenRechnen();
+    tabelleFuellen();
+    bildAktualisieren();
+}
+
+void ErweitertFenster::spannungenRechnen()
+{
+    spannungen_ = werte_.gueltig ? SpannungenAnKnoten(werte_, lasten_) : Knotenspannungen{};
+    spannungsfehler_ = spannungen_.gueltig ? SpannungsfehlerSchaetzen(werte_, lasten_, spannungen_)
+                                           : Spannungsfehler{};
+}
+
+void ErweitertFenster::bildAktualisieren()
+{
+    bild_->setAccessibleName(QStringLiteral("Bild: Umriss mit Schwerpunkt S, Schubmittelpunkt M, "
+                                            "plastischen Nulllinien und ")
+                             + bildgroesse_->currentText());
+    if (werte_.gueltig) {
+        bild_->feldZeigen(bildfeld());
+    }
+}
+
 void ErweitertFenster::pruefen()
 {
+    // The loads enter only the stresses, which follow them at once.
+    if (!GleicheLasten(lastenJetzt(), lasten_) || p_.EinheitKraft != kraftEinheit_
+        || p_.EinheitLaenge != lastenLaenge_) {
+        lastenLaenge_ = p_.EinheitLaenge;
+        lastfelder_->einheitenSetzen(p_.EinheitKraft, p_.EinheitLaenge);
+        spannungenAktualisieren();
+    }
     const bool aktuell = zustand_ == Zustand::Werte || zustand_ == Zustand::Hinweis;
     if (!aktuell && zustand_ != Zustand::Veraltet) {
         return;
     }
-    // The loads do not enter the extended values; the length unit names their units.
+    // The length unit names the values' units.
     const bool gleich = umrissJetzt() == werteUmriss_ && p_.EinheitLaenge == werteEinheit_;
     if (aktuell && !gleich) {
         zustandSetzen(Zustand::Veraltet);
@@ -275,12 +404,14 @@ void ErweitertFenster::zustandSetzen(Zustand zustand)
 
 void ErweitertFenster::tabelleFuellen()
 {
-    const std::vector<ErweiterteZeile> zeilen = ErweiterteZeilen(werte_, werteEinheit_);
+    const std::vector<ErweiterteZeile> zeilen =
+        ErweiterteZeilen(werte_, werteEinheit_, {&spannungen_, kraftEinheit_, &spannungsfehler_});
     tabelle_->setRowCount(static_cast<int>(zeilen.size()));
     for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
         const ErweiterteZeile &z = zeilen[static_cast<std::size_t>(i)];
-        const QString texte[4] = {z.groesse, z.symbol, z.wertText(), z.einheit};
-        for (int spalte = 0; spalte < 4; ++spalte) {
+        const QString texte[6] = {z.groesse, z.symbol,       z.wertText(),
+                                  z.einheit, z.fehlerText(), z.ortText()};
+        for (int spalte = 0; spalte < 6; ++spalte) {
             auto *zelle = new QTableWidgetItem(texte[spalte]);
             // Each cell read out with its quantity, so that a cell alone makes sense.
             zelle->setData(Qt::AccessibleTextRole,
@@ -307,7 +438,10 @@ void ErweitertFenster::anzeigen()
         TextSetzen(zustandszeile_, QString());
         break;
     case Zustand::Rechnet:
-        TextSetzen(zustandszeile_, Rechnettext);
+        // Values of the same outline shown meanwhile are those of another ν.
+        TextSetzen(zustandszeile_, mitWerte && werteUmriss_.gleicheFlaeche(laufendUmriss_)
+                                       ? NuRechnettext
+                                       : Rechnettext);
         break;
     case Zustand::Werte:
         TextSetzen(zustandszeile_, QString());
@@ -316,9 +450,13 @@ void ErweitertFenster::anzeigen()
         TextSetzen(zustandszeile_, werte_.meldung);
         break;
     case Zustand::Veraltet:
-        TextSetzen(zustandszeile_, Veraltettext);
+        TextSetzen(zustandszeile_,
+                   werteUmriss_.gleicheFlaeche(umrissJetzt()) && p_.EinheitLaenge == werteEinheit_
+                       ? NuVeraltettext
+                       : Veraltettext);
         break;
     }
+    lastfelder_->setVisible(mitWerte);
     werteBereich_->setVisible(mitWerte);
     werteBereich_->setEnabled(zustand_ == Zustand::Werte);
 }
@@ -328,7 +466,8 @@ QString ErweitertFenster::kopierText() const
     if (zustand_ != Zustand::Werte && zustand_ != Zustand::Hinweis) {
         return {};
     }
-    return ErweiterteTabellentext(werte_, werteEinheit_);
+    return ErweiterteTabellentext(werte_, werteEinheit_,
+                                  {&spannungen_, kraftEinheit_, &spannungsfehler_});
 }
 
 void ErweitertFenster::showEvent(QShowEvent *ereignis)

@@ -86,6 +86,7 @@ void Hauptfenster::mDErweitert()
     // and with them the extended values of the same outline.
     berechnenFallsNoetig();
     const ErweiterteWerte werte = erweitert_->aktuelleWerte();
+    const Schnittgroessen lasten = erweitert_->lasten();
     p_.Seitenzahl = 1;
-    Drucken(p_, 4, dialog_, nullptr, &werte);
+    Drucken(p_, 4, dialog_, nullptr, &werte, &lasten);
 }

@@ -56,5 +56,5 @@ void Hauptfenster::mDTragfaehigkeit()
     berechnenFallsNoetig();
     const Tragfaehigkeitsbericht bericht = tragfaehigkeit_->aktuellerBericht();
     p_.Seitenzahl = 1;
-    Drucken(p_, 4, dialog_, nullptr, nullptr, &bericht);
+    Drucken(p_, 4, dialog_, nullptr, nullptr, nullptr, &bericht);
 }

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -461,4 +462,84 @@ TEST_F(Kommandozeile, NameMitFremderKodierung)
                                                "Zeichenkodierung des Systems (UTF-8)")))
         << fehler.toStdString();
     ::unlink(name.constData()); // the temporary folder cannot name it either
+}
+
+// vilo berechnen --schub: a rectangle 10 x 20 under N, My and Vz. With nu = 0 its shear areas
+// are 5/6 A and tau_max = 1.5 Vz/A on the neutral axis; |sigma|max is the corner stress of the
+// results table. With --erweitert the keys of both; type "T" a note and status 0; wrong loads are
+// wrong usage.
+TEST_F(Kommandozeile, SchubUndVergleichsspannung)
+{
+    Projektzustand p = Vorgabeprojekt(QStringLiteral("P"));
+    p.n = 4;
+    const float ecken[4][2] = {{0, 0}, {10, 0}, {10, 20}, {0, 20}};
+    for (int i = 0; i < 4; ++i) {
+        p.y[i + 1] = ecken[i][0];
+        p.z[i + 1] = ecken[i][1];
+    }
+    p.N = 100;
+    p.My = 500;
+    p.Mz = 0;
+    const QString datei = Pfad(QStringLiteral("Rechteck.VXP"));
+    Ablegen(datei, ProjektSchreiben(p).daten);
+
+    const Lauf json =
+        Starten({QStringLiteral("berechnen"), QStringLiteral("--schub"), QStringLiteral("--vz"),
+                 QStringLiteral("30"), QStringLiteral("--nu"), QStringLiteral("0"),
+                 QStringLiteral("--erweitert"), QStringLiteral("--json"), datei});
+    ASSERT_EQ(json.status, 0) << json.fehler.toStdString();
+    const QJsonObject o = Objekt(json.aus);
+    const double A = 200;
+    EXPECT_EQ(o[QStringLiteral("nu")].toDouble(), 0);
+    EXPECT_NEAR(o[QStringLiteral("Ay")].toDouble() / (A * 5 / 6), 1, 2e-3);
+    EXPECT_NEAR(o[QStringLiteral("Az")].toDouble() / (A * 5 / 6), 1, 2e-3);
+    EXPECT_NEAR(o[QStringLiteral("tauMax")].toDouble() / (1.5 * 30 / A), 1, 0.01);
+    EXPECT_NEAR(o[QStringLiteral("tauMaxOrt")].toArray()[1].toDouble(), 10, 0.5);
+    // N/A + My (h/2) / Iy at the bottom edge: 0.5 + 500 * 10 / 6666.67.
+    EXPECT_NEAR(o[QStringLiteral("sigmaMax")].toDouble(), 1.25, 1e-5);
+    EXPECT_NEAR(o[QStringLiteral("sigmaMax")].toDouble(), o[QStringLiteral("sigo")].toDouble(),
+                1e-5);
+    EXPECT_EQ(o[QStringLiteral("sigmaMaxOrt")].toArray()[1].toDouble(), 0);
+    EXPECT_GE(o[QStringLiteral("sigmaVMax")].toDouble(), 1.25);
+    for (const char *schluessel : {"It", "Wply", "sigmaVMaxOrt", "tauMaxOrt"}) {
+        EXPECT_TRUE(o.contains(QString::fromLatin1(schluessel))) << schluessel;
+    }
+    // The maxima's error estimates from the last two meshes: tau's covers its deviation, sigma
+    // at a corner node is the same on every mesh.
+    const double tauFehler = std::abs(o[QStringLiteral("tauMax")].toDouble() / (1.5 * 30 / A) - 1);
+    EXPECT_GE(o[QStringLiteral("fehlerTau")].toDouble(-1), tauFehler);
+    EXPECT_LT(o[QStringLiteral("fehlerTau")].toDouble(), 0.005);
+    EXPECT_EQ(o[QStringLiteral("fehlerSigma")].toDouble(-1), 0);
+    EXPECT_GE(o[QStringLiteral("fehlerSigmaV")].toDouble(-1), 0);
+
+    const Lauf text = Starten({QStringLiteral("berechnen"), QStringLiteral("--schub"),
+                               QStringLiteral("--mt=12,5"), datei},
+                              QStringLiteral("de_DE.UTF-8"));
+    ASSERT_EQ(text.status, 0) << text.fehler.toStdString();
+    const QString aus = QString::fromUtf8(text.aus);
+    EXPECT_TRUE(aus.contains(QStringLiteral("\nSchub und Vergleichsspannung\n")))
+        << text.aus.toStdString();
+    EXPECT_TRUE(aus.contains(QStringLiteral("\nAy, Az ")));
+    EXPECT_TRUE(aus.contains(QStringLiteral("\nτmax ")));
+    EXPECT_TRUE(aus.contains(QStringLiteral("bei (")));
+    EXPECT_TRUE(aus.contains(QStringLiteral("\nFehler τmax %"))) << text.aus.toStdString();
+    EXPECT_FALSE(aus.contains(QStringLiteral("\nIt ")));
+
+    const Lauf t = Starten({QStringLiteral("berechnen"), QStringLiteral("--schub"),
+                            QStringLiteral("--json"), Vorgabedatei(QStringLiteral("T"))});
+    EXPECT_EQ(t.status, 0);
+    const QJsonObject ot = Objekt(t.aus);
+    EXPECT_FALSE(ot.contains(QStringLiteral("Ay")));
+    EXPECT_FALSE(ot.contains(QStringLiteral("tauMax")));
+    EXPECT_FALSE(ot[QStringLiteral("meldungen")].toArray().isEmpty());
+
+    for (const QStringList &falsch :
+         {QStringList{QStringLiteral("--vz"), QStringLiteral("3")},
+          QStringList{QStringLiteral("--schub"), QStringLiteral("--nu"), QStringLiteral("0,5")},
+          QStringList{QStringLiteral("--schub"), QStringLiteral("--vy"), QStringLiteral("x")}}) {
+        const Lauf lauf =
+            Starten(QStringList{QStringLiteral("berechnen")} + falsch + QStringList{datei});
+        EXPECT_EQ(lauf.status, 2) << falsch.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(lauf.aus.isEmpty());
+    }
 }

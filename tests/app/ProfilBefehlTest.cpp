@@ -246,10 +246,15 @@ TEST(ErweiterteWerteBefehl, JsonUndText)
     EXPECT_NEAR(o[QStringLiteral("It")].toDouble() / 19.75, 1, 0.01);
     EXPECT_NEAR(o[QStringLiteral("Wply")].toDouble() / 628.4, 1, 5e-4);
     for (const char *schluessel :
-         {"Wply", "Wplz", "ypl", "zpl", "Wpl1", "Wpl2", "alphaply", "alphaplz", "It", "Wt", "Iw",
-          "yM", "zM", "fehler", "elemente", "A", "Iy", "meldungen"})
+         {"Wply",     "Wplz",     "ypl",      "zpl", "Wpl1", "Wpl2",     "alphaply",
+          "alphaplz", "It",       "Wt",       "Iw",  "yM",   "zM",       "fehler",
+          "fehlerWt", "fehlerIw", "elemente", "A",   "Iy",   "meldungen"})
         EXPECT_TRUE(o.contains(QString::fromLatin1(schluessel))) << schluessel;
     EXPECT_LT(o[QStringLiteral("fehler")].toDouble(), 1e-3);
+    for (const char *fehler : {"fehlerWt", "fehlerIw"}) {
+        const double wert = o[QString::fromLatin1(fehler)].toDouble(-1);
+        EXPECT_TRUE(wert >= 0 && wert < 0.005) << fehler << ' ' << wert;
+    }
     EXPECT_GT(o[QStringLiteral("elemente")].toInt(), 100);
 
     const Lauf text = Vilo({QStringLiteral("berechnen"), QStringLiteral("--erweitert"), ipe});
@@ -258,6 +263,8 @@ TEST(ErweiterteWerteBefehl, JsonUndText)
     EXPECT_TRUE(text.aus.contains("\nIw          cm6"));
     EXPECT_TRUE(text.aus.contains("\nWply, Wplz  cm3"));
     EXPECT_TRUE(text.aus.contains("\nFehler It   %"));
+    EXPECT_TRUE(text.aus.contains("\nFehler Wt   %"));
+    EXPECT_TRUE(text.aus.contains("\nFehler Iw   %"));
 
     const QString t = ordner.filePath(QStringLiteral("ipe.VXT"));
     ASSERT_EQ(Vilo({QStringLiteral("profil"), QStringLiteral("IPE 300"), QStringLiteral("--typ"),

@@ -21,7 +21,7 @@ TEST(ErweiterteTabelle, RowsValuesUnitsAndAccuracy)
         symbole << z.symbol;
     }
     EXPECT_EQ(symbole.join(u' '),
-              QStringLiteral("Wpl,y zpl Wpl,z ypl Wpl,1 Wpl,2 αpl,y αpl,z It Wt Iw yM zM"));
+              QStringLiteral("Wpl,y zpl Wpl,z ypl Wpl,1 Wpl,2 αpl,y αpl,z It Wt Iw yM zM Ay Az"));
     EXPECT_EQ(zeilen[0].wertText(), QStringLiteral("500"));
     EXPECT_EQ(zeilen[0].einheit, QStringLiteral("cm3"));
     EXPECT_EQ(zeilen[0].vorlesetext(), QStringLiteral("Wpl,y = 500 cm3"));
@@ -31,6 +31,16 @@ TEST(ErweiterteTabelle, RowsValuesUnitsAndAccuracy)
     EXPECT_EQ(zeilen[8].einheit, QStringLiteral("cm4"));
     EXPECT_EQ(zeilen[10].wertText(), QStringLiteral("125900"));
     EXPECT_EQ(zeilen[10].einheit, QStringLiteral("cm6"));
+    // The estimated errors beside Wt and Iw; the shear areas in length squared.
+    EXPECT_EQ(zeilen[9].fehlerText(), QStringLiteral("±0,12 %"));
+    EXPECT_EQ(zeilen[9].vorlesetext(), QStringLiteral("Wt = 491,8 cm3 ±0,12 %"));
+    EXPECT_EQ(zeilen[10].fehlerText(), QStringLiteral("±0,03 %"));
+    EXPECT_EQ(zeilen[8].fehlerText(), QString());
+    ErweiterteZeile klein;
+    klein.fehler = 1.3e-6;
+    EXPECT_EQ(klein.fehlerText(), QStringLiteral("< 0,001 %"));
+    EXPECT_EQ(zeilen[14].wertText(), QStringLiteral("166,667"));
+    EXPECT_EQ(zeilen[14].einheit, QStringLiteral("cm2"));
     EXPECT_EQ(Genauigkeitszeile(w), QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
 
     ErweiterteWerte begrenzt = w;
@@ -45,6 +55,12 @@ TEST(ErweiterteTabelle, RowsValuesUnitsAndAccuracy)
     const auto plastisch = ErweiterteZeilen(ohneNetz, QStringLiteral("cm"));
     EXPECT_EQ(plastisch[0].wertText(), QStringLiteral("500"));
     EXPECT_EQ(plastisch[8].wertText(), QStringLiteral("–"));
+    EXPECT_EQ(plastisch[13].wertText(), QStringLiteral("–"));
+    // Separate parts: no shear functions, no shear areas.
+    ErweiterteWerte getrennt = w;
+    getrennt.schub = false;
+    EXPECT_EQ(ErweiterteZeilen(getrennt, QStringLiteral("cm"))[14].vorlesetext(),
+              QStringLiteral("Az nicht definiert"));
     EXPECT_EQ(Genauigkeitszeile(ohneNetz), QString());
     ErweiterteWerte einNetz = w;
     einNetz.geschaetzt = false;
@@ -63,14 +79,31 @@ TEST(ErweiterteTabelle, CopyTextIsTabSeparatedWithUndefinedValuesAndNotes)
     w.zM.reset();
     w.meldung = QStringLiteral("Getrennte Teile: Iw und Schubmittelpunkt nicht definiert.");
     const QStringList zeilen = ErweiterteTabellentext(w, QStringLiteral("mm")).split(u'\n');
-    ASSERT_EQ(zeilen.size(), 17); // heading, 13 rows, accuracy, note, and the final line end
-    EXPECT_EQ(zeilen[0], QStringLiteral("Größe\tSymbol\tWert\tEinheit"));
-    EXPECT_EQ(zeilen[1], QStringLiteral("Plastisches Widerstandsmoment um y\tWpl,y\t500\tmm3"));
-    EXPECT_EQ(zeilen[7], QStringLiteral("Plastischer Formbeiwert für y\tαpl,y\t1,5\t"));
-    EXPECT_EQ(zeilen[11], QStringLiteral("Wölbwiderstand\tIw\t–\tmm6"));
-    EXPECT_EQ(zeilen[14], QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
-    EXPECT_EQ(zeilen[15], w.meldung);
-    EXPECT_EQ(zeilen[16], QString());
+    ASSERT_EQ(zeilen.size(), 19); // heading, 15 rows, accuracy, note, and the final line end
+    EXPECT_EQ(zeilen[0], QStringLiteral("Größe\tSymbol\tWert\tEinheit\tFehler\tOrt (y; z)"));
+    EXPECT_EQ(zeilen[1], QStringLiteral("Plastisches Widerstandsmoment um y\tWpl,y\t500\tmm3\t\t"));
+    EXPECT_EQ(zeilen[7], QStringLiteral("Plastischer Formbeiwert für y\tαpl,y\t1,5\t\t\t"));
+    EXPECT_EQ(zeilen[11], QStringLiteral("Wölbwiderstand\tIw\t–\tmm6\t±0,03 %\t"));
+    EXPECT_EQ(zeilen[16], QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
+    EXPECT_EQ(zeilen[17], w.meldung);
+    EXPECT_EQ(zeilen[18], QString());
+
+    // With the stresses of loads, their largest values with units, places and error.
+    Knotenspannungen s;
+    s.gueltig = true;
+    s.tauMax = {0.75, {10, 5}};
+    s.sigmaMax = {-0.25, {0, 0}};
+    s.sigmaVMax = {1.3, {10, 5}};
+    const QStringList mit =
+        ErweiterteTabellentext(w, QStringLiteral("cm"), {&s, QStringLiteral("kN")}).split(u'\n');
+    ASSERT_EQ(mit.size(), 22);
+    EXPECT_EQ(mit[16], QStringLiteral("Größte Schubspannung\tτmax\t0,75\tkN/cm2\t±0,4 %\t10; 5"));
+    EXPECT_EQ(mit[17], QStringLiteral("Größte Normalspannung\t|σ|max\t0,25\tkN/cm2\t\t0; 0"));
+    EXPECT_EQ(mit[18], QStringLiteral("Größte Vergleichsspannung\tσv,max\t1,3\tkN/cm2\t\t10; 5"));
+    // A place on an axis reads 0, not a rounding residue.
+    ErweiterteZeile nahe;
+    nahe.ort = Punkt2{3.91e-5, -12.345678};
+    EXPECT_EQ(nahe.ortText(), QStringLiteral("0; -12,35"));
 
     ErweiterteWerte keine;
     keine.meldung = QStringLiteral("Nur für die Typen „P“ und „A“.");
@@ -152,7 +185,7 @@ TEST(ErweiterteDruckseite, AloneOrAfterTheVariantNumberedOn)
         const auto *wert = TextMit(f, QStringLiteral("125900"));
         ASSERT_NE(wert, nullptr);
         EXPECT_EQ(wert->seite, letzte);
-        EXPECT_NEAR(wert->x + f.Breite(wert->text, 10), 150.0, 1e-6); // right-aligned
+        EXPECT_NEAR(wert->x + f.Breite(wert->text, 10), 140.0, 1e-6); // right-aligned
         const auto *genauigkeit = TextMit(f, QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
         ASSERT_NE(genauigkeit, nullptr);
         EXPECT_GT(genauigkeit->y, wert->y);
@@ -215,6 +248,55 @@ TEST(ErweiterteDruckseite, TypeTPrintsTheNoteInstead)
     EXPECT_TRUE(std::none_of(f.ablauf().begin(), f.ablauf().end(),
                              [](const QString &a) { return a.startsWith(u"Polygon"); }));
     EXPECT_EQ(Seitenlabel(f), QStringList{QStringLiteral("- A 1 - @1")});
+}
+
+// The page states the loads it shows the stresses of, the largest stresses with their places
+// and the picture of the equivalent stress, all within the margins; without loads the picture is
+// the torsion stress of a unit torque.
+TEST(ErweiterteDruckseite, LoadsLargestStressesWithPlacesAndEquivalentStressPicture)
+{
+    const ErweiterteWerte w = RechteckWerte(20, 10);
+    Schnittgroessen lasten;
+    lasten.N = -50;
+    lasten.Vz = 100;
+    lasten.Mt = 2.5;
+    Projektzustand p = Projekt();
+    p.Seitenzahl = 1;
+    SkriptDialog d;
+    d.drucker = [](Druckauftrag &) { return true; };
+    Protokollflaeche f;
+    Drucken(p, 4, d, &f, &w, &lasten);
+    ASSERT_TRUE(d.meldungen.isEmpty()) << d.meldungen.join(u'|').toStdString();
+    QStringList texte;
+    for (const auto &t : f.texte()) {
+        texte << t.text;
+        EXPECT_GE(t.x, 20.0 - 1e-6) << t.text.toStdString();
+        EXPECT_LE(t.x + f.Breite(t.text, t.groesse, t.fett), 180.0 + 1e-6) << t.text.toStdString();
+    }
+    const QString alle = texte.join(u' ');
+    EXPECT_TRUE(alle.contains(QStringLiteral(
+        "Lasten: N = -50 kN, My = 0 kNcm, Mz = 0 kNcm, Vy = 0 kN, Vz = 100 kN, Mt = 2,5 kNcm; "
+        "Querdehnzahl ν = 0,3")))
+        << alle.toStdString();
+    for (const char *text : {"Fehler", "±0,12 %", "τmax", "|σ|max", "σv,max", "Az", "166,667",
+                             "σv = √(σ² + 3τ²)", "in kN/cm²"}) {
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(text))) << text;
+    }
+    // The place of each largest stress on the line below its row, under the symbol.
+    const auto *tau = TextMit(f, QStringLiteral("τmax"));
+    ASSERT_NE(tau, nullptr);
+    const auto it = std::find_if(f.texte().begin(), f.texte().end(), [&](const auto &t) {
+        return t.text.startsWith(QStringLiteral("Ort (y; z): ")) && t.y > tau->y;
+    });
+    ASSERT_NE(it, f.texte().end());
+    EXPECT_DOUBLE_EQ(it->x, tau->x);
+    EXPECT_TRUE(it->text.endsWith(QStringLiteral("; 5"))) << it->text.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("τ bei Mt = 1")));
+
+    Protokollflaeche ohne;
+    Drucken(p, 4, d, &ohne, &w, nullptr);
+    EXPECT_NE(TextMit(ohne, QStringLiteral("τ bei Mt = 1")), nullptr);
+    EXPECT_EQ(TextMit(ohne, QStringLiteral("σv = √(σ² + 3τ²)")), nullptr);
 }
 
 } // namespace

@@ -113,9 +113,9 @@ TEST(PdfDruck, ErweiterteWerteAlsLetzteSeite)
     EXPECT_EQ(Text(ZeileMit(woerter, 2, QStringLiteral("Erweiterte"))),
               QStringLiteral("Erweiterte Querschnittswerte"));
     const auto iw = ZeileMit(woerter, 2, QStringLiteral("Wölbwiderstand"));
-    EXPECT_EQ(Text(iw), QStringLiteral("Wölbwiderstand Iw 125900 cm6"));
-    ASSERT_EQ(iw.size(), 4U);
-    EXPECT_NEAR(iw[2].x2, 150.0, Toleranz);
+    EXPECT_EQ(Text(iw), QStringLiteral("Wölbwiderstand Iw 125900 cm6 ±0,03 %"));
+    ASSERT_EQ(iw.size(), 6U);
+    EXPECT_NEAR(iw[2].x2, 140.0, Toleranz);
     EXPECT_EQ(Text(ZeileMit(woerter, 2, QStringLiteral("Genauigkeit"))),
               QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
     EXPECT_FALSE(ZeileMit(woerter, 2, QStringLiteral("zpl")).empty()); // the picture's labels

@@ -113,7 +113,7 @@ TEST_F(Tragfaehigkeitsdruck, PageNumberedOnAfterTheVariantsPages)
     d.drucker = [](Druckauftrag &) { return true; };
     d.eingaben = {QStringLiteral("7"), QStringLiteral("B")};
     Protokollflaeche f;
-    Drucken(p, 2, d, &f, nullptr, &b);
+    Drucken(p, 2, d, &f, nullptr, nullptr, &b);
     ASSERT_EQ(d.druckauftraege.size(), 1U);
     EXPECT_EQ(d.druckauftraege[0].maxSeite, 9);
     EXPECT_TRUE(d.meldungen.isEmpty()) << d.meldungen.join(u'|').toStdString();

@@ -23,13 +23,18 @@ inline std::vector<Punkt2> Vieleck(int n, double r, double y0 = 0, double z0 = 0
     return p;
 }
 
-// A hollow square a x a with wall t, drawn as one outline through a slit from the outer to the
-// inner edge at the middle of the bottom.
+// A box b x h with wall t, drawn as one outline through a slit from the outer to the inner edge
+// at the middle of the bottom.
+inline std::vector<Punkt2> HohlkastenMitSchlitz(double b, double h, double t)
+{
+    const double m = b / 2;
+    return {{m, 0}, {b, 0}, {b, h},     {0, h},         {0, 0},     {m, 0},
+            {m, t}, {t, t}, {t, h - t}, {b - t, h - t}, {b - t, t}, {m, t}};
+}
+
 inline std::vector<Punkt2> HohlquadratMitSchlitz(double a, double t)
 {
-    const double m = a / 2;
-    return {{m, 0}, {a, 0}, {a, a},     {0, a},         {0, 0},     {m, 0},
-            {m, t}, {t, t}, {t, a - t}, {a - t, a - t}, {a - t, t}, {m, t}};
+    return HohlkastenMitSchlitz(a, a, t);
 }
 
 // A channel: web of height h on the left, flanges of width b to the right, wall t everywhere.

@@ -35,5 +35,26 @@ inline ErweiterteWerte RechteckWerte(double b = 20, double h = 10)
     w.netz.dreiecke = {{0, 1, 2, 4, 5, 6}, {0, 2, 3, 6, 7, 8}};
     const double spitze = 1 / w.Wt;
     w.tau = {0, 0, 0, 0, spitze, spitze / 2, 0, spitze, spitze / 2};
+    // The shear stresses of unit loads: Vz and Vy parabolic across the depth and the width with
+    // 1,5 / A at the middle, Mt as tau along y.
+    w.schub = true;
+    w.Ay = w.Az = 5.0 / 6.0 * w.A;
+    for (const Punkt2 &k : w.netz.knoten) {
+        const double v = (k.z - h / 2) / (h / 2);
+        const double u = (k.y - b / 2) / (b / 2);
+        w.tauVz.push_back({0, 1.5 / w.A * (1 - v * v)});
+        w.tauVy.push_back({1.5 / w.A * (1 - u * u), 0});
+    }
+    for (const double t : w.tau) {
+        w.tauMt.push_back({t, 0});
+    }
+    w.eckennah.assign(w.netz.knoten.size(), 0);
+    // The second moments about y and z, in the order of phi = 0.
+    w.I1 = b * h * h * h / 12;
+    w.I2 = h * b * b * b / 12;
+    w.fehlerWt = 0.0012;
+    w.fehlerIw = 0.0003;
+    w.fehlerTau = 0.004;
+    w.spannungenGeschaetzt = true;
     return w;
 }

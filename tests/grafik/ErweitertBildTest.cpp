@@ -212,6 +212,26 @@ TEST(RundeTeilung, StepsOfOneTwoOrFiveInTheLocale)
             << f.grenze;
     }
     EXPECT_EQ(RundeTeilung(0), std::vector<double>{0.0});
+
+    // A scale across 0 (a normal stress) or away from it marks the round values within it.
+    struct Spanne {
+        double unten, oben;
+        std::vector<double> teilung;
+    };
+    for (const Spanne &f : std::initializer_list<Spanne>{
+             {-3.2, 6.3, {-2, 0, 2, 4, 6}},
+             {-12.5, -2.5, {-12, -10, -8, -6, -4}},
+             {1.05, 1.95, {1.2, 1.4, 1.6, 1.8}},
+             {-1, 1, {-1, -0.5, 0, 0.5, 1}},
+         }) {
+        const std::vector<double> teilung = RundeTeilungZwischen(f.unten, f.oben);
+        ASSERT_EQ(teilung.size(), f.teilung.size()) << f.unten << ' ' << f.oben;
+        for (std::size_t i = 0; i < teilung.size(); ++i) {
+            EXPECT_NEAR(teilung[i], f.teilung[i], 1e-12) << f.unten << ' ' << f.oben;
+        }
+    }
+    EXPECT_EQ(Teilungstext(-0.5, 0.5), QStringLiteral("-0,5"));
+    EXPECT_EQ(RundeTeilungZwischen(2, 2), std::vector<double>{2.0});
 }
 
 // zpl, ypl, S and M stay whole inside the picture, left of the colour bar, each on a light halo,
@@ -312,6 +332,91 @@ TEST(ErweitertZeichnen, InvalidValuesDrawTheirNoteAlone)
     EXPECT_EQ(bild.texte, QStringList{w.meldung});
     EXPECT_TRUE(bild.karte.empty());
     EXPECT_TRUE(bild.a.zeilen(QStringLiteral("Line")).isEmpty());
+}
+
+// Each quantity colours its own node values on its own scale, under its heading and unit, and
+// marks its largest value where the stresses say; loads that give nothing to colour say so.
+TEST(ErweitertZeichnen, EachQuantityItsScaleUnitAndMarkedMaximum)
+{
+    const Deutsch deutsch;
+    const ErweiterteWerte w = RechteckWerte(20, 10);
+    Knotenspannungen s;
+    const std::size_t n = w.netz.knoten.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Punkt2 k = w.netz.knoten[i];
+        s.tau.push_back(0.5 * k.y / 20);      // 0 .. 0,5 from left to right
+        s.sigma.push_back(-3 + 9 * k.z / 10); // -3 at the bottom .. 6 at the top
+        s.sigmaV.push_back(2 + k.y / 20);     // 2 .. 3
+    }
+    s.tauMax = {0.5, {20, 0}};
+    s.sigmaMax = {6, {0, 10}};
+    s.sigmaVMax = {3, {20, 10}};
+    struct Fall {
+        Bildgroesse groesse;
+        const char *ueberschrift;
+        const char *einheit;
+        double unten, oben;
+        const char *maximum;
+        Punkt2 ort;
+    };
+    for (const Fall &f : std::initializer_list<Fall>{
+             {Bildgroesse::TauMtEins, "τ bei Mt = 1", "in 1/cm³", 0, 1 / 491.8, "τmax = 0,002033",
+              w.tauMaxOrt},
+             {Bildgroesse::TauLasten,
+              "τ aus Vy, Vz, Mt",
+              "in kN/cm²",
+              0,
+              0.5,
+              "τmax = 0,5",
+              {20, 0}},
+             {Bildgroesse::Sigma, "σ aus N, My, Mz", "in kN/cm²", -3, 6, "|σ|max = 6", {0, 10}},
+             {Bildgroesse::SigmaV, "σv = √(σ² + 3τ²)", "in kN/cm²", 0, 3, "σv,max = 3", {20, 10}},
+         }) {
+        const Bildfeld feld =
+            ErweitertBildfeld(w, s, f.groesse, QStringLiteral("kN"), QStringLiteral("cm"));
+        EXPECT_EQ(feld.skala.unten, f.unten) << f.ueberschrift;
+        EXPECT_DOUBLE_EQ(feld.skala.oben, f.oben) << f.ueberschrift;
+        Aufzeichnung a(Bild::Breite, Bild::Hoehe);
+        a.FontName(QStringLiteral("arial"));
+        a.FontSize(8);
+        ErweitertZeichnen(w, feld, a, QRectF(0, 0, Bild::Breite, Bild::Hoehe), false);
+        QStringList texte;
+        const Aufzeichnung::Eintrag *marke = nullptr;
+        for (const auto &e : a.eintraege()) {
+            if (e.art == u"Print") {
+                texte << e.text;
+                if (e.text == QString::fromUtf8(f.maximum)) {
+                    marke = &e;
+                }
+            }
+        }
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(f.ueberschrift))) << f.ueberschrift;
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(f.einheit))) << f.ueberschrift;
+        ASSERT_NE(marke, nullptr) << f.maximum << texte.join(u'|').toStdString();
+        // The label sits beside its place, drawn to the same scale as the outline.
+        const Bild umriss(w);
+        const QPointF ort = umriss.ort(f.ort.y, f.ort.z);
+        EXPECT_LT(std::hypot(marke->x1 - ort.x(), marke->y1 - ort.y()), 700) << f.maximum;
+        if (f.groesse == Bildgroesse::Sigma) {
+            EXPECT_TRUE(texte.contains(QStringLiteral("-2"))) << texte.join(u'|').toStdString();
+        }
+    }
+
+    Knotenspannungen null;
+    null.tau.assign(n, 0);
+    null.sigma.assign(n, 0);
+    null.sigmaV.assign(n, 0);
+    const Bildfeld leer = ErweitertBildfeld(w, null, Bildgroesse::TauLasten, QStringLiteral("kN"),
+                                            QStringLiteral("cm"));
+    EXPECT_FALSE(leer.skala.gueltig());
+    Aufzeichnung a(Bild::Breite, Bild::Hoehe);
+    a.FontName(QStringLiteral("arial"));
+    a.FontSize(8);
+    ErweitertZeichnen(w, leer, a, QRectF(0, 0, Bild::Breite, Bild::Hoehe), false);
+    EXPECT_TRUE(a.zeilen(QStringLiteral("Print"))
+                    .join(u'|')
+                    .contains(QStringLiteral("τ = 0: Vy, Vz und Mt sind 0.")));
+    EXPECT_TRUE(a.zeilen(QStringLiteral("Polygon")).filter(QStringLiteral("#fde725")).isEmpty());
 }
 
 TEST(Aufzeichnung, RecordsAFilledPolygonInTheCurrentUnit)

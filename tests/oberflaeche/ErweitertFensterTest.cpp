@@ -1,18 +1,23 @@
 // The dock window of the extended values: its menus, states, copy text and print command.
 #include "ErweitertFenster.h"
+#include "Anzeigezahl.h"
 #include "ErweitertBildflaeche.h"
+#include "ErweitertLasten.h"
 #include "ErweiterteBeispiele.h"
 #include "Fenster.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QWheelEvent>
+#include <cmath>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -27,6 +32,7 @@ using Zustand = ErweitertFenster::Zustand;
 struct Rechner {
     std::mutex sperre;
     std::vector<std::vector<Punkt2>> umrisse;
+    std::vector<double> nus;
     std::shared_future<void> freigabe;
     std::optional<ErweiterteWerte> antwort; // in place of the rectangle's values
 
@@ -47,12 +53,14 @@ class ErweitertTest : public FensterTest {
     {
         FensterTest::SetUp();
         rechner = std::make_shared<Rechner>();
-        fenster->erweitert()->rechnen = [r = rechner](const std::vector<Punkt2> &umriss) {
+        fenster->erweitert()->rechnen = [r = rechner](const std::vector<Punkt2> &umriss,
+                                                      double nu) {
             std::shared_future<void> warten;
             std::optional<ErweiterteWerte> antwort;
             {
                 const std::lock_guard<std::mutex> halten(r->sperre);
                 r->umrisse.push_back(umriss);
+                r->nus.push_back(nu);
                 warten = r->freigabe;
                 antwort = r->antwort;
             }
@@ -62,6 +70,7 @@ class ErweitertTest : public FensterTest {
             ErweiterteWerte w = antwort ? *antwort : RechteckWerte();
             if (!antwort) {
                 w.Wply = umriss.front().y + 1000;
+                w.nu = nu;
             }
             return w;
         };
@@ -73,6 +82,17 @@ class ErweitertTest : public FensterTest {
         return QTest::qWaitFor([&] { return dock().zustand() == zustand; }, 5000);
     }
     QString wert(int zeile) { return dock().tabelle()->item(zeile, 2)->text(); }
+    // The row of the table with this symbol, -1 when there is none.
+    int zeileVon(const QString &symbol)
+    {
+        for (int i = 0; i < dock().tabelle()->rowCount(); ++i) {
+            if (dock().tabelle()->item(i, 1)->text() == symbol) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    QLineEdit *lastfeld(ErweitertLasten::Feld feld) { return dock().lastfelder()->feld(feld); }
 
     std::shared_ptr<Rechner> rechner;
 };
@@ -119,13 +139,13 @@ TEST_F(ErweitertTest, ValuesWithAccessibleNamesAccuracyAndPicture)
     menue("mErweitert")->trigger();
     ASSERT_TRUE(warteAuf(Zustand::Werte));
     QTableWidget *t = dock().tabelle();
-    ASSERT_EQ(t->rowCount(), 13);
+    ASSERT_EQ(t->rowCount(), 18); // 15 section values, 3 largest stresses
     EXPECT_EQ(t->item(10, 1)->text(), QStringLiteral("Iw"));
     EXPECT_EQ(wert(10), QStringLiteral("125900"));
     EXPECT_EQ(t->item(10, 3)->text(), p.EinheitLaenge + QStringLiteral("6"));
     EXPECT_EQ(t->item(10, 2)->data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("Wölbwiderstand: Iw = 125900 ") + p.EinheitLaenge
-                  + QStringLiteral("6"));
+                  + QStringLiteral("6 ±0,03 %"));
     EXPECT_EQ(wert(6), QStringLiteral("1,5"));
     EXPECT_EQ(dock().genauigkeit()->text(), QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
     EXPECT_EQ(dock().genauigkeit()->accessibleName(), dock().genauigkeit()->text());
@@ -209,7 +229,7 @@ TEST_F(ErweitertTest, ThePictureZoomsPansAndFits)
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_NEAR(bild.massstab(), 1.25, 1e-12);
-    bild.zeigen(&dock().werte(), p.EinheitLaenge);
+    bild.zeigen(&dock().werte(), bild.feld());
     EXPECT_DOUBLE_EQ(bild.massstab(), 1.0);
 }
 
@@ -329,12 +349,13 @@ TEST_F(ErweitertTest, CopyGivesTheTableAsTabSeparatedText)
     menue("mErweitert")->trigger();
     ASSERT_TRUE(warteAuf(Zustand::Werte));
     const QStringList zeilen = dock().kopierText().split(u'\n');
-    ASSERT_GE(zeilen.size(), 15);
-    EXPECT_EQ(zeilen[0], QStringLiteral("Größe\tSymbol\tWert\tEinheit"));
-    EXPECT_EQ(zeilen[1].split(u'\t'),
-              QStringList({QStringLiteral("Plastisches Widerstandsmoment um y"),
-                           QStringLiteral("Wpl,y"), wert(0), p.EinheitLaenge + u'3'}));
-    EXPECT_EQ(zeilen[14], dock().genauigkeit()->text());
+    ASSERT_GE(zeilen.size(), 20);
+    EXPECT_EQ(zeilen[0], QStringLiteral("Größe\tSymbol\tWert\tEinheit\tFehler\tOrt (y; z)"));
+    EXPECT_EQ(
+        zeilen[1].split(u'\t'),
+        QStringList({QStringLiteral("Plastisches Widerstandsmoment um y"), QStringLiteral("Wpl,y"),
+                     wert(0), p.EinheitLaenge + u'3', QString(), QString()}));
+    EXPECT_EQ(zeilen[19], dock().genauigkeit()->text());
     // The main window's "Kopieren" finds the window from its focused table.
     QApplication::clipboard()->clear();
     dock().activateWindow();
@@ -378,6 +399,187 @@ TEST_F(ErweitertTest, PrintingComputesValuesThatAreNotCurrentFirst)
     menue("mDErweitert")->trigger();
     EXPECT_EQ(rechner->aufrufe(), 2);
     EXPECT_EQ(dock().zustand(), Zustand::Werte);
+}
+
+// Vy, Vz, Mt and ν are the user's, not the project's: kept in the settings for the next session.
+// An entry that is no number or beyond its limits is refused with a line saying so; the last
+// value taken stays and nothing is computed.
+TEST_F(ErweitertTest, LoadFieldsAreRememberedAndBadEntriesRefused)
+{
+    menue("mErweitert")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    ErweitertLasten &lasten = *dock().lastfelder();
+    EXPECT_EQ(lastfeld(ErweitertLasten::Nu)->text(), QStringLiteral("0,3"));
+    eingeben(lastfeld(ErweitertLasten::Vz), QStringLiteral("12,5"));
+    eingeben(lastfeld(ErweitertLasten::Mt), QStringLiteral("-40"));
+    EXPECT_EQ(lasten.wert(ErweitertLasten::Vz), 12.5);
+    EXPECT_EQ(lasten.wert(ErweitertLasten::Mt), -40.0);
+    EXPECT_FALSE(lasten.meldung()->isVisible());
+
+    struct Fall {
+        ErweitertLasten::Feld feld;
+        const char *eingabe;
+        const char *meldung;
+    };
+    for (const Fall &f : {
+             Fall{ErweitertLasten::Nu, "0,5",
+                  "Querdehnzahl ν: „0,5“ muss mindestens 0 und kleiner als 0,5 sein; es gilt "
+                  "weiter 0,3."},
+             Fall{ErweitertLasten::Nu, "-0,1",
+                  "Querdehnzahl ν: „-0,1“ muss mindestens 0 und kleiner als 0,5 sein; es gilt "
+                  "weiter 0,3."},
+             Fall{ErweitertLasten::Vy, "12kN",
+                  "Querkraft Vy: „12kN“ ist keine Zahl; es gilt "
+                  "weiter 0."},
+             Fall{ErweitertLasten::Vz, "20000",
+                  "Querkraft Vz: „20000“ darf betragsmäßig höchstens 10000 sein; es gilt weiter "
+                  "12,5."},
+         }) {
+        eingeben(lastfeld(f.feld), QString::fromUtf8(f.eingabe));
+        EXPECT_TRUE(lasten.meldung()->isVisible()) << f.eingabe;
+        EXPECT_EQ(lasten.meldung()->text(), QString::fromUtf8(f.meldung));
+        eingeben(lastfeld(f.feld), Anzeigezahl(lasten.wert(f.feld)));
+        EXPECT_FALSE(lasten.meldung()->isVisible()) << f.eingabe;
+    }
+    EXPECT_EQ(lasten.wert(ErweitertLasten::Nu), 0.3);
+    EXPECT_EQ(lasten.wert(ErweitertLasten::Vz), 12.5);
+    EXPECT_EQ(rechner->aufrufe(), 1); // no ν was taken, nothing computed anew
+    eingeben(lastfeld(ErweitertLasten::Nu), QStringLiteral("0,25"));
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+
+    // The next session shows what was taken; the project file holds none of it.
+    ErweitertFenster neu(p);
+    EXPECT_EQ(neu.lastfelder()->feld(ErweitertLasten::Vz)->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(neu.lastfelder()->feld(ErweitertLasten::Mt)->text(), QStringLiteral("-40"));
+    EXPECT_EQ(neu.lastfelder()->feld(ErweitertLasten::Vy)->text(), QStringLiteral("0"));
+    EXPECT_EQ(neu.lastfelder()->wert(ErweitertLasten::Nu), 0.25);
+}
+
+// Each quantity of the picture has its colour bar with its unit and its largest value marked;
+// the choice is kept for the next session.
+TEST_F(ErweitertTest, PictureQuantityChoosesBarUnitAndMarkedMaximum)
+{
+    fenster->resize(1920, 1080);
+    menue("mErweitert")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    eingeben(lastfeld(ErweitertLasten::Vz), QStringLiteral("100")); // τ = 1,5 · 100 / 200
+    eingeben(e().Text14, QStringLiteral("-50"));                    // σ = -50 / 200
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock().lasten().N == -50; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock().spannungen().sigmaMax.wert != 0; },
+                                2000)); // seen by the check
+    const QString L = p.EinheitLaenge;
+    const QString F = p.EinheitKraft;
+    struct Fall {
+        QString wahl;
+        QString ueberschrift;
+        QString einheit;
+        QString maximum;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("τ aus Mt = 1"), QStringLiteral("τ bei Mt = 1"),
+         QStringLiteral("in 1/") + L + QStringLiteral("³"), QStringLiteral("τmax = 0,002033")},
+        {QStringLiteral("τ aus den Lasten"), QStringLiteral("τ aus Vy, Vz, Mt"),
+         QStringLiteral("in ") + F + u'/' + L + QStringLiteral("²"), QStringLiteral("τmax = 0,75")},
+        {QStringLiteral("σ aus den Lasten"), QStringLiteral("σ aus N, My, Mz"),
+         QStringLiteral("in ") + F + u'/' + L + QStringLiteral("²"),
+         QStringLiteral("|σ|max = 0,25")},
+        {QStringLiteral("σv aus den Lasten"), QStringLiteral("σv = √(σ² + 3τ²)"),
+         QStringLiteral("in ") + F + u'/' + L + QStringLiteral("²"), QStringLiteral("σv,max = ")},
+    };
+    QComboBox *wahl = dock().bildgroesse();
+    ASSERT_EQ(wahl->count(), 4);
+    QList<QImage> bilder;
+    for (int i = 0; i < 4; ++i) {
+        const Fall &f = faelle[i];
+        wahl->setCurrentIndex(i);
+        EXPECT_EQ(wahl->currentText(), f.wahl);
+        const Bildfeld &feld = dock().bild()->feld();
+        EXPECT_EQ(feld.skala.ueberschrift, f.ueberschrift) << i;
+        EXPECT_EQ(feld.skala.einheit, f.einheit) << i;
+        EXPECT_TRUE(feld.maxText.startsWith(f.maximum)) << feld.maxText.toStdString();
+        ASSERT_TRUE(feld.maxOrt.has_value()) << i;
+        EXPECT_TRUE(dock().bild()->accessibleName().endsWith(f.wahl)) << i;
+        bilder << dock().bild()->bild().copy();
+        for (int j = 0; j < i; ++j) {
+            EXPECT_NE(bilder[j], bilder[i]) << j << ' ' << i;
+        }
+    }
+    // τ of Vz peaks at the centroid's height; the torsion stress of Mt = 1 at the mid-sides.
+    wahl->setCurrentIndex(1);
+    EXPECT_NEAR(dock().bild()->feld().maxOrt->z, 5.0, 1e-9);
+    ErweitertFenster neu(p);
+    EXPECT_EQ(neu.bildgroesse()->currentIndex(), 1);
+}
+
+// Loads change only the stresses, at once, on the same mesh; the table follows them.
+TEST_F(ErweitertTest, LoadsUpdateTheStressesWithoutANewCalculation)
+{
+    fenster->resize(1920, 1080); // the dock beside the input window, whose field the test leaves
+    QApplication::processEvents();
+    // The mesh before the final one with shear stresses 2 % lower: their maxima 2 % off.
+    ErweiterteWerte w = RechteckWerte();
+    ErweiterteWerte vorher = w;
+    for (auto *feld : {&vorher.tauMt, &vorher.tauVy, &vorher.tauVz}) {
+        for (auto &t : *feld) {
+            t = {t[0] * 0.98, t[1] * 0.98};
+        }
+    }
+    w.vorigesNetz = std::make_shared<const ErweiterteWerte>(vorher);
+    rechner->antwort = w;
+    menue("mErweitert")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    for (const char *symbol : {"Ay", "Az", "τmax", "|σ|max", "σv,max"}) {
+        EXPECT_GE(zeileVon(QString::fromUtf8(symbol)), 0) << symbol;
+    }
+    const int tau = zeileVon(QStringLiteral("τmax"));
+    const int wt = zeileVon(QStringLiteral("Wt"));
+    EXPECT_EQ(wert(zeileVon(QStringLiteral("Az"))), QStringLiteral("166,667"));
+    EXPECT_EQ(dock().tabelle()->item(wt, 4)->text(), QStringLiteral("±0,12 %"));
+
+    EXPECT_EQ(wert(tau), QStringLiteral("0"));
+    EXPECT_EQ(dock().tabelle()->item(tau, 5)->text(), QString()); // no place without a load
+
+    eingeben(lastfeld(ErweitertLasten::Vz), QStringLiteral("100"));
+    EXPECT_EQ(wert(tau), QStringLiteral("0,75"));
+    EXPECT_EQ(dock().tabelle()->item(tau, 4)->text(), QStringLiteral("±2 %")); // the load case's
+    EXPECT_EQ(dock().tabelle()->item(tau, 3)->text(),
+              p.EinheitKraft + u'/' + p.EinheitLaenge + u'2');
+    EXPECT_TRUE(dock().tabelle()->item(tau, 5)->text().endsWith(QStringLiteral("; 5")));
+    const int sigmaV = zeileVon(QStringLiteral("σv,max"));
+    EXPECT_EQ(wert(sigmaV), Anzeigezahl(std::sqrt(3.0) * 0.75));
+
+    // The project's normal force, taken when the user leaves its field.
+    eingeben(e().Text14, QStringLiteral("100"));
+    const int sigma = zeileVon(QStringLiteral("|σ|max"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wert(sigma) == QStringLiteral("0,5"); }, 2000));
+    EXPECT_TRUE(dock().lastfelder()->projektlasten()->text().startsWith(
+        QStringLiteral("Aus der Eingabe: N = 100 ")));
+    EXPECT_EQ(rechner->aufrufe(), 1);
+    EXPECT_EQ(dock().zustand(), Zustand::Werte);
+    EXPECT_TRUE(dock().kopierText().contains(QStringLiteral("\tτmax\t0,75\t")));
+}
+
+// A new ν needs new shear functions: computed at once off the window's thread, the values shown
+// meanwhile greyed as not current.
+TEST_F(ErweitertTest, NewPoissonRatioComputesAnewAndMarksTheValuesNotCurrent)
+{
+    menue("mErweitert")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    std::promise<void> lauf;
+    rechner->blockieren(lauf);
+    eingeben(lastfeld(ErweitertLasten::Nu), QStringLiteral("0,2"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rechner->aufrufe() == 2; }, 5000));
+    EXPECT_EQ(dock().zustand(), Zustand::Rechnet);
+    EXPECT_EQ(dock().zustandszeile()->text(), ErweitertFenster::NuRechnettext);
+    EXPECT_TRUE(dock().zustandszeile()->text().startsWith(QStringLiteral("Nicht aktuell")));
+    EXPECT_FALSE(dock().werteBereich()->isEnabled());
+    EXPECT_TRUE(dock().lastfelder()->isEnabled()); // the fields stay open
+    EXPECT_EQ(dock().kopierText(), QString());
+    lauf.set_value();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    EXPECT_EQ(rechner->nus, (std::vector<double>{0.3, 0.2}));
+    EXPECT_EQ(dock().werte().nu, 0.2);
+    EXPECT_TRUE(dock().werteBereich()->isEnabled());
 }
 
 } // namespace

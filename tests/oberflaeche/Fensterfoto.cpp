@@ -1,20 +1,24 @@
 // Takes a picture of the program's windows as a user sees them: under Xvfb (xcb platform) the
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
-//   fensterfoto AUSGABE.png [T|P|A|L|U|S]
+//   fensterfoto AUSGABE.png|AUSGABE.pdf [T|P|A|L|U|S]
 //               [graph|meldung|oeffnen|drucken|profil|frage|datei|erweitert|kasten|flachstaehle|
 //                handbuch|ueber|tragfaehigkeit]
-//               [MASSSTAB]
+//               [MASSSTAB [BILDGROESSE]]
 // (L: an angle section with loads; U: a clockwise rectangle; S: a box with a slit to its hole; the
 // next word opens that window or dialog over the windows; with graph, MASSSTAB zooms the drawing
 // about its second corner and points at that corner; erweitert: IPE 300 inserted, with the extended
 // values beside the input window; kasten, a hollow box, flachstaehle, two separate flats, likewise;
-// MASSSTAB zooms their picture; handbuch and ueber: the handbook window and the about box over the
-// windows; tragfaehigkeit: IPE 300 inserted with loads, the page "Tragfähigkeit" beside the
-// input window)
+// MASSSTAB zooms their picture, BILDGROESSE 0..3 chooses its quantity and puts loads on the
+// section (N, My of the input, Vz, Mt of the dock), and AUSGABE.pdf prints the page of the
+// extended values into that file instead; handbuch and ueber: the handbook window and the
+// about box over the windows; tragfaehigkeit: IPE 300 inserted with loads, the page
+// "Tragfähigkeit" beside the input window)
 #include "Bildflaeche.h"
+#include "Drucken.h"
 #include "Eingabefenster.h"
 #include "ErweitertBildflaeche.h"
 #include "ErweitertFenster.h"
+#include "ErweitertLasten.h"
 #include "GrafikAnsicht.h"
 #include "Grafikfenster.h"
 #include "HandbuchFenster.h"
@@ -27,17 +31,20 @@
 #include "Walzprofile.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -56,6 +63,33 @@ std::vector<std::array<float, 2>> Flachstaehle()
     return {{0, 0},  {10, 0}, {10, 3}, {5, 3}, {5, 4}, {10, 4},
             {10, 7}, {0, 7},  {0, 4},  {5, 4}, {5, 3}, {0, 3}};
 }
+
+// Answers the print command's prompts with their defaults and prints into a PDF file.
+class PdfDialog final : public Dialog {
+  public:
+    explicit PdfDialog(QString datei) : datei_(std::move(datei)) {}
+    void Meldung(const QString &text) override
+    {
+        std::fputs((text + u'\n').toUtf8().constData(), stderr);
+    }
+    std::optional<QString> Eingabe(const QString &, const QString &vorgabe) override
+    {
+        return vorgabe;
+    }
+    bool Frage(const QString &) override { return true; }
+    Speicherwahl Speicherfrage(const QString &) override { return Speicherwahl::Verwerfen; }
+    QString DateiOeffnen(const DateiAuswahl &) override { return {}; }
+    QString DateiSpeichern(const DateiAuswahl &) override { return {}; }
+    bool Druckerauswahl(Druckauftrag &auftrag) override
+    {
+        auftrag.drucker->setOutputFormat(QPrinter::PdfFormat);
+        auftrag.drucker->setOutputFileName(datei_);
+        return true;
+    }
+
+  private:
+    QString datei_;
+};
 
 void UmrissSetzen(Projektzustand &p, const std::vector<std::array<float, 2>> &ecken)
 {
@@ -157,6 +191,19 @@ int main(int argc, char **argv)
                 UmrissSetzen(p, dazu == u"kasten" ? Kasten() : Flachstaehle());
                 fenster.eingabe().NachLaden();
             }
+            if (argumente.size() > 5) {
+                // Loads for the stresses: N and My of the input window, Vz and Mt of the dock.
+                p.N = -200;
+                p.My = 3000;
+                fenster.eingabe().NachLaden();
+                ErweitertLasten &lasten = *fenster.erweitert()->lastfelder();
+                for (const auto &[feld, text] : {std::pair{ErweitertLasten::Vz, "150"},
+                                                 std::pair{ErweitertLasten::Mt, "400"}}) {
+                    lasten.feld(feld)->setText(QString::fromLatin1(text));
+                    Q_EMIT lasten.feld(feld)->editingFinished();
+                }
+                fenster.erweitert()->bildgroesse()->setCurrentIndex(argumente[5].toInt());
+            }
             fenster.mErweitert();
             const double massstab = argumente.value(4, QStringLiteral("1")).toDouble();
             if (massstab != 1.0) {
@@ -205,7 +252,12 @@ int main(int argc, char **argv)
             fenster.mWalzprofil();
         }
     });
-    QTimer::singleShot(2000, &fenster, [&] {
+    std::function<void()> aufnehmen = [&] {
+        // Extended values still being computed on a busy machine are waited for.
+        if (fenster.erweitert()->zustand() == ErweitertFenster::Zustand::Rechnet) {
+            QTimer::singleShot(500, &fenster, aufnehmen);
+            return;
+        }
         QScreen *schirm = QGuiApplication::primaryScreen();
         QWidget *gezeigt = &fenster;
         if (dazu == u"handbuch" && fenster.handbuch() != nullptr) {
@@ -215,10 +267,21 @@ int main(int argc, char **argv)
         } else if (dazu == u"tragfaehigkeit" && fenster.tragfaehigkeit()->isFloating()) {
             gezeigt = fenster.tragfaehigkeit(); // the dock alone, on a screen too small for both
         }
+        if (argumente[1].endsWith(QStringLiteral(".pdf"))) {
+            // The printed page of the extended values instead of a picture of the screen.
+            const ErweiterteWerte werte = fenster.erweitert()->aktuelleWerte();
+            const Schnittgroessen lasten = fenster.erweitert()->lasten();
+            PdfDialog pdf(argumente[1]);
+            p.Seitenzahl = 1;
+            Drucken(p, 4, pdf, nullptr, &werte, &lasten);
+            QApplication::exit(0);
+            return;
+        }
         const QPixmap bild =
             QGuiApplication::platformName() == u"xcb" ? schirm->grabWindow(0) : gezeigt->grab();
         const bool gespeichert = bild.save(argumente[1]);
         QApplication::exit(gespeichert ? 0 : 1);
-    });
+    };
+    QTimer::singleShot(2000, &fenster, aufnehmen);
     return QApplication::exec();
 }
