@@ -2,9 +2,9 @@
 #pragma once
 
 #include "ErweiterteWerte.h"
-#include "Tragfaehigkeit.h"
 #include "Schnittspannungen.h"
 #include "Spannungsfehler.h"
+#include "Tragfaehigkeit.h"
 
 #include <QByteArray>
 #include <QString>

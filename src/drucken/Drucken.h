@@ -4,8 +4,8 @@
 #include "Dialog.h"
 #include "ErweiterteWerte.h"
 #include "Projektzustand.h"
-#include "TragfaehigkeitTabelle.h"
 #include "Schnittspannungen.h"
+#include "TragfaehigkeitTabelle.h"
 #include "Zeichenflaeche.h"
 
 // Variante 1 prints the report page, 2 the report and the drawing page, 3 the drawing page alone,

@@ -89,8 +89,8 @@ Bildfeld ErweitertBildfeld(const ErweiterteWerte &w, const Knotenspannungen &spa
     }
     feld.werte = *art.werte;
     const Spannungsspitze &maximum = groesse == Bildgroesse::Sigma    ? spannungen.sigmaMax
-                                      : groesse == Bildgroesse::SigmaV ? spannungen.sigmaVMax
-                                                                       : spannungen.tauMax;
+                                     : groesse == Bildgroesse::SigmaV ? spannungen.sigmaVMax
+                                                                      : spannungen.tauMax;
     // τ and σv from 0 to their largest away from sharp corners (peaks beyond it show in the top
     // colour); σ, linear over the section, from its least to its largest value.
     double unten = 0;

@@ -424,7 +424,8 @@ void Hauptfenster::drucken(int seitenzahl, int variante)
         ++seitenzahl;
     }
     p_.Seitenzahl = static_cast<qint16>(seitenzahl);
-    Drucken(p_, variante, dialog_, nullptr, nullptr, nullptr, tragfaehigkeit ? &*tragfaehigkeit : nullptr);
+    Drucken(p_, variante, dialog_, nullptr, nullptr, nullptr,
+            tragfaehigkeit ? &*tragfaehigkeit : nullptr);
 }
 
 void Hauptfenster::mEA()
