@@ -138,10 +138,10 @@ ErweitertFenster::ErweitertFenster(Projektzustand &p, QWidget *eltern)
     tabelle_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     tabelle_->setTextElideMode(Qt::ElideRight);
     tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 6);
-    tabelle_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabelle_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabelle_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    tabelle_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    tabelle_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     werte->addWidget(tabelle_);
     genauigkeit_ = Zeile(werteBereich_, "Genauigkeit");
     werte->addWidget(genauigkeit_);
@@ -424,8 +424,13 @@ void ErweitertFenster::tabelleFuellen()
             tabelle_->setItem(i, spalte, zelle);
         }
     }
-    tabelle_->setFixedHeight(tabelle_->horizontalHeader()->height()
-                             + tabelle_->verticalHeader()->length() + 2 * tabelle_->frameWidth());
+    // All rows when there is room; on a low screen the table gives way down to six rows and
+    // scrolls, so that the lines below it are never drawn over it.
+    const int rand = tabelle_->horizontalHeader()->height() + 2 * tabelle_->frameWidth();
+    const int alle = rand + tabelle_->verticalHeader()->length();
+    tabelle_->setMaximumHeight(alle);
+    tabelle_->setMinimumHeight(
+        std::min(alle, rand + 6 * tabelle_->verticalHeader()->defaultSectionSize()));
     TextSetzen(genauigkeit_, Genauigkeitszeile(werte_));
     TextSetzen(hinweis_, werte_.gueltig ? werte_.meldung : QString());
 }
