@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTableWidget>
 #include <QWheelEvent>
 #include <cmath>
@@ -431,13 +432,15 @@ TEST_F(ErweitertTest, LoadFieldsAreRememberedAndBadEntriesRefused)
              Fall{ErweitertLasten::Vy, "12kN",
                   "Querkraft Vy: „12kN“ ist keine Zahl; es gilt "
                   "weiter 0."},
-             Fall{ErweitertLasten::Vz, "20000",
-                  "Querkraft Vz: „20000“ darf betragsmäßig höchstens 10000 sein; es gilt weiter "
-                  "12,5."},
+             Fall{ErweitertLasten::Vz, "20000000",
+                  "Querkraft Vz: „20000000“ darf betragsmäßig höchstens 10000000 sein; es gilt "
+                  "weiter 12,5."},
          }) {
         eingeben(lastfeld(f.feld), QString::fromUtf8(f.eingabe));
         EXPECT_TRUE(lasten.meldung()->isVisible()) << f.eingabe;
         EXPECT_EQ(lasten.meldung()->text(), QString::fromUtf8(f.meldung));
+        // The field shows the value in force again.
+        EXPECT_EQ(lastfeld(f.feld)->text(), Anzeigezahl(lasten.wert(f.feld), 15)) << f.eingabe;
         eingeben(lastfeld(f.feld), Anzeigezahl(lasten.wert(f.feld)));
         EXPECT_FALSE(lasten.meldung()->isVisible()) << f.eingabe;
     }
@@ -453,6 +456,28 @@ TEST_F(ErweitertTest, LoadFieldsAreRememberedAndBadEntriesRefused)
     EXPECT_EQ(neu.lastfelder()->feld(ErweitertLasten::Mt)->text(), QStringLiteral("-40"));
     EXPECT_EQ(neu.lastfelder()->feld(ErweitertLasten::Vy)->text(), QStringLiteral("0"));
     EXPECT_EQ(neu.lastfelder()->wert(ErweitertLasten::Nu), 0.25);
+}
+
+// A load kept from a session in other units stays in force beyond this project's limits: a field
+// left or confirmed without typing takes nothing and refuses nothing.
+TEST_F(FensterTest, GemerkteLastBleibtOhneEingabe)
+{
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vilo"),
+              QStringLiteral("vilo"))
+        .setValue(QStringLiteral("Erweitert/Mt"), -5e9);
+    ErweitertLasten lasten;
+    lasten.einheitenSetzen(QStringLiteral("kN"), QStringLiteral("cm"));
+    QLineEdit *mt = lasten.feld(ErweitertLasten::Mt);
+    QTest::keyClick(mt, Qt::Key_Return);
+    EXPECT_EQ(lasten.wert(ErweitertLasten::Mt), -5e9);
+    EXPECT_TRUE(lasten.meldung()->text().isEmpty());
+    const QString gezeigt = mt->text();
+    mt->selectAll();
+    QTest::keyClicks(mt, QStringLiteral("-500000000")); // beyond 1e7 kNcm
+    QTest::keyClick(mt, Qt::Key_Return);
+    EXPECT_EQ(lasten.wert(ErweitertLasten::Mt), -5e9);
+    EXPECT_EQ(mt->text(), gezeigt);
+    EXPECT_FALSE(lasten.meldung()->text().isEmpty());
 }
 
 // Each quantity of the picture has its colour bar with its unit and its largest value marked;
