@@ -64,6 +64,9 @@ void TragfaehigkeitFenster::aufbauen()
     sorte_->addItems(Stahlsortennamen());
     sorte_->addItem(Freitext);
     eingabe->addRow(QStringLiteral("Stahlsorte"), sorte_);
+    sortengrund_ = Zeile(inhalt, "Sortengrund");
+    sortengrund_->hide();
+    eingabe->addRow(sortengrund_);
     auto *fyZeile = new QHBoxLayout;
     fy_ = new QLineEdit(inhalt);
     fy_->setObjectName(QStringLiteral("fy"));
