@@ -87,6 +87,19 @@ bool TragfaehigkeitFenster::Stand::operator==(const Stand &anderer) const
            && eingabe.EinheitKraft == anderer.eingabe.EinheitKraft;
 }
 
+bool TragfaehigkeitFenster::NurLastenAnders(const Stand &werte, const Stand &jetzt)
+{
+    if (werte.eingabe.N == jetzt.eingabe.N && werte.eingabe.My == jetzt.eingabe.My
+        && werte.eingabe.Mz == jetzt.eingabe.Mz) {
+        return false;
+    }
+    Stand mitLasten = werte;
+    mitLasten.eingabe.N = jetzt.eingabe.N;
+    mitLasten.eingabe.My = jetzt.eingabe.My;
+    mitLasten.eingabe.Mz = jetzt.eingabe.Mz;
+    return mitLasten == jetzt;
+}
+
 TragfaehigkeitFenster::TragfaehigkeitFenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
     : QDockWidget(QStringLiteral("Tragfähigkeit"), eltern), p_(p), dialog_(dialog)
 {
@@ -131,7 +144,13 @@ TragfaehigkeitFenster::TragfaehigkeitFenster(Projektzustand &p, Dialog &dialog, 
     anzeigen();
 }
 
-TragfaehigkeitFenster::~TragfaehigkeitFenster() = default;
+TragfaehigkeitFenster::~TragfaehigkeitFenster()
+{
+    // The children outlive this destructor: a field losing the focus as they go must not reach
+    // the window's handlers any more.
+    fy_->disconnect(this);
+    sorte_->disconnect(this);
+}
 
 TragfaehigkeitFenster::Stand TragfaehigkeitFenster::standJetzt() const
 {
@@ -345,7 +364,14 @@ void TragfaehigkeitFenster::pruefen()
     if (!aktuell && zustand_ != Zustand::Veraltet) {
         return;
     }
-    const bool gleich = werteStand_ == standJetzt();
+    const Stand jetzt = standJetzt();
+    if (werteStand_ && NurLastenAnders(*werteStand_, jetzt)) {
+        // The loads follow at once, as the extended values' stresses do; a changed outline or
+        // unit waits for the next calculation.
+        berechnen();
+        return;
+    }
+    const bool gleich = werteStand_ == jetzt;
     if (aktuell && !gleich) {
         zustandSetzen(Zustand::Veraltet);
     } else if (!aktuell && gleich) {

@@ -84,6 +84,8 @@ class TragfaehigkeitFenster final : public QDockWidget, public Kopierquelle {
         QString fyText;
         bool operator==(const Stand &anderer) const;
     };
+    // The two stands differ in the loads N, My, Mz and in nothing else.
+    static bool NurLastenAnders(const Stand &werte, const Stand &jetzt);
     Stand standJetzt() const;
     // The yield strength of the stand in the project's units, or why there is none.
     Festigkeit festigkeit(const Stand &stand) const;

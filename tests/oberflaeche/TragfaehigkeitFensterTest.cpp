@@ -83,6 +83,22 @@ TEST_F(TragfaehigkeitTest, FiguresWithUnitsAndExceededMarkedInWords)
     EXPECT_EQ(dock().zahl(QStringLiteral("ηpl")), QStringLiteral("1,175"));
     EXPECT_EQ(dock().bewertung(QStringLiteral("ηpl")), QStringLiteral("überschritten"));
     EXPECT_EQ(dock().bewertung(QStringLiteral("ηel")), QStringLiteral("überschritten"));
+
+    // Exceeded is red and bold only while current; not current, it is greyed like the rest.
+    const auto markiert = [&](const char *symbol) {
+        const auto *zelle = dock().findChild<QLabel *>(QStringLiteral("Bewertung:")
+                                                       + QString::fromUtf8(symbol));
+        return zelle->isEnabled() && zelle->styleSheet().contains(QStringLiteral("bold"));
+    };
+    EXPECT_TRUE(markiert("ηpl"));
+    EXPECT_TRUE(markiert("ηel"));
+    tippen(dock().fy(), QStringLiteral("12"));
+    ASSERT_TRUE(warteAuf(Zustand::Veraltet));
+    EXPECT_FALSE(markiert("ηpl"));
+    EXPECT_FALSE(markiert("ηel"));
+    tippen(dock().fy(), QStringLiteral("10"));
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    EXPECT_TRUE(markiert("ηpl"));
 }
 
 TEST_F(TragfaehigkeitTest, NotCurrentAfterAChangeOfLoadsOrFyAndCopiedWhenCurrent)
@@ -101,17 +117,27 @@ TEST_F(TragfaehigkeitTest, NotCurrentAfterAChangeOfLoadsOrFyAndCopiedWhenCurrent
     menue("mKopieren")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), kopie);
 
-    // A load changes: faded, said so, nothing to copy; the calculation makes it current.
+    // A load changes: the page follows at once, as the extended values do.
     last(e().Text14, QStringLiteral("2000"));
     ASSERT_EQ(p.N, 2000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dock().zahl(QStringLiteral("ηpl")) == QStringLiteral("0,426"); }, 5000));
+    EXPECT_EQ(dock().zustand(), Zustand::Werte); // 2000 / 4700
+
+    // The outline changes: faded, said so, nothing to copy; the calculation makes it current.
+    last(e().Text5, QStringLiteral("3"));
     ASSERT_TRUE(warteAuf(Zustand::Veraltet));
     EXPECT_EQ(dock().zustandszeile()->text(), TragfaehigkeitFenster::Veraltettext);
     EXPECT_TRUE(dock().zustandszeile()->isVisible());
     EXPECT_FALSE(dock().werteBereich()->isEnabled());
     EXPECT_TRUE(dock().kopierText().isEmpty());
-    e().Command1->click();
-    ASSERT_TRUE(warteAuf(Zustand::Werte));
-    EXPECT_EQ(dock().zahl(QStringLiteral("ηpl")), QStringLiteral("0,426")); // 2000 / 4700
+    // A load changed meanwhile does not make the old outline's values current.
+    last(e().Text14, QStringLiteral("1000"));
+    QTest::qWait(400);
+    EXPECT_EQ(dock().zustand(), Zustand::Veraltet);
+    last(e().Text5, QStringLiteral("4"));
+    last(e().Text14, QStringLiteral("2000"));
+    ASSERT_TRUE(warteAuf(Zustand::Werte)); // everything as computed again
 
     // Typing fy makes it a free value, not current until it is taken with Return.
     tippen(dock().fy(), QStringLiteral("35,5"));
