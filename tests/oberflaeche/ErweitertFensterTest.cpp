@@ -5,15 +5,19 @@
 #include "ErweitertLasten.h"
 #include "ErweiterteBeispiele.h"
 #include "Fenster.h"
+#include "TragfaehigkeitFenster.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTableWidget>
@@ -193,6 +197,52 @@ TEST_F(ErweitertTest, BerechnenAndGrafikStayInViewWithTheDockOpen)
             }
         }
         EXPECT_GE(dock().width(), dock().minimumWidth());
+    }
+}
+
+// At 1280 × 800 both docks float where they cover no entry field of any type, one above the
+// other, and the column „Größe“ shows its texts whole.
+TEST_F(ErweitertTest, BothDocksCoverNoEntryFieldOnASmallScreen)
+{
+    fenster->resize(1280, 800);
+    QApplication::processEvents();
+    menue("mErweitert")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    menue("mTragfaehigkeit")->trigger();
+    QApplication::processEvents();
+    QDockWidget *trag = fenster->tragfaehigkeit();
+    ASSERT_TRUE(dock().isVisible() && trag->isVisible());
+    EXPECT_FALSE(dock().frameGeometry().intersects(trag->frameGeometry()));
+    for (QRadioButton *typ : {e().Option1, e().Option2, e().Option3}) {
+        typ->setChecked(true);
+        QApplication::processEvents();
+        QList<QWidget *> felder;
+        for (QLineEdit *feld : e().findChildren<QLineEdit *>()) {
+            felder << feld;
+        }
+        for (QAbstractButton *knopf : e().findChildren<QAbstractButton *>()) {
+            felder << knopf;
+        }
+        for (QWidget *feld : felder) {
+            if (!feld->isVisible()) {
+                continue;
+            }
+            const QRect ort(feld->mapToGlobal(QPoint(0, 0)), feld->size());
+            for (QDockWidget *d : {static_cast<QDockWidget *>(&dock()), trag}) {
+                EXPECT_FALSE(d->frameGeometry().intersects(ort))
+                    << feld->objectName().toStdString() << " unter "
+                    << d->objectName().toStdString();
+            }
+        }
+    }
+    auto *tabelle = dock().findChild<QTableWidget *>(QStringLiteral("Tabelle"));
+    ASSERT_NE(tabelle, nullptr);
+    ASSERT_GT(tabelle->rowCount(), 0);
+    for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+        const QString text = tabelle->item(zeile, 0)->text();
+        EXPECT_LT(tabelle->fontMetrics().horizontalAdvance(text),
+                  tabelle->horizontalHeader()->sectionSize(0))
+            << text.toStdString();
     }
 }
 

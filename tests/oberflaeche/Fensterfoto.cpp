@@ -213,6 +213,20 @@ int main(int argc, char **argv)
                     bild->zoomen(massstab, QPointF(bild->width() * 0.4, bild->height() * 0.4));
                 });
             }
+        } else if (dazu == u"beide") {
+            // Both docks of an IPE 300 with loads, as they open on the screen.
+            fenster.profilWaehlen = [](const QString &, const QString &) {
+                return std::optional<Profilwahl>(
+                    Profilwahl{ProfilSuchen(QStringLiteral("IPE 300")).profil, {}, {}});
+            };
+            fenster.mWalzprofil();
+            p.N = -400;
+            p.My = argumente.size() > 4 ? argumente[4].toFloat() : 9000;
+            p.Mz = 1500;
+            fenster.eingabe().NachLaden();
+            fenster.eingabe().Command1->click();
+            fenster.mErweitert();
+            fenster.mTragfaehigkeit();
         } else if (dazu == u"tragfaehigkeit") {
             fenster.profilWaehlen = [](const QString &, const QString &) {
                 return std::optional<Profilwahl>(
