@@ -66,8 +66,12 @@ DateiAuswahl Oeffnenauswahl(const Projektzustand &p, bool alt)
 {
     DateiAuswahl wahl;
     wahl.art = alt ? Ordnerart::AltProjekt : Ordnerart::Projekt;
-    wahl.filter = {{QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")},
-                   {QStringLiteral("bisherige Projekte(*.VX*)"), QStringLiteral("*.VX*")}};
+    // Files before 5.0 may bear any ending of the family; the current ones one of the types'.
+    wahl.filter = {
+        {QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")},
+        alt ? std::pair{QStringLiteral("Bisherige Projektdateien (*.VX*)"), QStringLiteral("*.VX*")}
+            : std::pair{QStringLiteral("Projektdateien (*.VXT *.VXP *.VXA)"),
+                        QStringLiteral("*.VXT;*.VXP;*.VXA")}};
     wahl.vorgewaehlt = 1;
     wahl.startverzeichnis = p.Pfad;
     return wahl;
@@ -204,7 +208,7 @@ bool Speichern(Projektzustand &p, Dialog &dialog, Anzeige & /*anzeige*/)
     wahl.titel = QStringLiteral("Speichern");
     wahl.art = Ordnerart::Projekt;
     wahl.filter = {{QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")},
-                   {QStringLiteral("bisherige Projekte(*.VX") + p.Typ + QLatin1Char(')'),
+                   {QStringLiteral("Projektdateien (*.VX") + p.Typ + QLatin1Char(')'),
                     QStringLiteral("*.VX") + p.Typ}};
     wahl.vorgewaehlt = 1;
     // The dialog would ask for the name as typed, before the ending is appended: the question

@@ -180,13 +180,15 @@ void Eingabefenster::aufbauen()
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setGeometry(TwipsRechteck(240, 3720, 5160, 15));
     Label11 = beschriftung(Frame3, "Label11", 240, 3840, 2520, 255);
-    Text14 = feld(Frame3, "Text14", 2760, 3840, 855, 285);
+    // The load fields hold the limits of kN and cm whole ("-10000000"): wider than laid out
+    // first, with the caption "Mz" closer to its field.
+    Text14 = feld(Frame3, "Text14", 2760, 3840, 1140, 285);
     Label12 = beschriftung(Frame3, "Label12", 240, 4200, 2520, 255);
     Label11->setWordWrap(false);
     Label12->setWordWrap(false);
-    Text15 = feld(Frame3, "Text15", 2760, 4200, 855, 285);
-    Label13 = beschriftung(Frame3, "Label13", 3960, 4200, 495, 255);
-    Text16 = feld(Frame3, "Text16", 4560, 4200, 855, 285);
+    Text15 = feld(Frame3, "Text15", 2760, 4200, 1140, 285);
+    Label13 = beschriftung(Frame3, "Label13", 3945, 4200, 315, 255);
+    Text16 = feld(Frame3, "Text16", 4275, 4200, 1140, 285);
 
     Frame5 =
         rahmen(this, "Frame5", QStringLiteral("Ergebnisse "), TwipsRechteck(120, 6120, 5415, 3855));

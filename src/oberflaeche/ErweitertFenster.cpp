@@ -134,12 +134,13 @@ ErweitertFenster::ErweitertFenster(Projektzustand &p, QWidget *eltern)
     tabelle_->setWordWrap(false);
     // The quantity takes what the other columns leave and is shortened with "…" in a narrow
     // window; the symbol, value and unit always show whole.
+    // Every column as wide as its texts, the last one taking what is left: in a narrow window
+    // the table scrolls sideways instead of cutting a quantity's name.
     tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tabelle_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    tabelle_->setTextElideMode(Qt::ElideRight);
+    tabelle_->horizontalHeader()->setStretchLastSection(true);
     tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 6);
     tabelle_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tabelle_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     tabelle_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     werte->addWidget(tabelle_);

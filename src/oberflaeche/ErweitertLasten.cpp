@@ -3,6 +3,7 @@
 
 #include "Anzeigezahl.h"
 #include "Grenzwert.h"
+#include "Lastgrenzen.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -37,20 +38,6 @@ QSettings Einstellungen()
 QString Schluessel(ErweitertLasten::Feld feld)
 {
     return QStringLiteral("Erweitert/") + QString::fromLatin1(Arten.at(feld).name);
-}
-
-// Why a value cannot be taken; empty when it can.
-QString Einwand(ErweitertLasten::Feld feld, double wert)
-{
-    if (feld == ErweitertLasten::Nu) {
-        return wert >= 0 && wert < 0.5
-                   ? QString()
-                   : QStringLiteral("muss mindestens 0 und kleiner als 0,5 sein");
-    }
-    return std::abs(wert) <= ErweitertLasten::Lastgrenze
-               ? QString()
-               : QStringLiteral("darf betragsmäßig höchstens ")
-                     + Anzeigezahl(ErweitertLasten::Lastgrenze) + QStringLiteral(" sein");
 }
 
 // The entry as a number: the comma rule, then the whole text (blanks aside) must be one. An
@@ -95,7 +82,10 @@ ErweitertLasten::ErweitertLasten(QWidget *eltern) : QWidget(eltern)
         // A stored value that is not one (a hand-edited settings file) gives way to the default.
         bool zahl = false;
         const double gemerkt = einstellungen.value(Schluessel(feld)).toDouble(&zahl);
-        if (zahl && std::isfinite(gemerkt) && Einwand(feld, gemerkt).isEmpty()) {
+        // The limits of the loads depend on the project's units, not known yet: a load kept is
+        // taken whatever its size, as the user typed it under the units of that session.
+        if (zahl && std::isfinite(gemerkt)
+            && (feld != Nu || einwandGegen(feld, gemerkt).isEmpty())) {
             werte_.at(feld) = gemerkt;
         }
         eingabe->setText(Anzeigezahl(werte_.at(feld), 15));
@@ -116,6 +106,25 @@ ErweitertLasten::ErweitertLasten(QWidget *eltern) : QWidget(eltern)
 }
 
 ErweitertLasten::~ErweitertLasten() = default;
+
+QString ErweitertLasten::einwandGegen(Feld feld, double wert) const
+{
+    if (feld == Nu) {
+        return wert >= 0 && wert < 0.5
+                   ? QString()
+                   : QStringLiteral("muss mindestens 0 und kleiner als 0,5 sein");
+    }
+    const double grenze = lastgrenze(feld);
+    return std::abs(wert) <= grenze ? QString()
+                                    : QStringLiteral("darf betragsmäßig höchstens ")
+                                          + Anzeigezahl(grenze) + QStringLiteral(" sein");
+}
+
+double ErweitertLasten::lastgrenze(Feld feld) const
+{
+    const Lastgrenzen grenzen = LastgrenzenIn(laenge_, kraft_);
+    return static_cast<double>(feld == Mt ? grenzen.moment : grenzen.kraft);
+}
 
 void ErweitertLasten::projektlastenSetzen(double N, double My, double Mz)
 {
@@ -145,9 +154,16 @@ void ErweitertLasten::einheitenSetzen(const QString &kraft, const QString &laeng
 
 void ErweitertLasten::uebernehmen(Feld feld)
 {
-    const QString eingabe = felder_.at(feld)->text();
+    // Only what the user typed is checked: leaving a field untouched keeps the value in force.
+    QLineEdit *eingabefeld = felder_.at(feld);
+    if (!eingabefeld->isModified()) {
+        return;
+    }
+    eingabefeld->setModified(false);
+    const QString eingabe = eingabefeld->text();
     const std::optional<double> gelesen = Lesen(eingabe);
-    const QString einwand = gelesen ? Einwand(feld, *gelesen) : QStringLiteral("ist keine Zahl");
+    const QString einwand =
+        gelesen ? einwandGegen(feld, *gelesen) : QStringLiteral("ist keine Zahl");
     einwaende_.at(feld) = einwand.isEmpty()
                               ? QString()
                               : QString::fromUtf8(Arten.at(feld).groesse) + QStringLiteral(": „")
@@ -155,7 +171,12 @@ void ErweitertLasten::uebernehmen(Feld feld)
                                     + QStringLiteral("; es gilt weiter ")
                                     + Anzeigezahl(werte_.at(feld), 15) + QLatin1Char('.');
     meldungZeigen();
-    if (!einwand.isEmpty() || *gelesen == werte_.at(feld)) {
+    if (!einwand.isEmpty()) {
+        // The field shows the value in force; the line keeps what was refused.
+        eingabefeld->setText(Anzeigezahl(werte_.at(feld), 15));
+        return;
+    }
+    if (*gelesen == werte_.at(feld)) {
         return;
     }
     werte_.at(feld) = *gelesen;

@@ -2,13 +2,51 @@
 #include "Anzeigezahl.h"
 #include "Eingabefenster.h"
 #include "Grenzwert.h"
+#include "Lastgrenzen.h"
 #include "Projektzustand.h"
 #include "ZahlLesen.h"
+#include "Zahltext.h"
 
 #include <QLineEdit>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
+
+namespace {
+
+QString Feldtext(float wert)
+{
+    return Eingabezahl(wert);
+}
+
+QString Feldtext(qint16 wert)
+{
+    return Ganzzahltext(wert);
+}
+
+// Grenzwert for what the user typed into a field. An entry that reads as the value in force
+// changes nothing and is not tested: a value that a file or the command line brought beyond the
+// limits stays as it is, however often the field is entered and left. A refused entry leaves
+// the field showing the value now in force, so the field always shows what is used.
+template <typename Ziel>
+void Feldgrenzwert(QLineEdit *feld, Ziel &ziel, const QString &name, float unten, float oben,
+                   Dialog &dialog)
+{
+    // Read without limits: the type's own range only holds the entry, it shows no message.
+    Ziel gelesen{};
+    Grenzwert(feld->text(), gelesen, name, static_cast<float>(std::numeric_limits<Ziel>::lowest()),
+              static_cast<float>(std::numeric_limits<Ziel>::max()), dialog);
+    if (gelesen == ziel) {
+        return;
+    }
+    Grenzwert(feld->text(), ziel, name, unten, oben, dialog);
+    if (ziel != gelesen) {
+        feld->setText(Feldtext(ziel));
+    }
+}
+
+} // namespace
 
 void Eingabefenster::text1Verlassen()
 {
@@ -41,14 +79,17 @@ void Eingabefenster::text4Verlassen()
 void Eingabefenster::text5Verlassen()
 {
     if (p_.Typ == u"T") {
-        Grenzwert(Text5->text(), p_.n, QStringLiteral("Teilquerschnitte"), 1, MaxZeilen, dialog_);
+        Feldgrenzwert(Text5, p_.n, QStringLiteral("Teilquerschnitte"), 1, MaxZeilen, dialog_);
     } else if (p_.Typ == u"P") {
-        Grenzwert(Text5->text(), p_.n, QStringLiteral("Eckpunkte"), 3, MaxZeilen, dialog_);
+        Feldgrenzwert(Text5, p_.n, QStringLiteral("Eckpunkte"), 3, MaxZeilen, dialog_);
         // "0." passes without the limit test; a polygon keeps its three corners all the same,
         // as every later layout would give it them.
-        p_.n = std::max<qint16>(p_.n, 3);
+        if (p_.n < 3) {
+            p_.n = 3;
+            Text5->setText(Ganzzahltext(p_.n));
+        }
     } else if (p_.Typ == u"A") {
-        Grenzwert(Text5->text(), p_.nE, QStringLiteral("Eckpunkte"), 3, MaxZeilen, dialog_);
+        Feldgrenzwert(Text5, p_.nE, QStringLiteral("Eckpunkte"), 3, MaxZeilen, dialog_);
     }
     EingabeTabelleFuellen();
     // A row number beyond the old count may name a row of the table now: the row editor shows it.
@@ -61,16 +102,15 @@ void Eingabefenster::text5Verlassen()
 void Eingabefenster::text6Verlassen()
 {
     if (p_.Typ == u"T") {
-        Grenzwert(Text6->text(), p_.hG, QStringLiteral("Gesamthöhe"), 0, 1000, dialog_);
+        Feldgrenzwert(Text6, p_.hG, QStringLiteral("Gesamthöhe"), 0, 1000, dialog_);
     } else if (p_.Typ == u"A") {
-        Grenzwert(Text6->text(), p_.gamma, QStringLiteral("Winkel Ausrundung"), 0.001F, 360,
-                  dialog_);
+        Feldgrenzwert(Text6, p_.gamma, QStringLiteral("Winkel Ausrundung"), 0.001F, 360, dialog_);
     }
 }
 
 void Eingabefenster::text7Verlassen()
 {
-    Grenzwert(Text7->text(), p_.beta[0], QStringLiteral("Anfangswinkel"), -360, 360, dialog_);
+    Feldgrenzwert(Text7, p_.beta[0], QStringLiteral("Anfangswinkel"), -360, 360, dialog_);
 }
 
 float ToleranzAus(const QString &prozenttext)
@@ -112,15 +152,18 @@ void Eingabefenster::text13Verlassen()
 
 void Eingabefenster::text14Verlassen()
 {
-    Grenzwert(Text14->text(), p_.N, QStringLiteral("Normalkraft"), -10000, 10000, dialog_);
+    const float grenze = LastgrenzenIn(p_.EinheitLaenge, p_.EinheitKraft).kraft;
+    Feldgrenzwert(Text14, p_.N, QStringLiteral("Normalkraft"), -grenze, grenze, dialog_);
 }
 
 void Eingabefenster::text15Verlassen()
 {
-    Grenzwert(Text15->text(), p_.My, QStringLiteral("Biegemoment My"), -10000, 10000, dialog_);
+    const float grenze = LastgrenzenIn(p_.EinheitLaenge, p_.EinheitKraft).moment;
+    Feldgrenzwert(Text15, p_.My, QStringLiteral("Biegemoment My"), -grenze, grenze, dialog_);
 }
 
 void Eingabefenster::text16Verlassen()
 {
-    Grenzwert(Text16->text(), p_.Mz, QStringLiteral("Biegemoment Mz"), -10000, 10000, dialog_);
+    const float grenze = LastgrenzenIn(p_.EinheitLaenge, p_.EinheitKraft).moment;
+    Feldgrenzwert(Text16, p_.Mz, QStringLiteral("Biegemoment Mz"), -grenze, grenze, dialog_);
 }

@@ -10,6 +10,7 @@
 #include "Fensterwache.h"
 #include "Grafikfenster.h"
 #include "Masse.h"
+#include "Ordnergedaechtnis.h"
 #include "Programmsymbol.h"
 #include "Projektzustand.h"
 #include "TragfaehigkeitFenster.h"
@@ -208,6 +209,9 @@ void Hauptfenster::uhrStellen()
 void Hauptfenster::laden()
 {
     Vorgaben(p_);
+    // The file dialogs start in the user's documents, not in the program's folder, until a
+    // folder of their kind is remembered.
+    p_.Pfad = Ordnergedaechtnis::Dokumentenordner();
     setWindowState(windowState() | Qt::WindowMaximized);
     setWindowTitle(QStringLiteral("Querschnittswerte"));
     Statusleiste();

@@ -183,8 +183,12 @@ class Hauptfenster final : public QMainWindow {
     // The menu entries and the dock window of the extended values.
     void erweitertEinrichten(QMenu *ergebnisse, QMenu *druck);
     // Before a dock window opens: docked where the input window keeps its width beside it (the
-    // width to give it in breite), else floating clear of the input window's buttons.
+    // width to give it in breite), else floating over the part of the input window that holds no
+    // entry field; two docks there share it, one above the other.
     void dockPlatzieren(QDockWidget *dock, int &breite);
+    // That part, on the screen: below the type options and left of the count's column, down to
+    // the bottom of the window (the section's picture, the results and their explanation).
+    QRect freieFlaeche() const;
     // The menu entries and the dock window of the plastic resistance.
     void tragfaehigkeitEinrichten(QMenu *ergebnisse, QMenu *druck);
     // "&Speichern" and "Speichern &unter" without the entry step; true when the file was written.

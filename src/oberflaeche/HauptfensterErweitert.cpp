@@ -5,8 +5,10 @@
 #include "Eingabefenster.h"
 #include "ErweitertFenster.h"
 #include "Projektzustand.h"
+#include "TragfaehigkeitFenster.h"
 
 #include <QDockWidget>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QScreen>
@@ -52,18 +54,42 @@ void Hauptfenster::dockPlatzieren(QDockWidget *dock, int &breite)
         breite = std::min(platz, dock->sizeHint().width());
         return;
     }
-    // No room beside it (a small screen): floating over the left of the input window, which
-    // holds the table, clear of the buttons at the right.
+    // No room beside it (a small screen): floating where it covers no entry field. A dock of
+    // the program already floating there keeps the upper part, the new one takes the lower.
     breite = 0;
     dock->setFloating(true);
-    const QRect mitte(mdi_->mapToGlobal(QPoint(0, 0)), mdi_->size());
-    QRect rahmen(
-        mitte.topLeft() + QPoint(8, 8),
-        QSize(std::max(dock->minimumWidth(), dock->sizeHint().width()), mitte.height() - 16));
+    QRect rahmen = freieFlaeche();
     if (const QScreen *schirm = screen()) {
         rahmen = rahmen.intersected(schirm->availableGeometry());
     }
-    dock->setGeometry(rahmen);
+    for (QDockWidget *anderer :
+         {static_cast<QDockWidget *>(erweitert_), static_cast<QDockWidget *>(tragfaehigkeit_)}) {
+        if (anderer != dock && anderer->isVisible() && anderer->isFloating()
+            && anderer->frameGeometry().intersects(rahmen)) {
+            // Half each, or what the upper one needs at least; the lower one scrolls.
+            const int rand = anderer->frameGeometry().height() - anderer->height();
+            const int oben =
+                std::min(std::max(rahmen.height() / 2, anderer->minimumSizeHint().height() + rand),
+                         rahmen.height() - dock->minimumSizeHint().height() - rand);
+            anderer->resize(rahmen.width(), oben - rand);
+            anderer->move(rahmen.topLeft());
+            rahmen.setTop(rahmen.top() + oben);
+        }
+    }
+    // The window's frame (a title bar of the window manager, if any) lies within the part too.
+    dock->resize(rahmen.width(),
+                 rahmen.height() - (dock->frameGeometry().height() - dock->height()));
+    dock->move(rahmen.topLeft());
+}
+
+QRect Hauptfenster::freieFlaeche() const
+{
+    const QRect mitte(mdi_->mapToGlobal(QPoint(0, 0)), mdi_->size());
+    const QPoint bild = eingabe_->Image1->mapToGlobal(QPoint(0, 0));
+    const int spalte = eingabe_->Label6->mapToGlobal(QPoint(0, 0)).x();
+    const QRect frei(QPoint(mitte.left() + 8, std::max(bild.y(), mitte.top() + 8)),
+                     QPoint(spalte - 8, mitte.bottom() - 8));
+    return frei.intersected(mitte);
 }
 
 void Hauptfenster::mErweitert()

@@ -10,7 +10,7 @@
 
 void Hauptfenster::tragfaehigkeitEinrichten(QMenu *ergebnisse, QMenu *druck)
 {
-    tragfaehigkeit_ = new TragfaehigkeitFenster(p_, this);
+    tragfaehigkeit_ = new TragfaehigkeitFenster(p_, dialog_, this);
     addDockWidget(Qt::RightDockWidgetArea, tragfaehigkeit_);
     tragfaehigkeit_->hide();
     // The open window follows every calculation, after what ran before; closed, it costs nothing.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -31,6 +32,12 @@ QSettings Einstellungen()
 }
 
 } // namespace
+
+QString Ordnergedaechtnis::Dokumentenordner()
+{
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !dokumente.isEmpty() && QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
+}
 
 QString Ordnergedaechtnis::Ordner(Ordnerart art, const QString &vorgabe)
 {

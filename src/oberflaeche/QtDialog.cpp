@@ -144,7 +144,10 @@ QString QtDialog::datei(const DateiAuswahl &wahl, bool speichern)
     dateiwahl.setOption(QFileDialog::DontConfirmOverwrite, !wahl.ueberschreibenFragen);
     dateiwahl.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dateiwahl.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QString start = Ordnergedaechtnis::Ordner(wahl.art, wahl.startverzeichnis);
+    // A dialog without a folder of its own (saving) starts where an open would.
+    const QString start = Ordnergedaechtnis::Ordner(
+        wahl.art, wahl.startverzeichnis.isEmpty() ? Ordnergedaechtnis::Dokumentenordner()
+                                                  : wahl.startverzeichnis);
     if (!start.isEmpty()) {
         dateiwahl.setDirectory(start);
     }

@@ -2,7 +2,9 @@
 // yield strength.
 #include "TragfaehigkeitFenster.h"
 
+#include "Anzeigezahl.h"
 #include "Diagrammflaeche.h"
+#include "Dialog.h"
 #include "Projektzustand.h"
 #include "Werkstoff.h"
 
@@ -85,8 +87,21 @@ bool TragfaehigkeitFenster::Stand::operator==(const Stand &anderer) const
            && eingabe.EinheitKraft == anderer.eingabe.EinheitKraft;
 }
 
-TragfaehigkeitFenster::TragfaehigkeitFenster(Projektzustand &p, QWidget *eltern)
-    : QDockWidget(QStringLiteral("Tragfähigkeit"), eltern), p_(p)
+bool TragfaehigkeitFenster::NurLastenAnders(const Stand &werte, const Stand &jetzt)
+{
+    if (werte.eingabe.N == jetzt.eingabe.N && werte.eingabe.My == jetzt.eingabe.My
+        && werte.eingabe.Mz == jetzt.eingabe.Mz) {
+        return false;
+    }
+    Stand mitLasten = werte;
+    mitLasten.eingabe.N = jetzt.eingabe.N;
+    mitLasten.eingabe.My = jetzt.eingabe.My;
+    mitLasten.eingabe.Mz = jetzt.eingabe.Mz;
+    return mitLasten == jetzt;
+}
+
+TragfaehigkeitFenster::TragfaehigkeitFenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
+    : QDockWidget(QStringLiteral("Tragfähigkeit"), eltern), p_(p), dialog_(dialog)
 {
     setObjectName(QStringLiteral("Tragfaehigkeit"));
     setAccessibleName(windowTitle());
@@ -105,6 +120,8 @@ TragfaehigkeitFenster::TragfaehigkeitFenster(Projektzustand &p, QWidget *eltern)
     const int index = sorte_->findText(sorte);
     sorte_->setCurrentIndex(index >= 0 ? index : sorte_->findText(Freitext));
     fy_->setText(einstellungen.value(FySchluessel).toString());
+    sorteInKraft_ = sorte_->currentText();
+    fyInKraft_ = fy_->text().trimmed();
     connect(sorte_, &QComboBox::activated, this, &TragfaehigkeitFenster::sorteGewaehlt);
     connect(fy_, &QLineEdit::textEdited, this, [this] {
         if (sorte_->currentText() != Freitext) {
@@ -127,7 +144,13 @@ TragfaehigkeitFenster::TragfaehigkeitFenster(Projektzustand &p, QWidget *eltern)
     anzeigen();
 }
 
-TragfaehigkeitFenster::~TragfaehigkeitFenster() = default;
+TragfaehigkeitFenster::~TragfaehigkeitFenster()
+{
+    // The children outlive this destructor: a field losing the focus as they go must not reach
+    // the window's handlers any more.
+    fy_->disconnect(this);
+    sorte_->disconnect(this);
+}
 
 TragfaehigkeitFenster::Stand TragfaehigkeitFenster::standJetzt() const
 {
@@ -149,6 +172,11 @@ Festigkeit TragfaehigkeitFenster::festigkeit(const Stand &stand) const
                                     stand.eingabe.EinheitKraft);
     }
     if (stand.fyText.isEmpty()) {
+        if (!UmrechnungNmm2(stand.eingabe.EinheitLaenge, stand.eingabe.EinheitKraft)) {
+            // The grades are refused in these units: their message asks for a typed fy.
+            return StahlsorteFestigkeit(Stahlsortennamen().front(), stand.eingabe.EinheitLaenge,
+                                        stand.eingabe.EinheitKraft);
+        }
         Festigkeit keine;
         keine.meldung = QStringLiteral("Bitte eine Stahlsorte wählen oder die Streckgrenze fy "
                                        "als Zahl eingeben.");
@@ -166,12 +194,15 @@ void TragfaehigkeitFenster::sorteInsFeld()
             QLocale ort;
             ort.setNumberOptions(QLocale::OmitGroupSeparator);
             fy_->setText(ort.toString(f.fy, 'g', 6)); // the grade's value, to start a typed one
+            fyInKraft_ = fy_->text().trimmed();
         }
     }
 }
 
 void TragfaehigkeitFenster::sorteGewaehlt(int /*index*/)
 {
+    sorteInKraft_ = sorte_->currentText();
+    gesperrteSorte_.clear();
     sorteInsFeld();
     merken();
     berechnen();
@@ -179,10 +210,79 @@ void TragfaehigkeitFenster::sorteGewaehlt(int /*index*/)
 
 void TragfaehigkeitFenster::fyBearbeitet()
 {
-    if (sorte_->currentText() == Freitext) {
-        merken();
-        berechnen();
+    if (sorte_->currentText() != Freitext || fragt_) {
+        return;
     }
+    const QString text = fy_->text().trimmed();
+    if (text != fyInKraft_ && !fyAnnehmbar(text)) {
+        // Not confirmed: the field and the grade box show the choice in force again.
+        sorte_->setCurrentIndex(sorte_->findText(sorteInKraft_));
+        fy_->setText(fyInKraft_);
+        pruefen();
+        return;
+    }
+    sorteInKraft_ = Freitext;
+    fyInKraft_ = text;
+    gesperrteSorte_.clear();
+    merken();
+    berechnen();
+}
+
+bool TragfaehigkeitFenster::fyAnnehmbar(const QString &text)
+{
+    const double fy = Zahl(text);
+    const std::optional<double> faktor = UmrechnungNmm2(p_.EinheitLaenge, p_.EinheitKraft);
+    // A value that is no yield strength at all gets its message in the page; in units that
+    // cannot be converted there is no N/mm² to judge by.
+    if (!FestigkeitPruefen(fy).gueltig || !faktor) {
+        return true;
+    }
+    const double nmm2 = fy / *faktor;
+    if (nmm2 >= 100 && nmm2 <= 1000) {
+        return true;
+    }
+    fragt_ = true; // the box takes the focus, and the field would be left once more
+    const bool ja = dialog_.Frage(QStringLiteral("fy = ") + Anzeigezahl(nmm2)
+                                  + QStringLiteral(" N/mm² ist für Baustahl ungewöhnlich. "
+                                                   "Trotzdem verwenden?"));
+    fragt_ = false;
+    return ja;
+}
+
+void TragfaehigkeitFenster::einheitenFolgen()
+{
+    const bool umrechenbar = UmrechnungNmm2(p_.EinheitLaenge, p_.EinheitKraft).has_value();
+    if (umrechenbar != sortenGesperrt_) {
+        return;
+    }
+    sortenGesperrt_ = !umrechenbar;
+    sorte_->setEnabled(umrechenbar);
+    if (!umrechenbar) {
+        const QString grund =
+            StahlsorteFestigkeit(Stahlsortennamen().front(), p_.EinheitLaenge, p_.EinheitKraft)
+                .meldung;
+        sorte_->setToolTip(grund);
+        sortengrund_->setText(grund);
+        sortengrund_->show();
+        if (sorte_->currentText() != Freitext) {
+            // The grade's fy in other units is not in force here: the field shows none.
+            gesperrteSorte_ = sorte_->currentText();
+            sorte_->setCurrentIndex(sorte_->findText(Freitext));
+            fy_->clear();
+            sorteInKraft_ = Freitext;
+            fyInKraft_.clear();
+        }
+        return;
+    }
+    sorte_->setToolTip({});
+    sortengrund_->clear();
+    sortengrund_->hide();
+    if (!gesperrteSorte_.isEmpty() && fy_->text().trimmed().isEmpty()) {
+        sorte_->setCurrentIndex(sorte_->findText(gesperrteSorte_));
+        sorteInKraft_ = gesperrteSorte_;
+        sorteInsFeld();
+    }
+    gesperrteSorte_.clear();
 }
 
 void TragfaehigkeitFenster::merken() const
@@ -194,7 +294,8 @@ void TragfaehigkeitFenster::merken() const
 
 void TragfaehigkeitFenster::berechnen()
 {
-    sorteInsFeld(); // the units may have changed
+    einheitenFolgen(); // the units may have changed
+    sorteInsFeld();
     const Stand jetzt = standJetzt();
     if ((zustand_ == Zustand::Werte || zustand_ == Zustand::Fehler) && werteStand_ == jetzt) {
         return; // the shown values are those of this input
@@ -258,11 +359,19 @@ void TragfaehigkeitFenster::uebernehmen(const Stand &stand, Tragfaehigkeitsberic
 
 void TragfaehigkeitFenster::pruefen()
 {
+    einheitenFolgen();
     const bool aktuell = zustand_ == Zustand::Werte || zustand_ == Zustand::Fehler;
     if (!aktuell && zustand_ != Zustand::Veraltet) {
         return;
     }
-    const bool gleich = werteStand_ == standJetzt();
+    const Stand jetzt = standJetzt();
+    if (werteStand_ && NurLastenAnders(*werteStand_, jetzt)) {
+        // The loads follow at once, as the extended values' stresses do; a changed outline or
+        // unit waits for the next calculation.
+        berechnen();
+        return;
+    }
+    const bool gleich = werteStand_ == jetzt;
     if (aktuell && !gleich) {
         zustandSetzen(Zustand::Veraltet);
     } else if (!aktuell && gleich) {

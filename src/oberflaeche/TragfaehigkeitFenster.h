@@ -14,6 +14,7 @@
 #include <optional>
 
 class Diagrammflaeche;
+class Dialog;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -26,7 +27,9 @@ struct Projektzustand;
 // header texts aside) and the yield strength equal those it was computed for; otherwise the
 // window fades it and says so, until the next calculation or until both are back. The yield
 // strength is a steel grade converted into the project's units or a typed value ("frei"); the
-// last choice is kept in the user's settings, never in the project file.
+// last choice is kept in the user's settings, never in the project file. A typed fy outside
+// 100 … 1000 N/mm² is used only when the user confirms it; in units the grades cannot be
+// converted into, the grade box is disabled with the reason and fy must be typed.
 class TragfaehigkeitFenster final : public QDockWidget, public Kopierquelle {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TragfaehigkeitFenster)
@@ -44,7 +47,7 @@ class TragfaehigkeitFenster final : public QDockWidget, public Kopierquelle {
     static const QString Veraltettext;
     static const QString Freitext; // the grade box's entry of a typed fy: "frei"
 
-    explicit TragfaehigkeitFenster(Projektzustand &p, QWidget *eltern = nullptr);
+    TragfaehigkeitFenster(Projektzustand &p, Dialog &dialog, QWidget *eltern = nullptr);
     ~TragfaehigkeitFenster() override;
 
     // The calculation; it runs on the worker thread and must touch nothing but its arguments.
@@ -81,6 +84,8 @@ class TragfaehigkeitFenster final : public QDockWidget, public Kopierquelle {
         QString fyText;
         bool operator==(const Stand &anderer) const;
     };
+    // The two stands differ in the loads N, My, Mz and in nothing else.
+    static bool NurLastenAnders(const Stand &werte, const Stand &jetzt);
     Stand standJetzt() const;
     // The yield strength of the stand in the project's units, or why there is none.
     Festigkeit festigkeit(const Stand &stand) const;
@@ -89,6 +94,11 @@ class TragfaehigkeitFenster final : public QDockWidget, public Kopierquelle {
     void sorteInsFeld();
     void sorteGewaehlt(int index);
     void fyBearbeitet();
+    // Whether a typed fy may be used: asks about a value unusual for structural steel.
+    bool fyAnnehmbar(const QString &text);
+    // Disables the grades in units they cannot be converted into, and brings the grade back
+    // when the units allow it again and no fy was typed meanwhile.
+    void einheitenFolgen();
     void merken() const;
     void uebernehmen(const Stand &stand, Tragfaehigkeitsbericht bericht);
     void zustandSetzen(Zustand zustand);
@@ -96,6 +106,7 @@ class TragfaehigkeitFenster final : public QDockWidget, public Kopierquelle {
     void anzeigen();
 
     Projektzustand &p_;
+    Dialog &dialog_;
     Tragfaehigkeitsbericht bericht_;
     std::optional<Stand> werteStand_; // what the shown values were computed from
     Zustand zustand_ = Zustand::Leer;
@@ -104,7 +115,15 @@ class TragfaehigkeitFenster final : public QDockWidget, public Kopierquelle {
     QFuture<Tragfaehigkeitsbericht> laufend_;
     std::optional<Stand> laufendStand_;
 
+    // The choice in force: the grade (or "frei") and the text of fy taken last.
+    QString sorteInKraft_;
+    QString fyInKraft_;
+    bool fragt_ = false;          // the question about an unusual fy is open
+    bool sortenGesperrt_ = false; // the units allow no grade
+    QString gesperrteSorte_;      // the grade chosen before the units refused it
+
     QComboBox *sorte_ = nullptr;
+    QLabel *sortengrund_ = nullptr;
     QLineEdit *fy_ = nullptr;
     QLabel *fyEinheit_ = nullptr;
     QLabel *zustandszeile_ = nullptr;
@@ -119,6 +138,7 @@ class TragfaehigkeitFenster final : public QDockWidget, public Kopierquelle {
   public:
     // Controls, public for the window's tests.
     QComboBox *sorte() const { return sorte_; }
+    QLabel *sortengrund() const { return sortengrund_; }
     QLineEdit *fy() const { return fy_; }
     QLabel *zustandszeile() const { return zustandszeile_; }
     QLabel *meldung() const { return meldung_; }

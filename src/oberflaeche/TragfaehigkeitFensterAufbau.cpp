@@ -15,8 +15,10 @@
 
 namespace {
 
-// An exceeded utilisation: red and bold, and said in words beside it.
+// An exceeded utilisation: red and bold, and said in words beside it. Only current values are
+// marked so; not current, they are greyed like the rest.
 const QString Ueberschrittenstil = QStringLiteral("color: #c00000; font-weight: bold;");
+const char *const UeberschrittenMerkmal = "ueberschritten";
 
 QLabel *Zeile(QWidget *eltern, const char *name)
 {
@@ -64,6 +66,9 @@ void TragfaehigkeitFenster::aufbauen()
     sorte_->addItems(Stahlsortennamen());
     sorte_->addItem(Freitext);
     eingabe->addRow(QStringLiteral("Stahlsorte"), sorte_);
+    sortengrund_ = Zeile(inhalt, "Sortengrund");
+    sortengrund_->hide();
+    eingabe->addRow(sortengrund_);
     auto *fyZeile = new QHBoxLayout;
     fy_ = new QLineEdit(inhalt);
     fy_->setObjectName(QStringLiteral("fy"));
@@ -76,7 +81,6 @@ void TragfaehigkeitFenster::aufbauen()
     spalte->addLayout(eingabe);
 
     meldung_ = Zeile(inhalt, "Meldung");
-    meldung_->setStyleSheet(Ueberschrittenstil);
     spalte->addWidget(meldung_);
     zustandszeile_ = Zeile(inhalt, "Zustand");
     spalte->addWidget(zustandszeile_);
@@ -123,10 +127,8 @@ void TragfaehigkeitFenster::zahlenFuellen()
         wert->setAccessibleName(z.groesse + QStringLiteral(": ") + z.vorlesetext());
         auto *einheit = Zelle(feld, QStringLiteral("Einheit:") + z.symbol, z.einheit, 1.5);
         auto *bewertung = Zelle(feld, QStringLiteral("Bewertung:") + z.symbol, z.bewertung, 1.5);
-        if (z.ueberschritten) {
-            wert->setStyleSheet(Ueberschrittenstil);
-            bewertung->setStyleSheet(Ueberschrittenstil);
-        }
+        wert->setProperty(UeberschrittenMerkmal, z.ueberschritten);
+        bewertung->setProperty(UeberschrittenMerkmal, z.ueberschritten);
         zahlen_->addWidget(symbol, i, 0);
         zahlen_->addWidget(wert, i, 1);
         zahlen_->addWidget(einheit, i, 2);
@@ -164,8 +166,16 @@ void TragfaehigkeitFenster::anzeigen()
     TextSetzen(zustandszeile_, zeile);
     // A message (bad fy, a grade refused) stands in the page in place of the figures.
     TextSetzen(meldung_, bericht_.werte.gueltig ? QString() : bericht_.werte.meldung);
+    meldung_->setEnabled(zustand_ == Zustand::Fehler);
+    meldung_->setStyleSheet(zustand_ == Zustand::Fehler ? Ueberschrittenstil : QString());
     werteBereich_->setVisible(bericht_.werte.gueltig);
-    werteBereich_->setEnabled(zustand_ == Zustand::Werte);
+    const bool aktuell = zustand_ == Zustand::Werte;
+    werteBereich_->setEnabled(aktuell);
+    for (QLabel *zelle : werteBereich_->findChildren<QLabel *>()) {
+        if (zelle->property(UeberschrittenMerkmal).toBool()) {
+            zelle->setStyleSheet(aktuell ? Ueberschrittenstil : QString());
+        }
+    }
 }
 
 QString TragfaehigkeitFenster::zahl(const QString &symbol) const

@@ -59,7 +59,7 @@ TEST_F(Befehle, SpeichernMitDialogUndNamensregel)
     ASSERT_EQ(wahl.filter.size(), 2U);
     EXPECT_EQ(wahl.filter[0].first, QStringLiteral("Alle Dateien (*.*)"));
     EXPECT_EQ(wahl.filter[0].second, QStringLiteral("*.*"));
-    EXPECT_EQ(wahl.filter[1].first, QStringLiteral("bisherige Projekte(*.VXP)"));
+    EXPECT_EQ(wahl.filter[1].first, QStringLiteral("Projektdateien (*.VXP)"));
     EXPECT_EQ(wahl.filter[1].second, QStringLiteral("*.VXP"));
     EXPECT_EQ(wahl.vorgewaehlt, 1);
     EXPECT_TRUE(wahl.startverzeichnis.isEmpty());
@@ -171,8 +171,8 @@ TEST_F(Befehle, OeffnenLiestUndLaedtNach)
     EXPECT_TRUE(wahl.titel.isEmpty());
     EXPECT_EQ(wahl.startverzeichnis, QStringLiteral("/programm"));
     EXPECT_EQ(wahl.art, Ordnerart::Projekt); // the windows start in the last project folder
-    EXPECT_EQ(wahl.filter.at(1).first, QStringLiteral("bisherige Projekte(*.VX*)"));
-    EXPECT_EQ(wahl.filter.at(1).second, QStringLiteral("*.VX*"));
+    EXPECT_EQ(wahl.filter.at(1).first, QStringLiteral("Projektdateien (*.VXT *.VXP *.VXA)"));
+    EXPECT_EQ(wahl.filter.at(1).second, QStringLiteral("*.VXT;*.VXP;*.VXA"));
     EXPECT_EQ(wahl.vorgewaehlt, 1);
     EXPECT_FALSE(wahl.ueberschreibenFragen);
     EXPECT_EQ(p.Typ, QStringLiteral("P"));

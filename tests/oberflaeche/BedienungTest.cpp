@@ -82,8 +82,8 @@ TEST(ModaleMeldung, DerKnopfDerDenFokusNahmLaeuftNachDerMeldung)
     } faelle[] = {
         {e.Text5, "2",
          "Der untere Grenzwert Eckpunkte= 3 wird unterschritten, Eingabe überprüfen!"},
-        {e.Text14, "20000",
-         "Der obere Grenzwert Normalkraft= 10000 wird überschritten, Eingabe überprüfen!"},
+        {e.Text14, "20000000",
+         "Der obere Grenzwert Normalkraft= 1E+07 wird überschritten, Eingabe überprüfen!"},
     };
     for (const auto &fall : faelle) {
         fenster.activateWindow(); // the message window had it
@@ -104,7 +104,7 @@ TEST(ModaleMeldung, DerKnopfDerDenFokusNahmLaeuftNachDerMeldung)
         EXPECT_EQ(e.MSFlexGrid2->text(0, 2), QStringLiteral("100,0000")) << fall.eingabe;
     }
     EXPECT_EQ(p.n, 3);
-    EXPECT_EQ(p.N, 10000.0F);
+    EXPECT_EQ(p.N, 1e7F);
 }
 
 TEST_F(FensterTest, AbgebrochenesOeffnenImAltenFormatLaesstDasProjekt)

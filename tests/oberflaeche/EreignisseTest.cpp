@@ -88,9 +88,9 @@ TEST_F(FensterTest, ZeileneditorRuhtWennDasFensterVerborgenIst)
 
 TEST_F(FensterTest, EingabetasteUebernimmtEinmalUndGehtZumNaechstenFeld)
 {
-    tippen(e().Text14, QStringLiteral("20000"));
+    tippen(e().Text14, QStringLiteral("20000000"));
     QTest::keyClick(e().Text14, Qt::Key_Return);
-    EXPECT_EQ(p.N, 10000.0F);
+    EXPECT_EQ(p.N, 1e7F);
     EXPECT_EQ(dialog.meldungen.size(), 1);
     EXPECT_TRUE(e().Text15->hasFocus());
     // Leaving the next field, or coming back and leaving unchanged, runs each check as usual.

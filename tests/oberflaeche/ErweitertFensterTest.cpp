@@ -5,16 +5,21 @@
 #include "ErweitertLasten.h"
 #include "ErweiterteBeispiele.h"
 #include "Fenster.h"
+#include "TragfaehigkeitFenster.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTableWidget>
 #include <QWheelEvent>
 #include <cmath>
@@ -192,6 +197,52 @@ TEST_F(ErweitertTest, BerechnenAndGrafikStayInViewWithTheDockOpen)
             }
         }
         EXPECT_GE(dock().width(), dock().minimumWidth());
+    }
+}
+
+// At 1280 × 800 both docks float where they cover no entry field of any type, one above the
+// other, and the column „Größe“ shows its texts whole.
+TEST_F(ErweitertTest, BothDocksCoverNoEntryFieldOnASmallScreen)
+{
+    fenster->resize(1280, 800);
+    QApplication::processEvents();
+    menue("mErweitert")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    menue("mTragfaehigkeit")->trigger();
+    QApplication::processEvents();
+    QDockWidget *trag = fenster->tragfaehigkeit();
+    ASSERT_TRUE(dock().isVisible() && trag->isVisible());
+    EXPECT_FALSE(dock().frameGeometry().intersects(trag->frameGeometry()));
+    for (QRadioButton *typ : {e().Option1, e().Option2, e().Option3}) {
+        typ->setChecked(true);
+        QApplication::processEvents();
+        QList<QWidget *> felder;
+        for (QLineEdit *feld : e().findChildren<QLineEdit *>()) {
+            felder << feld;
+        }
+        for (QAbstractButton *knopf : e().findChildren<QAbstractButton *>()) {
+            felder << knopf;
+        }
+        for (QWidget *feld : felder) {
+            if (!feld->isVisible()) {
+                continue;
+            }
+            const QRect ort(feld->mapToGlobal(QPoint(0, 0)), feld->size());
+            for (QDockWidget *d : {static_cast<QDockWidget *>(&dock()), trag}) {
+                EXPECT_FALSE(d->frameGeometry().intersects(ort))
+                    << feld->objectName().toStdString() << " unter "
+                    << d->objectName().toStdString();
+            }
+        }
+    }
+    auto *tabelle = dock().findChild<QTableWidget *>(QStringLiteral("Tabelle"));
+    ASSERT_NE(tabelle, nullptr);
+    ASSERT_GT(tabelle->rowCount(), 0);
+    for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+        const QString text = tabelle->item(zeile, 0)->text();
+        EXPECT_LT(tabelle->fontMetrics().horizontalAdvance(text),
+                  tabelle->horizontalHeader()->sectionSize(0))
+            << text.toStdString();
     }
 }
 
@@ -431,13 +482,15 @@ TEST_F(ErweitertTest, LoadFieldsAreRememberedAndBadEntriesRefused)
              Fall{ErweitertLasten::Vy, "12kN",
                   "Querkraft Vy: „12kN“ ist keine Zahl; es gilt "
                   "weiter 0."},
-             Fall{ErweitertLasten::Vz, "20000",
-                  "Querkraft Vz: „20000“ darf betragsmäßig höchstens 10000 sein; es gilt weiter "
-                  "12,5."},
+             Fall{ErweitertLasten::Vz, "20000000",
+                  "Querkraft Vz: „20000000“ darf betragsmäßig höchstens 10000000 sein; es gilt "
+                  "weiter 12,5."},
          }) {
         eingeben(lastfeld(f.feld), QString::fromUtf8(f.eingabe));
         EXPECT_TRUE(lasten.meldung()->isVisible()) << f.eingabe;
         EXPECT_EQ(lasten.meldung()->text(), QString::fromUtf8(f.meldung));
+        // The field shows the value in force again.
+        EXPECT_EQ(lastfeld(f.feld)->text(), Anzeigezahl(lasten.wert(f.feld), 15)) << f.eingabe;
         eingeben(lastfeld(f.feld), Anzeigezahl(lasten.wert(f.feld)));
         EXPECT_FALSE(lasten.meldung()->isVisible()) << f.eingabe;
     }
@@ -453,6 +506,28 @@ TEST_F(ErweitertTest, LoadFieldsAreRememberedAndBadEntriesRefused)
     EXPECT_EQ(neu.lastfelder()->feld(ErweitertLasten::Mt)->text(), QStringLiteral("-40"));
     EXPECT_EQ(neu.lastfelder()->feld(ErweitertLasten::Vy)->text(), QStringLiteral("0"));
     EXPECT_EQ(neu.lastfelder()->wert(ErweitertLasten::Nu), 0.25);
+}
+
+// A load kept from a session in other units stays in force beyond this project's limits: a field
+// left or confirmed without typing takes nothing and refuses nothing.
+TEST_F(FensterTest, GemerkteLastBleibtOhneEingabe)
+{
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vilo"),
+              QStringLiteral("vilo"))
+        .setValue(QStringLiteral("Erweitert/Mt"), -5e9);
+    ErweitertLasten lasten;
+    lasten.einheitenSetzen(QStringLiteral("kN"), QStringLiteral("cm"));
+    QLineEdit *mt = lasten.feld(ErweitertLasten::Mt);
+    QTest::keyClick(mt, Qt::Key_Return);
+    EXPECT_EQ(lasten.wert(ErweitertLasten::Mt), -5e9);
+    EXPECT_TRUE(lasten.meldung()->text().isEmpty());
+    const QString gezeigt = mt->text();
+    mt->selectAll();
+    QTest::keyClicks(mt, QStringLiteral("-500000000")); // beyond 1e7 kNcm
+    QTest::keyClick(mt, Qt::Key_Return);
+    EXPECT_EQ(lasten.wert(ErweitertLasten::Mt), -5e9);
+    EXPECT_EQ(mt->text(), gezeigt);
+    EXPECT_FALSE(lasten.meldung()->text().isEmpty());
 }
 
 // Each quantity of the picture has its colour bar with its unit and its largest value marked;

@@ -1,6 +1,11 @@
 // The single-value fields: entry, limits, messages and follow-ups when the user leaves them.
+#include "Dateibefehle.h"
 #include "Fenster.h"
+#include "Grenzwert.h"
+#include "Lastgrenzen.h"
+#include "ZahlLesen.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -23,10 +28,11 @@ TEST_F(FensterTest, FelderNehmenIhreEingabeBeimVerlassen)
         {"P", "Text14", "1,5,3", 1.5F, ""},
         {"P", "Text14", "1.000,5", 1.0F, ""},
         {"P", "Text14", "1 000", 1000.0F, ""},
-        {"P", "Text14", "20000", 10000.0F,
-         "Der obere Grenzwert Normalkraft= 10000 wird überschritten, Eingabe überprüfen!"},
-        {"P", "Text15", "-20000", -10000.0F,
-         "Der untere Grenzwert Biegemoment My=-10000 wird unterschritten, Eingabe überprüfen!"},
+        {"P", "Text14", "-500000", -500000.0F, ""},
+        {"P", "Text14", "20000000", 1e7F,
+         "Der obere Grenzwert Normalkraft= 1E+07 wird überschritten, Eingabe überprüfen!"},
+        {"P", "Text15", "-2e7", -1e7F,
+         "Der untere Grenzwert Biegemoment My=-1E+07 wird unterschritten, Eingabe überprüfen!"},
         {"P", "Text16", "7", 7.0F, ""},
         {"P", "Text5", "", 3.0F,
          "Der untere Grenzwert Eckpunkte= 3 wird unterschritten, Eingabe überprüfen!"},
@@ -68,9 +74,87 @@ TEST_F(FensterTest, FelderNehmenIhreEingabeBeimVerlassen)
         const QStringList erwartet =
             *fall.meldung != 0 ? QStringList{QString::fromUtf8(fall.meldung)} : QStringList{};
         EXPECT_EQ(dialog.meldungen, erwartet);
-        // The field is never corrected.
-        EXPECT_EQ(feld->text(), QString::fromUtf8(fall.eingabe));
+        // An entry taken stays as typed; a refused one gives way to the value in force.
+        if (erwartet.isEmpty()) {
+            EXPECT_EQ(feld->text(), QString::fromUtf8(fall.eingabe));
+        } else {
+            EXPECT_EQ(static_cast<float>(ZahlLesen(KommaRegel(feld->text()))), wert);
+        }
     }
+}
+
+// One physical load limit, 1e7 kN and 1e7 kNcm, in the project's units; 1e7 in units unknown.
+TEST(Lastgrenzen, FolgenDenEinheiten)
+{
+    const struct {
+        const char *laenge;
+        const char *kraft;
+        float kraft_;
+        float moment;
+    } faelle[] = {
+        {"cm", "kN", 1e7F, 1e7F}, {"mm", "N", 1e10F, 1e11F}, {"m", "MN", 1e4F, 1e2F},
+        {"m", "kN", 1e7F, 1e5F},  {"mm", "kN", 1e7F, 1e8F},  {" cm ", "kN", 1e7F, 1e7F},
+        {"cm", "kp", 1e7F, 1e7F}, {"in", "kN", 1e7F, 1e7F},  {"", "", 1e7F, 1e7F},
+    };
+    for (const auto &fall : faelle) {
+        const Lastgrenzen g =
+            LastgrenzenIn(QString::fromUtf8(fall.laenge), QString::fromUtf8(fall.kraft));
+        EXPECT_EQ(g.kraft, fall.kraft_) << fall.laenge << fall.kraft;
+        EXPECT_EQ(g.moment, fall.moment) << fall.laenge << fall.kraft;
+    }
+}
+
+// The message names the limit in the project's units, within its 13 characters.
+TEST_F(FensterTest, LastgrenzeInNewtonUndMillimeter)
+{
+    eingeben(e().Text1, QStringLiteral("mm"));
+    eingeben(e().Text2, QStringLiteral("N"));
+    eingeben(e().Text14, QStringLiteral("-5e9"));
+    eingeben(e().Text15, QStringLiteral("2e11"));
+    EXPECT_EQ(p.N, -5e9F);
+    EXPECT_EQ(p.My, 1e11F);
+    EXPECT_EQ(dialog.meldungen,
+              QStringList{QStringLiteral("Der obere Grenzwert Biegemoment My= 1E+11 wird "
+                                         "überschritten, Eingabe überprüfen!")});
+    EXPECT_EQ(e().Text15->text(), QStringLiteral("99999997952")); // the single-precision 1e11
+}
+
+// Loads a file brought stay as they are, beyond the limits too: entering and leaving the fields
+// or running menu commands with the cursor in them neither changes nor marks the project, and
+// saving writes the same bytes.
+TEST_F(FensterTest, LastenAusDerDateiBleibenUnveraendert)
+{
+    const QString pfad = ordner.filePath(QStringLiteral("Last.VXP"));
+    Projektzustand last;
+    last.Typ = QStringLiteral("P");
+    last.n = 3;
+    last.y[2] = 20, last.z[3] = 10;
+    last.N = -500000;
+    last.My = -5e8F;  // beyond the limit of kN and cm
+    last.Mz = 3.5e9F; // as the command line may write it
+    ASSERT_EQ(DateiSchreiben(last, pfad), QString());
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray vorher = datei.readAll();
+    datei.close();
+    fenster->dateiOeffnen(pfad);
+    const QString titel = fenster->eingaberahmen()->windowTitle();
+    for (QLineEdit *feld : {e().Text14, e().Text15, e().Text16}) {
+        feld->setFocus(Qt::MouseFocusReason);
+        menue("mBer")->trigger();
+        QTest::keyClick(feld, Qt::Key_Tab);
+    }
+    EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
+    EXPECT_EQ(p.N, -500000.0F);
+    EXPECT_EQ(p.My, -5e8F);
+    EXPECT_EQ(p.Mz, 3.5e9F);
+    EXPECT_EQ(e().Text15->text(), QStringLiteral("-500000000"));
+    EXPECT_EQ(fenster->eingaberahmen()->windowTitle(), titel);
+    EXPECT_FALSE(titel.endsWith(QStringLiteral(" *")));
+    e().Text14->setFocus(Qt::MouseFocusReason);
+    menue("mspeichern")->trigger();
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), vorher);
 }
 
 TEST_F(FensterTest, EinheitBenenntDieLastfelderSofortDieTabelleErstBeimNeuaufbau)

@@ -2,7 +2,7 @@
 // whole screen, offscreen the window's own rendering. Used by scripts/bildschirmfoto.sh.
 //   fensterfoto AUSGABE.png|AUSGABE.pdf [T|P|A|L|U|S]
 //               [graph|meldung|oeffnen|drucken|profil|frage|datei|erweitert|kasten|flachstaehle|
-//                handbuch|ueber|tragfaehigkeit]
+//                handbuch|ueber|tragfaehigkeit|beide]
 //               [MASSSTAB [BILDGROESSE]]
 // (L: an angle section with loads; U: a clockwise rectangle; S: a box with a slit to its hole; the
 // next word opens that window or dialog over the windows; with graph, MASSSTAB zooms the drawing
@@ -12,7 +12,8 @@
 // section (N, My of the input, Vz, Mt of the dock), and AUSGABE.pdf prints the page of the
 // extended values into that file instead; handbuch and ueber: the handbook window and the
 // about box over the windows; tragfaehigkeit: IPE 300 inserted with loads, the page
-// "Tragfähigkeit" beside the input window)
+// "Tragfähigkeit" beside the input window; beide: both docks as they open, MASSSTAB then being
+// the load My)
 #include "Bildflaeche.h"
 #include "Drucken.h"
 #include "Eingabefenster.h"
@@ -176,7 +177,7 @@ int main(int argc, char **argv)
                 QApplication::sendEvent(bild, &zeiger);
             }
         } else if (dazu == u"meldung") {
-            dialog.Meldung(QStringLiteral("Der obere Grenzwert Normalkraft= 10000 wird "
+            dialog.Meldung(QStringLiteral("Der obere Grenzwert Normalkraft= 1E+07 wird "
                                           "überschritten, Eingabe überprüfen!"));
         } else if (dazu == u"oeffnen") {
             fenster.moeffnen();
@@ -213,6 +214,20 @@ int main(int argc, char **argv)
                     bild->zoomen(massstab, QPointF(bild->width() * 0.4, bild->height() * 0.4));
                 });
             }
+        } else if (dazu == u"beide") {
+            // Both docks of an IPE 300 with loads, as they open on the screen.
+            fenster.profilWaehlen = [](const QString &, const QString &) {
+                return std::optional<Profilwahl>(
+                    Profilwahl{ProfilSuchen(QStringLiteral("IPE 300")).profil, {}, {}});
+            };
+            fenster.mWalzprofil();
+            p.N = -400;
+            p.My = argumente.size() > 4 ? argumente[4].toFloat() : 9000;
+            p.Mz = 1500;
+            fenster.eingabe().NachLaden();
+            fenster.eingabe().Command1->click();
+            fenster.mErweitert();
+            fenster.mTragfaehigkeit();
         } else if (dazu == u"tragfaehigkeit") {
             fenster.profilWaehlen = [](const QString &, const QString &) {
                 return std::optional<Profilwahl>(

@@ -35,10 +35,10 @@ TEST_F(FensterTest, SpeichernNimmtDieGeradeGetippteLast)
 
 TEST_F(FensterTest, BerechnungNimmtDieGeradeGetippteLastMitIhrerGrenzmeldung)
 {
-    tippen(e().Text14, QStringLiteral("20000"));
+    tippen(e().Text14, QStringLiteral("20000000"));
     menue("mBer")->trigger();
-    EXPECT_EQ(p.N, 10000.0F);
-    EXPECT_EQ(zelle(e().MSFlexGrid2, 5, 2), QStringLiteral("100,00"));
+    EXPECT_EQ(p.N, 1e7F);
+    EXPECT_EQ(zelle(e().MSFlexGrid2, 5, 2), QStringLiteral("100000,00"));
     EXPECT_EQ(dialog.meldungen.size(), 1);
     EXPECT_FALSE(p.Berechnet); // only the button sets it
     // Leaving the field afterwards does not take the same entry a second time.

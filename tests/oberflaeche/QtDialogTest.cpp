@@ -2,6 +2,7 @@
 // a timer and rejects whatever is still open after a deadline, so a wrong dialog fails at once.
 #include "QtDialog.h"
 #include "Antwort.h"
+#include "Ordnergedaechtnis.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -371,9 +372,9 @@ TEST(QtDialog, JedeArtBeginntImZuletztBenutztenOrdner)
 
     QtDialog dialog(nullptr);
     // Opens the dialog of that kind, notes where it starts, and chooses datei (or cancels).
-    const auto waehlen = [&](Ordnerart art, const QString &datei) {
+    const auto waehlen = [&](Ordnerart art, const QString &datei, bool ohneOrdner = false) {
         DateiAuswahl wahl;
-        wahl.startverzeichnis = vorgabe.path();
+        wahl.startverzeichnis = ohneOrdner ? QString() : vorgabe.path();
         wahl.art = art;
         QString start;
         Antwort antwort([&](QWidget *offen) {
@@ -399,6 +400,9 @@ TEST(QtDialog, JedeArtBeginntImZuletztBenutztenOrdner)
     EXPECT_EQ(waehlen(Ordnerart::Dxf, QString()), zeichnungen.path());
     EXPECT_EQ(waehlen(Ordnerart::Projekt, QString()), vorgabe.path()) << "another kind";
     EXPECT_EQ(waehlen(Ordnerart::Keine, QString()), vorgabe.path());
+    // Without a folder of its own (saving), the user's documents, not the working folder.
+    EXPECT_EQ(waehlen(Ordnerart::Keine, QString(), true),
+              QDir(Ordnergedaechtnis::Dokumentenordner()).absolutePath());
 }
 
 TEST(QtDialog, DruckInDateiSchlaegtDenNamenDesProjektsVor)

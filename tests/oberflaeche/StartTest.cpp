@@ -1,5 +1,6 @@
 // The main window and the input window right after the start; menus and status bar.
 #include "Fenster.h"
+#include "Ordnergedaechtnis.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,7 +39,7 @@ TEST_F(FensterTest, StartZeigtDenVorgabepolygonzug)
     EXPECT_EQ(zelle(e().MSFlexGrid1, 1, 1), QStringLiteral("20,000"));
     EXPECT_EQ(e().Text8->text(), QStringLiteral("1"));
     EXPECT_EQ(p.Typ, QStringLiteral("P"));
-    EXPECT_EQ(p.Pfad, ordner.path());
+    EXPECT_EQ(p.Pfad, Ordnergedaechtnis::Dokumentenordner());
     EXPECT_TRUE(dialog.meldungen.isEmpty());
 }
 

@@ -83,6 +83,22 @@ TEST_F(TragfaehigkeitTest, FiguresWithUnitsAndExceededMarkedInWords)
     EXPECT_EQ(dock().zahl(QStringLiteral("ηpl")), QStringLiteral("1,175"));
     EXPECT_EQ(dock().bewertung(QStringLiteral("ηpl")), QStringLiteral("überschritten"));
     EXPECT_EQ(dock().bewertung(QStringLiteral("ηel")), QStringLiteral("überschritten"));
+
+    // Exceeded is red and bold only while current; not current, it is greyed like the rest.
+    const auto markiert = [&](const char *symbol) {
+        const auto *zelle = dock().findChild<QLabel *>(QStringLiteral("Bewertung:")
+                                                       + QString::fromUtf8(symbol));
+        return zelle->isEnabled() && zelle->styleSheet().contains(QStringLiteral("bold"));
+    };
+    EXPECT_TRUE(markiert("ηpl"));
+    EXPECT_TRUE(markiert("ηel"));
+    tippen(dock().fy(), QStringLiteral("12"));
+    ASSERT_TRUE(warteAuf(Zustand::Veraltet));
+    EXPECT_FALSE(markiert("ηpl"));
+    EXPECT_FALSE(markiert("ηel"));
+    tippen(dock().fy(), QStringLiteral("10"));
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    EXPECT_TRUE(markiert("ηpl"));
 }
 
 TEST_F(TragfaehigkeitTest, NotCurrentAfterAChangeOfLoadsOrFyAndCopiedWhenCurrent)
@@ -101,17 +117,27 @@ TEST_F(TragfaehigkeitTest, NotCurrentAfterAChangeOfLoadsOrFyAndCopiedWhenCurrent
     menue("mKopieren")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), kopie);
 
-    // A load changes: faded, said so, nothing to copy; the calculation makes it current.
+    // A load changes: the page follows at once, as the extended values do.
     last(e().Text14, QStringLiteral("2000"));
     ASSERT_EQ(p.N, 2000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dock().zahl(QStringLiteral("ηpl")) == QStringLiteral("0,426"); }, 5000));
+    EXPECT_EQ(dock().zustand(), Zustand::Werte); // 2000 / 4700
+
+    // The outline changes: faded, said so, nothing to copy; the calculation makes it current.
+    last(e().Text5, QStringLiteral("3"));
     ASSERT_TRUE(warteAuf(Zustand::Veraltet));
     EXPECT_EQ(dock().zustandszeile()->text(), TragfaehigkeitFenster::Veraltettext);
     EXPECT_TRUE(dock().zustandszeile()->isVisible());
     EXPECT_FALSE(dock().werteBereich()->isEnabled());
     EXPECT_TRUE(dock().kopierText().isEmpty());
-    e().Command1->click();
-    ASSERT_TRUE(warteAuf(Zustand::Werte));
-    EXPECT_EQ(dock().zahl(QStringLiteral("ηpl")), QStringLiteral("0,426")); // 2000 / 4700
+    // A load changed meanwhile does not make the old outline's values current.
+    last(e().Text14, QStringLiteral("1000"));
+    QTest::qWait(400);
+    EXPECT_EQ(dock().zustand(), Zustand::Veraltet);
+    last(e().Text5, QStringLiteral("4"));
+    last(e().Text14, QStringLiteral("2000"));
+    ASSERT_TRUE(warteAuf(Zustand::Werte)); // everything as computed again
 
     // Typing fy makes it a free value, not current until it is taken with Return.
     tippen(dock().fy(), QStringLiteral("35,5"));
@@ -145,6 +171,68 @@ TEST_F(TragfaehigkeitTest, BadFyAndRefusedGradeAreMessagesInThePage)
     ASSERT_TRUE(warteAuf(Zustand::Fehler));
     EXPECT_TRUE(dock().meldung()->text().contains(QStringLiteral("ft")))
         << dock().meldung()->text().toStdString();
+}
+
+// A typed fy outside 100 … 1000 N/mm² is used only when confirmed, asked once; refused, the
+// field and the grade box show the choice in force again.
+TEST_F(TragfaehigkeitTest, UnusualFyIsAskedOnce)
+{
+    menue("mTragfaehigkeit")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    const QString frage =
+        QStringLiteral("fy = 3550 N/mm² ist für Baustahl ungewöhnlich. Trotzdem verwenden?");
+    dialog.antworten = {false};
+    eingeben(dock().fy(), QStringLiteral("355"));
+    EXPECT_EQ(dialog.gefragt, QStringList{frage});
+    EXPECT_EQ(dock().fy()->text(), QStringLiteral("23,5"));
+    EXPECT_EQ(dock().sorte()->currentText(), QStringLiteral("S235"));
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    EXPECT_EQ(dock().zahl(QStringLiteral("Npl")), QStringLiteral("4700"));
+
+    dialog.antworten = {true};
+    tippen(dock().fy(), QStringLiteral("355"));
+    QTest::keyClick(dock().fy(), Qt::Key_Return);
+    QTest::keyClick(dock().fy(), Qt::Key_Tab); // left after Return: not asked again
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    EXPECT_EQ(dialog.gefragt, QStringList({frage, frage}));
+    EXPECT_EQ(dock().zahl(QStringLiteral("Npl")), QStringLiteral("71000"));
+    // 100 and 1000 N/mm² are usual.
+    for (const char *fy : {"10", "100"}) {
+        eingeben(dock().fy(), QString::fromLatin1(fy));
+    }
+    EXPECT_EQ(dialog.gefragt.size(), 2);
+}
+
+// In units the grades cannot be converted into, the grade box is disabled with the reason and
+// the field shows no fy until one is typed; the grade comes back with units that allow it.
+TEST_F(TragfaehigkeitTest, UnconvertibleUnitsDisableTheGrades)
+{
+    menue("mTragfaehigkeit")->trigger();
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    last(e().Text2, QStringLiteral("kp"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dock().sorte()->isEnabled(); }, 2000));
+    EXPECT_TRUE(dock().sorte()->toolTip().contains(QStringLiteral("„kp“")));
+    EXPECT_TRUE(dock().sortengrund()->isVisible());
+    EXPECT_EQ(dock().sortengrund()->text(), dock().sorte()->toolTip());
+    EXPECT_TRUE(dock().fy()->text().isEmpty());
+    e().Command1->click();
+    ASSERT_TRUE(warteAuf(Zustand::Fehler));
+    EXPECT_TRUE(dock().meldung()->text().contains(QStringLiteral("fy bitte als Zahl")));
+
+    last(e().Text2, QStringLiteral("kN"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock().sorte()->isEnabled(); }, 2000));
+    EXPECT_EQ(dock().sorte()->currentText(), QStringLiteral("S235"));
+    EXPECT_EQ(dock().fy()->text(), QStringLiteral("23,5"));
+    EXPECT_FALSE(dock().sortengrund()->isVisible());
+
+    // A typed fy in kp/cm² is used as it is, without a question.
+    last(e().Text2, QStringLiteral("kp"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dock().sorte()->isEnabled(); }, 2000));
+    tippen(dock().fy(), QStringLiteral("2400"));
+    QTest::keyClick(dock().fy(), Qt::Key_Return);
+    ASSERT_TRUE(warteAuf(Zustand::Werte));
+    EXPECT_EQ(dock().zahl(QStringLiteral("Npl")), QStringLiteral("480000"));
+    EXPECT_TRUE(dialog.gefragt.isEmpty());
 }
 
 TEST_F(TragfaehigkeitTest, TypeTShowsTheElasticUtilisationWithTheNote)

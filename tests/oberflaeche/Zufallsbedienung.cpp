@@ -14,6 +14,7 @@
 #include "Grafikfenster.h"
 #include "Grenzwert.h"
 #include "Hauptfenster.h"
+#include "Lastgrenzen.h"
 #include "OhneAnzeige.h"
 #include "ProjektSchreiben.h"
 #include "Projektzustand.h"
@@ -403,7 +404,9 @@ class Lauf {
                 gelesen = QString::number(static_cast<double>(ToleranzAus(text)), 'g', 9);
                 gehalten = QString::number(static_cast<double>(p_.Toleranz), 'g', 9);
             } else if (name == u"Text14" || name == u"Text15" || name == u"Text16") {
-                zahl(name == u"Text14" ? p_.N : name == u"Text15" ? p_.My : p_.Mz, -10000, 10000);
+                const Lastgrenzen g = LastgrenzenIn(p_.EinheitLaenge, p_.EinheitKraft);
+                const float grenze = name == u"Text14" ? g.kraft : g.moment;
+                zahl(name == u"Text14" ? p_.N : name == u"Text15" ? p_.My : p_.Mz, -grenze, grenze);
             } else if (name == u"Text9" && t) {
                 zahl(p_.Profil[k], 1, 2);
             } else if (name == u"Text10" || name == u"Text11" || name == u"Text12") {
