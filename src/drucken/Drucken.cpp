@@ -51,11 +51,23 @@ void NaechsteSeite(Projektzustand &p)
     p.Seite = static_cast<qint16>(p.Seite + 1);
 }
 
-// One page: the header, then the body, finished as a document of its own.
+// One page: the header, then the body, finished as a document of its own. A body too long for
+// one sheet runs on to further sheets, each with the header and the next number.
 template <typename Inhalt> void Seite(Projektzustand &p, Zeichenflaeche &flaeche, Inhalt inhalt)
 {
     Seitenkopf(p, flaeche);
-    inhalt();
+    flaeche.Fortsetzung([&p, &flaeche] {
+        NaechsteSeite(p);
+        flaeche.DrawStyle(0); // the header's rule is solid whatever the body was drawing
+        Seitenkopf(p, flaeche);
+    });
+    try {
+        inhalt();
+    } catch (...) {
+        flaeche.Fortsetzung({});
+        throw;
+    }
+    flaeche.Fortsetzung({});
     flaeche.EndDoc();
 }
 

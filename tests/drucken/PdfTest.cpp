@@ -218,11 +218,15 @@ TEST(PdfDruck, LangeListeLaeuftInDerDateiAufWeiterenSeitenWeiter)
     const auto sig = std::count_if(woerter.begin(), woerter.end(),
                                    [](const Wort &w) { return w.text == QStringLiteral("sig"); });
     EXPECT_EQ(sig, 200);
-    // The listing fills several sheets; the drawing page follows last with the next number.
+    // The listing fills several sheets, each with its header and number; the drawing page
+    // follows last with the next number.
     const int seiten = woerter.back().seite;
     EXPECT_GE(seiten, 5);
-    EXPECT_EQ(Text(ZeileMit(woerter, seiten, QStringLiteral("Flächenwerte"))).right(7),
-              QStringLiteral("- A 2 -"));
+    for (int seite = 1; seite <= seiten; ++seite) {
+        EXPECT_TRUE(Text(ZeileMit(woerter, seite, QStringLiteral("Flächenwerte")))
+                        .endsWith(QStringLiteral("- A %1 -").arg(seite)))
+            << seite;
+    }
     for (const Wort &w : woerter) {
         EXPECT_LE(w.y2, 297.0) << w.text.toStdString();
     }
