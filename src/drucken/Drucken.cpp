@@ -137,6 +137,20 @@ void SeitenDrucken(Projektzustand &p, int Variante, Zeichenflaeche &flaeche, Dia
 
 } // namespace
 
+qint16 Seitenanzahl(int Variante, bool erweitert, bool tragfaehigkeit)
+{
+    const int eigene = Variante == 2 ? 2 : (Variante == 4 ? 0 : 1);
+    return static_cast<qint16>(eigene + (erweitert ? 1 : 0) + (tragfaehigkeit ? 1 : 0));
+}
+
+void AllesDrucken(Projektzustand &p, Dialog &dialog, const ErweiterteWerte &erweitert,
+                  const Schnittgroessen &lasten, const Tragfaehigkeitsbericht &tragfaehigkeit,
+                  Zeichenflaeche *ziel)
+{
+    p.Seitenzahl = Seitenanzahl(2, true, true);
+    Drucken(p, 2, dialog, ziel, &erweitert, &lasten, &tragfaehigkeit);
+}
+
 void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *ziel,
              const ErweiterteWerte *erweitert, const Schnittgroessen *lasten,
              const Tragfaehigkeitsbericht *tragfaehigkeit)
