@@ -46,9 +46,9 @@ QByteArray JsonZahl(double wert)
 
 QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &L)
 {
-    const QString L3 = L + QStringLiteral("3");
-    const QString L4 = L + QStringLiteral("4");
-    const QString L6 = L + QStringLiteral("6");
+    const QString L3 = Laengenpotenz(L, 3);
+    const QString L4 = Laengenpotenz(L, 4);
+    const QString L6 = Laengenpotenz(L, 6);
     QString aus = QStringLiteral("Erweiterte Werte\n");
     aus += Zeile(QStringLiteral("Wply, Wplz"), L3, Zahl(w.Wply), Zahl(w.Wplz));
     aus += Zeile(QStringLiteral("zpl, ypl"), L, Zahl(w.zpl), Zahl(w.ypl));
@@ -189,13 +189,13 @@ QString SchubTextblock(const ErweiterteWerte &w, const Schnittgroessen &last,
 {
     const QString &L = p.EinheitLaenge;
     const QString &F = p.EinheitKraft;
-    const QString spannung = F + QStringLiteral("/") + L + QStringLiteral("2");
+    const QString spannung = Spannungseinheit(L, F);
     QString aus = QStringLiteral("Schub und Vergleichsspannung\n");
     aus += Zeile(QStringLiteral("ν"), QString(), QLocale().toString(w.nu));
     aus += Zeile(QStringLiteral("Vy, Vz"), F, Zahl(last.Vy), Zahl(last.Vz));
     aus += Zeile(QStringLiteral("Mt"), F + L, Zahl(last.Mt));
     if (w.schub) {
-        aus += Zeile(QStringLiteral("Ay, Az"), L + QStringLiteral("2"), Zahl(w.Ay), Zahl(w.Az));
+        aus += Zeile(QStringLiteral("Ay, Az"), Laengenpotenz(L, 2), Zahl(w.Ay), Zahl(w.Az));
     }
     aus += Zeile(QStringLiteral("τmax"), spannung, Zahl(k.tauMax.wert), Ort(k.tauMax));
     aus += Zeile(QStringLiteral("|σ|max"), spannung, Zahl(k.sigmaMax.wert), Ort(k.sigmaMax));

@@ -2,6 +2,7 @@
 #include "ErweiterteTabelle.h"
 
 #include "Anzeigezahl.h"
+#include "Werkstoff.h"
 
 #include <QStringList>
 #include <cmath>
@@ -97,10 +98,10 @@ std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QS
         return {};
     }
     const QString &L1 = einheit;
-    const QString L2 = einheit + QStringLiteral("2");
-    const QString L3 = einheit + QStringLiteral("3");
-    const QString L4 = einheit + QStringLiteral("4");
-    const QString L6 = einheit + QStringLiteral("6");
+    const QString L2 = Laengenpotenz(einheit, 2);
+    const QString L3 = Laengenpotenz(einheit, 3);
+    const QString L4 = Laengenpotenz(einheit, 4);
+    const QString L6 = Laengenpotenz(einheit, 6);
     std::vector<ErweiterteZeile> zeilen{
         Zeile("Plastisches Widerstandsmoment um y", "Wpl,y", w.Wply, L3),
         Zeile("Plastische Nulllinie für y", "zpl", w.zpl, L1),
@@ -121,7 +122,7 @@ std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QS
     };
     if (spannungen.spannungen != nullptr && spannungen.spannungen->gueltig) {
         const Knotenspannungen &s = *spannungen.spannungen;
-        const QString F = spannungen.kraft + QLatin1Char('/') + einheit + QStringLiteral("2");
+        const QString F = Spannungseinheit(einheit, spannungen.kraft);
         const auto zeile = [&](const char *groesse, const char *symbol, const Spannungsspitze &m,
                                std::optional<double> fehler) {
             zeilen.push_back(Zeile(groesse, symbol, std::abs(m.wert), F, fehler,

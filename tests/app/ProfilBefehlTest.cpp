@@ -259,9 +259,9 @@ TEST(ErweiterteWerteBefehl, JsonUndText)
 
     const Lauf text = Vilo({QStringLiteral("berechnen"), QStringLiteral("--erweitert"), ipe});
     ASSERT_EQ(text.status, 0);
-    EXPECT_TRUE(text.aus.contains("\nIt          cm4"));
-    EXPECT_TRUE(text.aus.contains("\nIw          cm6"));
-    EXPECT_TRUE(text.aus.contains("\nWply, Wplz  cm3"));
+    EXPECT_TRUE(text.aus.contains("\nIt          cm⁴"));
+    EXPECT_TRUE(text.aus.contains("\nIw          cm⁶"));
+    EXPECT_TRUE(text.aus.contains("\nWply, Wplz  cm³"));
     EXPECT_TRUE(text.aus.contains("\nFehler It   %"));
     EXPECT_TRUE(text.aus.contains("\nFehler Wt   %"));
     EXPECT_TRUE(text.aus.contains("\nFehler Iw   %"));

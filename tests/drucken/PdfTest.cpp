@@ -113,9 +113,10 @@ TEST(PdfDruck, ErweiterteWerteAlsLetzteSeite)
     EXPECT_EQ(Text(ZeileMit(woerter, 2, QStringLiteral("Erweiterte"))),
               QStringLiteral("Erweiterte Querschnittswerte"));
     const auto iw = ZeileMit(woerter, 2, QStringLiteral("Wölbwiderstand"));
-    EXPECT_EQ(Text(iw), QStringLiteral("Wölbwiderstand Iw 125900 cm6 ±0,03 %"));
-    ASSERT_EQ(iw.size(), 6U);
-    EXPECT_NEAR(iw[2].x2, 140.0, Toleranz);
+    // The value grouped by a thin space (two words for pdftotext), the unit with its superscript.
+    EXPECT_EQ(Text(iw), QStringLiteral("Wölbwiderstand Iw 125 900 cm⁶ ±0,03 %"));
+    ASSERT_EQ(iw.size(), 7U);
+    EXPECT_NEAR(iw[3].x2, 140.0, Toleranz);
     EXPECT_EQ(Text(ZeileMit(woerter, 2, QStringLiteral("Genauigkeit"))),
               QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
     EXPECT_FALSE(ZeileMit(woerter, 2, QStringLiteral("zpl")).empty()); // the picture's labels
