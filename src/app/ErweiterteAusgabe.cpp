@@ -3,6 +3,7 @@
 #include "ErweiterteAusgabe.h"
 
 #include "ErgebnisTabelle.h"
+#include "ErweiterteTabelle.h"
 #include "Formatmuster.h"
 #include "Projektzustand.h"
 #include "Werkstoff.h"
@@ -51,7 +52,7 @@ QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &L)
     const QString L6 = Laengenpotenz(L, 6);
     QString aus = QStringLiteral("Erweiterte Werte\n");
     aus += Zeile(QStringLiteral("Wply, Wplz"), L3, Zahl(w.Wply), Zahl(w.Wplz));
-    aus += Zeile(QStringLiteral("zpl, ypl"), L, Zahl(w.zpl), Zahl(w.ypl));
+    aus += Zeile(QStringLiteral("zpl, ypl"), L, Zahl(Lagewert(w.zpl, w)), Zahl(Lagewert(w.ypl, w)));
     aus += Zeile(QStringLiteral("Wpl1, Wpl2"), L3, Zahl(w.Wpl1), Zahl(w.Wpl2));
     aus += Zeile(QStringLiteral("αply, αplz"), QString(),
                  Formatieren(w.alphaply, QStringLiteral("#0.0000")),
@@ -63,7 +64,8 @@ QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &L)
         aus += Zeile(QStringLiteral("Iw"), L6, Zahl(*w.Iw));
     }
     if (w.yM && w.zM) {
-        aus += Zeile(QStringLiteral("yM, zM"), L, Zahl(*w.yM), Zahl(*w.zM));
+        aus +=
+            Zeile(QStringLiteral("yM, zM"), L, Zahl(Lagewert(*w.yM, w)), Zahl(Lagewert(*w.zM, w)));
     }
     const bool geschaetzt = w.torsion && w.geschaetzt;
     aus += Fehlerzeile(QStringLiteral("Fehler It"), geschaetzt, w.fehler);

@@ -71,6 +71,27 @@ TEST(ErweiterteTabelle, RowsValuesUnitsAndAccuracy)
     EXPECT_EQ(Genauigkeitszeile(ErweiterteWerte{}), QString());
 }
 
+// Positions show the digits the input carries: the noise of single precision below five digits of
+// the section's size is gone, a real offset stays.
+TEST(ErweiterteTabelle, PositionsWithoutSinglePrecisionNoise)
+{
+    ErweiterteWerte ipe; // IPE 300 in cm: size sqrt(12 I1 / A) = 43 cm, steps of 0,001 cm
+    ipe.A = 53.82;
+    ipe.I1 = 8357.7;
+    ipe.I2 = 603.8;
+    const struct {
+        double wert, gezeigt;
+    } faelle[] = {
+        {14.99990, 15.0}, {14.99951, 15.0}, {7.5, 7.5}, {-0.00002, 0.0}, {14.987, 14.987}};
+    for (const auto &f : faelle) {
+        EXPECT_DOUBLE_EQ(Lagewert(f.wert, ipe), f.gezeigt) << f.wert;
+    }
+    ipe.zM = 14.9999;
+    ipe.gueltig = true;
+    EXPECT_EQ(ErweiterteZeilen(ipe, QStringLiteral("cm"))[12].wertText(), QStringLiteral("15"));
+    EXPECT_DOUBLE_EQ(Lagewert(14.9999, ErweiterteWerte{}), 14.9999); // no size: as it is
+}
+
 TEST(ErweiterteTabelle, CopyTextIsTabSeparatedWithUndefinedValuesAndNotes)
 {
     ErweiterteWerte w = RechteckWerte(20, 10);
