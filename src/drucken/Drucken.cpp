@@ -1,6 +1,7 @@
 // The print command: first page, appendix label, printer choice, and the numbered pages.
 #include "Drucken.h"
 
+#include "Aufzeichnung.h"
 #include "Bericht.h"
 #include "Dateiart.h"
 #include "ErweiterteSeite.h"
@@ -91,6 +92,25 @@ std::unique_ptr<QPdfWriter> PdfSchreiber(const QPrinter &drucker, SichereAusgabe
     return pdf;
 }
 
+// The sheets that the report runs on to beyond its first, counted on a whole A4 sheet as the PDF
+// prints it (on paper with margins it may be one more): for the printer dialog's page range.
+int Fortsetzungsblaetter(const Projektzustand &p, int Variante)
+{
+    if (Variante != 1 && Variante != 2) {
+        return 0;
+    }
+    Projektzustand probe = p; // the print's own state stays untouched
+    probe.Seite = probe.Anfangsseite;
+    Aufzeichnung papier(Aufzeichnung::A4BreiteTwips, Aufzeichnung::A4HoeheTwips,
+                        Aufzeichnung::Art::Papier);
+    papier.ScaleMode(Zeichenflaeche::Einheit::Millimeter);
+    papier.FontName(QStringLiteral("arial"));
+    papier.Fortsetzung([&probe, &papier] { Seitenkopf(probe, papier); });
+    Seitenkopf(probe, papier);
+    Bericht(probe, papier);
+    return papier.seite() - 1;
+}
+
 // The variant's pages, then the added ones, each numbered on from Anfangsseite.
 void SeitenDrucken(Projektzustand &p, int Variante, Zeichenflaeche &flaeche, Dialog &dialog,
                    const ErweiterteWerte *erweitert, const Schnittgroessen *lasten,
@@ -176,7 +196,7 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *zi
     p.Anfangsseite = *anfang;
     p.Anhangbezeichnung = *anhang;
 
-    const int letzte = p.Anfangsseite + p.Seitenzahl - 1;
+    const int letzte = p.Anfangsseite + p.Seitenzahl - 1 + Fortsetzungsblaetter(p, Variante);
     if (!Passt16(letzte)) {
         p.Ausgabeziel = 0;
         dialog.Meldung(Fehlertext + QStringLiteral("Überlauf: die Seitenzahl ")

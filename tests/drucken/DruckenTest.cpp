@@ -176,8 +176,7 @@ TEST(Drucken, JedesBlattHatKopfUndDieNaechsteNummer)
         TragfaehigkeitsberichtBerechnen(LangerUmriss(QStringLiteral("P")), 23.5, QString());
     for (const Fall &fall : faelle) {
         Projektzustand p = LangerUmriss(fall.typ);
-        p.Seitenzahl =
-            static_cast<qint16>((fall.variante == 2 ? 2 : 1) + (fall.angehaengt ? 2 : 0));
+        p.Seitenzahl = Seitenanzahl(fall.variante, fall.angehaengt, fall.angehaengt);
         SkriptDialog d;
         Bestaetigen(d);
         d.eingaben = {QStringLiteral("3"), QStringLiteral("A")};
@@ -198,6 +197,9 @@ TEST(Drucken, JedesBlattHatKopfUndDieNaechsteNummer)
         if (fall.variante < 3) {
             EXPECT_GT(blaetter, p.Seitenzahl) << name; // the report did run on
         }
+        // The printer dialog's range counts the sheets the report runs on to.
+        ASSERT_EQ(d.druckauftraege.size(), 1U);
+        EXPECT_EQ(d.druckauftraege[0].maxSeite, 2 + blaetter) << name;
         // Every text of a sheet below its header lies below the header's last line, and the
         // listing goes on in its own 12-point font.
         std::map<int, double> kopfende;
