@@ -62,6 +62,27 @@ QString Anzeigezahl(double wert, int stellen, const QLocale &ort)
     return ohneEndnullen(text.left(e), komma) + text.mid(e);
 }
 
+QString Gruppiert(const QString &zahl)
+{
+    qsizetype anfang = 0;
+    while (anfang < zahl.size() && !zahl.at(anfang).isDigit()) {
+        ++anfang; // a sign
+    }
+    qsizetype ende = anfang;
+    while (ende < zahl.size() && zahl.at(ende).isDigit()) {
+        ++ende;
+    }
+    const bool exponent = zahl.contains(QLatin1Char('E'), Qt::CaseInsensitive);
+    if (exponent || ende - anfang <= 4) {
+        return zahl;
+    }
+    QString text = zahl;
+    for (qsizetype i = ende - 3; i > anfang; i -= 3) {
+        text.insert(i, QChar(0x2009)); // thin space
+    }
+    return text;
+}
+
 QString Eingabezahl(float wert, const QLocale &ort)
 {
     if (std::isnan(wert) || wert == 0) {

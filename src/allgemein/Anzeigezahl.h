@@ -10,6 +10,10 @@
 // infinities, which no calculation should hand over, give "–".
 QString Anzeigezahl(double wert, int stellen = 6, const QLocale &ort = QLocale());
 
+// A number text for print: the digits before the separator grouped in threes by thin spaces when
+// there are more than four of them ("147 695 000", "-11 750,5"; "4700" and "1,5E+10" stay).
+QString Gruppiert(const QString &zahl);
+
 // A stored single-precision input as an entry field shows it and a copy of the table hands it on:
 // the shortest digits that read back as the same value, in plain decimals, with the locale's
 // separator and no group separators ("1,9", not "1,89999998"; "5000"; "-0,5"; "0"). NaN gives "0"

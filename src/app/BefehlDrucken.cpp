@@ -210,11 +210,9 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
     if (!BerechnenKnopf(p, dialog, anzeige)) {
         return 1;
     }
-    p.Seitenzahl = static_cast<qint16>(optionen->variante == 2 ? 2 : 1);
     std::optional<ErweiterteWerte> erweitert;
     if (optionen->erweitert) {
         erweitert = ErweiterteWerteDesProjekts(p); // for type "T" its note
-        ++p.Seitenzahl;
     }
     std::optional<Tragfaehigkeitsbericht> tragfaehigkeit;
     if (optionen->plastisch.plastisch) {
@@ -225,8 +223,9 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
             return 1;
         }
         tragfaehigkeit = TragfaehigkeitsberichtBerechnen(p, fy.fy, optionen->plastisch.stahl);
-        ++p.Seitenzahl;
     }
+    p.Seitenzahl =
+        Seitenanzahl(optionen->variante, erweitert.has_value(), tragfaehigkeit.has_value());
     // The print writes its PDF beside the target and renames it only when it is complete: after
     // a failure the file at the output path is the one that was there before.
     const int vorher = dialog.meldungen;

@@ -34,3 +34,6 @@ bool ProjektEinlesen(Projektzustand &p, const QString &datei, bool alt, Dialog &
 
 // The German usage text of vilo --help.
 QString Hilfetext();
+// The part of the usage text for one sub-command, with the closing notes; the whole text for a
+// name it does not know.
+QString Hilfetext(const QString &befehl);

@@ -3,6 +3,7 @@
 #include "ErweiterteAusgabe.h"
 
 #include "ErgebnisTabelle.h"
+#include "ErweiterteTabelle.h"
 #include "Formatmuster.h"
 #include "Projektzustand.h"
 #include "Werkstoff.h"
@@ -46,12 +47,12 @@ QByteArray JsonZahl(double wert)
 
 QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &L)
 {
-    const QString L3 = L + QStringLiteral("3");
-    const QString L4 = L + QStringLiteral("4");
-    const QString L6 = L + QStringLiteral("6");
+    const QString L3 = Laengenpotenz(L, 3);
+    const QString L4 = Laengenpotenz(L, 4);
+    const QString L6 = Laengenpotenz(L, 6);
     QString aus = QStringLiteral("Erweiterte Werte\n");
     aus += Zeile(QStringLiteral("Wply, Wplz"), L3, Zahl(w.Wply), Zahl(w.Wplz));
-    aus += Zeile(QStringLiteral("zpl, ypl"), L, Zahl(w.zpl), Zahl(w.ypl));
+    aus += Zeile(QStringLiteral("zpl, ypl"), L, Zahl(Lagewert(w.zpl, w)), Zahl(Lagewert(w.ypl, w)));
     aus += Zeile(QStringLiteral("Wpl1, Wpl2"), L3, Zahl(w.Wpl1), Zahl(w.Wpl2));
     aus += Zeile(QStringLiteral("αply, αplz"), QString(),
                  Formatieren(w.alphaply, QStringLiteral("#0.0000")),
@@ -63,7 +64,8 @@ QString ErweiterterTextblock(const ErweiterteWerte &w, const QString &L)
         aus += Zeile(QStringLiteral("Iw"), L6, Zahl(*w.Iw));
     }
     if (w.yM && w.zM) {
-        aus += Zeile(QStringLiteral("yM, zM"), L, Zahl(*w.yM), Zahl(*w.zM));
+        aus +=
+            Zeile(QStringLiteral("yM, zM"), L, Zahl(Lagewert(*w.yM, w)), Zahl(Lagewert(*w.zM, w)));
     }
     const bool geschaetzt = w.torsion && w.geschaetzt;
     aus += Fehlerzeile(QStringLiteral("Fehler It"), geschaetzt, w.fehler);
@@ -189,13 +191,13 @@ QString SchubTextblock(const ErweiterteWerte &w, const Schnittgroessen &last,
 {
     const QString &L = p.EinheitLaenge;
     const QString &F = p.EinheitKraft;
-    const QString spannung = F + QStringLiteral("/") + L + QStringLiteral("2");
+    const QString spannung = Spannungseinheit(L, F);
     QString aus = QStringLiteral("Schub und Vergleichsspannung\n");
     aus += Zeile(QStringLiteral("ν"), QString(), QLocale().toString(w.nu));
     aus += Zeile(QStringLiteral("Vy, Vz"), F, Zahl(last.Vy), Zahl(last.Vz));
     aus += Zeile(QStringLiteral("Mt"), F + L, Zahl(last.Mt));
     if (w.schub) {
-        aus += Zeile(QStringLiteral("Ay, Az"), L + QStringLiteral("2"), Zahl(w.Ay), Zahl(w.Az));
+        aus += Zeile(QStringLiteral("Ay, Az"), Laengenpotenz(L, 2), Zahl(w.Ay), Zahl(w.Az));
     }
     aus += Zeile(QStringLiteral("τmax"), spannung, Zahl(k.tauMax.wert), Ort(k.tauMax));
     aus += Zeile(QStringLiteral("|σ|max"), spannung, Zahl(k.sigmaMax.wert), Ort(k.sigmaMax));

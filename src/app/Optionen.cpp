@@ -30,7 +30,7 @@ std::optional<int> OptionenLesen(QCommandLineParser &parser, const QString &befe
     const bool gelesen = parser.parse(QStringList{QStringLiteral("vilo ") + befehl} + argumente);
     // "vilo berechnen --help" asks for the usage as much as "vilo --help" does.
     if (parser.isSet(hilfe)) {
-        TextAusgeben(stdout, Hilfetext());
+        TextAusgeben(stdout, Hilfetext(befehl));
         return 0;
     }
     if (!gelesen) {
@@ -41,7 +41,9 @@ std::optional<int> OptionenLesen(QCommandLineParser &parser, const QString &befe
 
 int FalscherAufruf(const QString &befehl, const QString &fehler)
 {
-    TextAusgeben(stderr, QStringLiteral("vilo %1: %2\n\n").arg(befehl, fehler) + Hilfetext());
+    // The reason on its line, and where the usage is: the whole usage would bury the reason.
+    TextAusgeben(stderr, QStringLiteral("vilo %1: %2\nHilfe: „vilo %1 --help“, „vilo --help“\n")
+                             .arg(befehl, fehler));
     return 2;
 }
 

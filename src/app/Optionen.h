@@ -18,11 +18,12 @@ std::unique_ptr<QCoreApplication> Anwendung();
 // has added the sub-command's options; -h and --help are added here. Options may stand before or
 // after the file names; "--" ends them. Needs a running application (Anwendung).
 // Returns nullopt when the sub-command goes on; else its exit status: 0 when the usage was asked
-// for and has been shown, 2 after wrong usage (the message and the usage on standard error).
+// for and the command's part of it has been shown, 2 after wrong usage (one line on standard
+// error, FalscherAufruf).
 std::optional<int> OptionenLesen(QCommandLineParser &parser, const QString &befehl,
                                  const QStringList &argumente);
 
-// Wrong usage: "vilo BEFEHL: FEHLER", an empty line and the usage text on standard error; 2.
+// Wrong usage: the line "vilo BEFEHL: FEHLER" and the line naming the help on standard error; 2.
 int FalscherAufruf(const QString &befehl, const QString &fehler);
 
 // An option's value as a real: a point or a comma as decimal separator, nothing else around it.

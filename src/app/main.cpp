@@ -39,7 +39,8 @@ QString Hilfetext()
         "  vilo             öffnet die Fenster des Programms\n"
         "  vilo DATEI       öffnet die Fenster mit der Projektdatei DATEI\n"
         "  vilo berechnen [--alt] [--json] [--erweitert]\n"
-        "               [--plastisch (--fy FY | --stahl NAME)] DATEI...\n"
+        "               [--plastisch (--fy FY | --stahl NAME)]\n"
+        "               [--schub [--vy VY] [--vz VZ] [--mt MT] [--nu NU]] DATEI...\n"
         "      liest jede Projektdatei, berechnet sie und gibt die Ergebnisse aus.\n"
         "      --alt        Dateien im Format vor Version 5.0 lesen\n"
         "      --json       ein JSON-Objekt je Datei und Zeile ausgeben\n"
@@ -50,16 +51,15 @@ QString Hilfetext()
         "      --fy FY      Streckgrenze in Kraft/Länge² der Projekteinheiten\n"
         "      --stahl NAME Stahlsorte S235, S275, S355, S420 oder S460 (Einheiten mm, cm, m\n"
         "                   und N, kN, MN)\n"
+        "      --schub      dazu Schubflächen Ay, Az und die größten Schub-, Normal- und\n"
+        "                   Vergleichsspannungen mit ihrem Ort (Typen P und A); Querkräfte\n"
+        "                   --vy VY, --vz VZ und Torsionsmoment --mt MT in den Einheiten\n"
+        "                   des Projekts (Vorgabe 0), Querdehnzahl --nu NU (Vorgabe 0,3)\n"
         "  vilo interaktion DATEI (--fy FY | --stahl NAME) [--ebene N-My|N-Mz|My-Mz]\n"
         "               [--n N] [--punkte K]\n"
         "      gibt die Interaktionskurve der vollplastischen Schnittgrößen als CSV aus\n"
         "      (Kopfzeile N;My;Mz, Dezimalpunkt): --ebene Vorgabe My-Mz bei der Normalkraft\n"
         "      --n oder der des Projekts; --punkte mindestens so viele Punkte (Vorgabe 72).\n"
-        "      --schub [--vy VY] [--vz VZ] [--mt MT] [--nu NU]\n"
-        "                   dazu Schubflächen Ay, Az und die größten Schub-, Normal- und\n"
-        "                   Vergleichsspannungen mit ihrem Ort (Typen P und A); Querkräfte\n"
-        "                   VY, VZ und Torsionsmoment MT in den Einheiten des Projekts\n"
-        "                   (Vorgabe 0), Querdehnzahl NU (Vorgabe 0,3)\n"
         "  vilo umwandeln ALTDATEI NEUDATEI\n"
         "      liest eine Datei im Format vor Version 5.0 und speichert sie im aktuellen Format.\n"
         "  vilo drucken DATEI --pdf AUSGABE.pdf [--variante 1|2|3] [--anfangsseite N]\n"
@@ -91,13 +91,38 @@ QString Hilfetext()
         "      schreibt den Umriss eines Projekts vom Typ P oder A als DXF-Zeichnung\n"
         "      mit Schwerpunkt, Hauptachsen und Projekttext; --version R12 für alte\n"
         "      CAD-Programme (Vorgabe R2000).\n"
-        "  vilo --help      diese Hilfe\n"
+        "  vilo --help      diese Hilfe; vilo BEFEHL --help nur die des Befehls\n"
         "  vilo --version   Programmversion\n"
         "\n"
         "Der Querschnittstyp ist der letzte Buchstabe des Dateinamens: T, P oder A\n"
         "(.VXT, .VXP, .VXA).\n"
         "Rückgabewert: 0 alles berechnet oder geschrieben, 1 Datei nicht lesbar oder nicht\n"
         "schreibbar oder Berechnung abgebrochen, 2 falscher Aufruf.\n");
+}
+
+QString Hilfetext(const QString &befehl)
+{
+    const QString ganz = Hilfetext();
+    const QStringList zeilen = ganz.split(QLatin1Char('\n'));
+    const QString anfang = QStringLiteral("  vilo ") + befehl + QLatin1Char(' ');
+    QStringList teil{QStringLiteral("Aufruf:")};
+    bool drin = false;
+    for (const QString &zeile : zeilen) {
+        if (zeile.startsWith(QStringLiteral("  vilo "))) {
+            drin = zeile.startsWith(anfang);
+        } else if (!zeile.startsWith(QStringLiteral("   "))) {
+            drin = false; // the end of the list of commands
+        }
+        if (drin) {
+            teil << zeile;
+        }
+    }
+    if (teil.size() == 1) {
+        return ganz;
+    }
+    // The closing notes on the file name's type letter and the exit status.
+    const qsizetype schluss = ganz.indexOf(QStringLiteral("\n\nDer Querschnittstyp"));
+    return teil.join(QLatin1Char('\n')) + (schluss < 0 ? QStringLiteral("\n") : ganz.mid(schluss));
 }
 
 int main(int argc, char **argv)

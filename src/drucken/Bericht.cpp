@@ -102,7 +102,7 @@ void ListeA(Projektzustand &p, Zeichenflaeche &flaeche)
     flaeche.Print(Formatieren(p.gamma, Winkelmuster), true);
     ZeileAmRand(p, flaeche, QStringLiteral("Zahl der Eckpunkte nE = ") + Zahl(p.nE));
     ZeileAmRand(p, flaeche,
-                QStringLiteral("Anfangswinkel  ß(0) = ") + Formatieren(p.beta[0], Winkelmuster));
+                QStringLiteral("Anfangswinkel  β(0) = ") + Formatieren(p.beta[0], Winkelmuster));
     ZeileAmRand(p, flaeche, QStringLiteral("Ausrundungsradien und relative Koordinaten"));
     flaeche.Print();
 

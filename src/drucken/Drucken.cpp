@@ -1,6 +1,7 @@
 // The print command: first page, appendix label, printer choice, and the numbered pages.
 #include "Drucken.h"
 
+#include "Aufzeichnung.h"
 #include "Bericht.h"
 #include "Dateiart.h"
 #include "ErweiterteSeite.h"
@@ -51,11 +52,23 @@ void NaechsteSeite(Projektzustand &p)
     p.Seite = static_cast<qint16>(p.Seite + 1);
 }
 
-// One page: the header, then the body, finished as a document of its own.
+// One page: the header, then the body, finished as a document of its own. A body too long for
+// one sheet runs on to further sheets, each with the header and the next number.
 template <typename Inhalt> void Seite(Projektzustand &p, Zeichenflaeche &flaeche, Inhalt inhalt)
 {
     Seitenkopf(p, flaeche);
-    inhalt();
+    flaeche.Fortsetzung([&p, &flaeche] {
+        NaechsteSeite(p);
+        flaeche.DrawStyle(0); // the header's rule is solid whatever the body was drawing
+        Seitenkopf(p, flaeche);
+    });
+    try {
+        inhalt();
+    } catch (...) {
+        flaeche.Fortsetzung({});
+        throw;
+    }
+    flaeche.Fortsetzung({});
     flaeche.EndDoc();
 }
 
@@ -77,6 +90,25 @@ std::unique_ptr<QPdfWriter> PdfSchreiber(const QPrinter &drucker, SichereAusgabe
     pdf->setTitle(drucker.docName());
     pdf->setCreator(drucker.creator());
     return pdf;
+}
+
+// The sheets that the report runs on to beyond its first, counted on a whole A4 sheet as the PDF
+// prints it (on paper with margins it may be one more): for the printer dialog's page range.
+int Fortsetzungsblaetter(const Projektzustand &p, int Variante)
+{
+    if (Variante != 1 && Variante != 2) {
+        return 0;
+    }
+    Projektzustand probe = p; // the print's own state stays untouched
+    probe.Seite = probe.Anfangsseite;
+    Aufzeichnung papier(Aufzeichnung::A4BreiteTwips, Aufzeichnung::A4HoeheTwips,
+                        Aufzeichnung::Art::Papier);
+    papier.ScaleMode(Zeichenflaeche::Einheit::Millimeter);
+    papier.FontName(QStringLiteral("arial"));
+    papier.Fortsetzung([&probe, &papier] { Seitenkopf(probe, papier); });
+    Seitenkopf(probe, papier);
+    Bericht(probe, papier);
+    return papier.seite() - 1;
 }
 
 // The variant's pages, then the added ones, each numbered on from Anfangsseite.
@@ -125,6 +157,20 @@ void SeitenDrucken(Projektzustand &p, int Variante, Zeichenflaeche &flaeche, Dia
 
 } // namespace
 
+qint16 Seitenanzahl(int Variante, bool erweitert, bool tragfaehigkeit)
+{
+    const int eigene = Variante == 2 ? 2 : (Variante == 4 ? 0 : 1);
+    return static_cast<qint16>(eigene + (erweitert ? 1 : 0) + (tragfaehigkeit ? 1 : 0));
+}
+
+void AllesDrucken(Projektzustand &p, Dialog &dialog, const ErweiterteWerte &erweitert,
+                  const Schnittgroessen &lasten, const Tragfaehigkeitsbericht &tragfaehigkeit,
+                  Zeichenflaeche *ziel)
+{
+    p.Seitenzahl = Seitenanzahl(2, true, true);
+    Drucken(p, 2, dialog, ziel, &erweitert, &lasten, &tragfaehigkeit);
+}
+
 void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *ziel,
              const ErweiterteWerte *erweitert, const Schnittgroessen *lasten,
              const Tragfaehigkeitsbericht *tragfaehigkeit)
@@ -150,7 +196,7 @@ void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *zi
     p.Anfangsseite = *anfang;
     p.Anhangbezeichnung = *anhang;
 
-    const int letzte = p.Anfangsseite + p.Seitenzahl - 1;
+    const int letzte = p.Anfangsseite + p.Seitenzahl - 1 + Fortsetzungsblaetter(p, Variante);
     if (!Passt16(letzte)) {
         p.Ausgabeziel = 0;
         dialog.Meldung(Fehlertext + QStringLiteral("Überlauf: die Seitenzahl ")

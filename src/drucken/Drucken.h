@@ -20,6 +20,15 @@
 // a given surface (a recording one in tests) takes them instead, after the same dialog.
 // The page of the extended values shows the stresses of `lasten`; without them, of the project's
 // N, My and Mz alone.
+// What Seitenzahl must hold for a print of the variant with the added pages asked for.
+qint16 Seitenanzahl(int Variante, bool erweitert, bool tragfaehigkeit);
+
+// Everything in one run, numbered on: report, drawing, the extended values with the stresses of
+// lasten, and the resistance (the command line's variant 2 with both added pages).
+void AllesDrucken(Projektzustand &p, Dialog &dialog, const ErweiterteWerte &erweitert,
+                  const Schnittgroessen &lasten, const Tragfaehigkeitsbericht &tragfaehigkeit,
+                  Zeichenflaeche *ziel = nullptr);
+
 void Drucken(Projektzustand &p, int Variante, Dialog &dialog, Zeichenflaeche *ziel = nullptr,
              const ErweiterteWerte *erweitert = nullptr, const Schnittgroessen *lasten = nullptr,
              const Tragfaehigkeitsbericht *tragfaehigkeit = nullptr);

@@ -35,7 +35,7 @@ QString Lastenzeile(const Projektzustand &p, const ErweiterteWerte &werte,
     const QString &F = p.EinheitKraft;
     const QString M = p.EinheitKraft + p.EinheitLaenge;
     const auto last = [](const char *name, double wert, const QString &einheit) {
-        return QString::fromLatin1(name) + QStringLiteral(" = ") + Anzeigezahl(wert)
+        return QString::fromLatin1(name) + QStringLiteral(" = ") + Gruppiert(Anzeigezahl(wert))
                + QLatin1Char(' ') + einheit;
     };
     return QStringLiteral("Lasten: ")
@@ -60,7 +60,7 @@ void Tabelle(Zeichenflaeche &flaeche, const std::vector<ErweiterteZeile> &zeilen
     for (const ErweiterteZeile &z : zeilen) {
         Zelle(flaeche, Rand, z.groesse);
         Zelle(flaeche, SymbolSpalte, z.symbol);
-        const QString wert = z.wertText();
+        const QString wert = Gruppiert(z.wertText());
         Zelle(flaeche, WertEnde - flaeche.TextWidth(wert), wert);
         Zelle(flaeche, EinheitSpalte, z.einheit);
         Zelle(flaeche, FehlerSpalte, z.fehlerText());

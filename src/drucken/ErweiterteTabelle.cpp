@@ -2,8 +2,10 @@
 #include "ErweiterteTabelle.h"
 
 #include "Anzeigezahl.h"
+#include "Werkstoff.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 QString ErweiterteZeile::wertText() const
@@ -75,6 +77,11 @@ std::optional<double> Fehlerschaetzung(const ErweiterteWerte &w, double fehler)
                                                                : std::nullopt;
 }
 
+std::optional<double> Lage(std::optional<double> wert, const ErweiterteWerte &w)
+{
+    return wert ? std::optional<double>(Lagewert(*wert, w)) : std::nullopt;
+}
+
 // A value of the shear functions; none for separate parts or without a mesh.
 std::optional<double> Mitschub(const ErweiterteWerte &w, double wert)
 {
@@ -90,6 +97,16 @@ ErweiterteZeile Zeile(const char *groesse, const char *symbol, std::optional<dou
 
 } // namespace
 
+double Lagewert(double wert, const ErweiterteWerte &w)
+{
+    const double groesse = w.A > 0 ? std::sqrt(12 * std::max(w.I1, w.I2) / w.A) : 0;
+    if (!(groesse > 0) || !std::isfinite(groesse) || !std::isfinite(wert)) {
+        return wert;
+    }
+    const double stufe = std::pow(10.0, std::floor(std::log10(groesse)) - 4);
+    return std::round(wert / stufe) * stufe + 0.0; // + 0.0: no "-0"
+}
+
 std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QString &einheit,
                                               const Tabellenspannungen &spannungen)
 {
@@ -97,15 +114,15 @@ std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QS
         return {};
     }
     const QString &L1 = einheit;
-    const QString L2 = einheit + QStringLiteral("2");
-    const QString L3 = einheit + QStringLiteral("3");
-    const QString L4 = einheit + QStringLiteral("4");
-    const QString L6 = einheit + QStringLiteral("6");
+    const QString L2 = Laengenpotenz(einheit, 2);
+    const QString L3 = Laengenpotenz(einheit, 3);
+    const QString L4 = Laengenpotenz(einheit, 4);
+    const QString L6 = Laengenpotenz(einheit, 6);
     std::vector<ErweiterteZeile> zeilen{
         Zeile("Plastisches Widerstandsmoment um y", "Wpl,y", w.Wply, L3),
-        Zeile("Plastische Nulllinie für y", "zpl", w.zpl, L1),
+        Zeile("Plastische Nulllinie für y", "zpl", Lagewert(w.zpl, w), L1),
         Zeile("Plastisches Widerstandsmoment um z", "Wpl,z", w.Wplz, L3),
-        Zeile("Plastische Nulllinie für z", "ypl", w.ypl, L1),
+        Zeile("Plastische Nulllinie für z", "ypl", Lagewert(w.ypl, w), L1),
         Zeile("Plastisches Widerstandsmoment um 1", "Wpl,1", w.Wpl1, L3),
         Zeile("Plastisches Widerstandsmoment um 2", "Wpl,2", w.Wpl2, L3),
         Zeile("Plastischer Formbeiwert für y", "αpl,y", w.alphaply, QString()),
@@ -114,14 +131,14 @@ std::vector<ErweiterteZeile> ErweiterteZeilen(const ErweiterteWerte &w, const QS
         Zeile("Torsionswiderstandsmoment", "Wt", Mitnetz(w, w.Wt), L3,
               Fehlerschaetzung(w, w.fehlerWt)),
         Zeile("Wölbwiderstand", "Iw", w.Iw, L6, w.fehlerIw),
-        Zeile("Schubmittelpunkt", "yM", w.yM, L1),
-        Zeile("Schubmittelpunkt", "zM", w.zM, L1),
+        Zeile("Schubmittelpunkt", "yM", Lage(w.yM, w), L1),
+        Zeile("Schubmittelpunkt", "zM", Lage(w.zM, w), L1),
         Zeile("Schubfläche in y", "Ay", Mitschub(w, w.Ay), L2),
         Zeile("Schubfläche in z", "Az", Mitschub(w, w.Az), L2),
     };
     if (spannungen.spannungen != nullptr && spannungen.spannungen->gueltig) {
         const Knotenspannungen &s = *spannungen.spannungen;
-        const QString F = spannungen.kraft + QLatin1Char('/') + einheit + QStringLiteral("2");
+        const QString F = Spannungseinheit(einheit, spannungen.kraft);
         const auto zeile = [&](const char *groesse, const char *symbol, const Spannungsspitze &m,
                                std::optional<double> fehler) {
             zeilen.push_back(Zeile(groesse, symbol, std::abs(m.wert), F, fehler,

@@ -39,6 +39,12 @@ struct Tabellenspannungen {
     const Spannungsfehler *fehler = nullptr;
 };
 
+// A position (zpl, ypl, yM, zM) as shown: rounded to five significant digits of the section's size
+// (its radius of gyration's rectangle, sqrt(12 I1 / A)), so that the noise of single-precision
+// inputs (a symmetric IPE's zM 14,99990) shows as the value the input carries (15). The value
+// unchanged when the size is not known.
+double Lagewert(double wert, const ErweiterteWerte &werte);
+
 // The rows Wpl,y, zpl, Wpl,z, ypl, Wpl,1, Wpl,2, αpl,y, αpl,z, It, Wt, Iw, yM, zM, Ay, Az for valid
 // values (none otherwise), then with stresses given τmax, |σ|max, σv,max (with their errors when
 // estimated, that of τmax from the values when no estimate of the load case is given); einheit is

@@ -7,6 +7,7 @@
 
 #include <QRectF>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -49,7 +50,8 @@ void Tabelle(Zeichenflaeche &flaeche, const std::vector<Tragfaehigkeitszeile> &z
         Zelle(flaeche, Rand, z.groesse);
         Zelle(flaeche, SymbolSpalte, z.symbol);
         flaeche.FontBold(z.ueberschritten); // exceeded: in bold, and said in words
-        Zelle(flaeche, WertEnde - flaeche.TextWidth(z.wert), z.wert);
+        const QString wert = Gruppiert(z.wert);
+        Zelle(flaeche, WertEnde - flaeche.TextWidth(wert), wert);
         Zelle(flaeche, EinheitSpalte, z.einheit);
         Zelle(flaeche, BewertungSpalte, z.bewertung);
         flaeche.FontBold(false);
@@ -84,9 +86,10 @@ void Diagramme(const Tragfaehigkeitsbericht &b, Zeichenflaeche &flaeche, double 
 QString Lastzeile(const Tragfaehigkeitsbericht &b)
 {
     const QString moment = QLatin1Char(' ') + b.einheitKraft + b.einheitLaenge;
-    return QStringLiteral("Lasten: N = ") + Anzeigezahl(b.werte.last.N) + QLatin1Char(' ')
-           + b.einheitKraft + QStringLiteral(", My = ") + Anzeigezahl(b.werte.last.My) + moment
-           + QStringLiteral(", Mz = ") + Anzeigezahl(b.werte.last.Mz) + moment;
+    return QStringLiteral("Lasten: N = ") + Gruppiert(Anzeigezahl(b.werte.last.N))
+           + QLatin1Char(' ') + b.einheitKraft + QStringLiteral(", My = ")
+           + Gruppiert(Anzeigezahl(b.werte.last.My)) + moment + QStringLiteral(", Mz = ")
+           + Gruppiert(Anzeigezahl(b.werte.last.Mz)) + moment;
 }
 
 QString Nulllinienzeile(const Tragfaehigkeitsbericht &b)
@@ -94,10 +97,18 @@ QString Nulllinienzeile(const Tragfaehigkeitsbericht &b)
     if (!b.werte.nulllinie) {
         return {};
     }
-    return QStringLiteral("Nulllinie im Grenzzustand: Normale zur +fy-Seite unter ")
-           + Anzeigezahl(b.werte.nulllinie->winkel, 4) + QStringLiteral("° zur y-Achse, Abstand ")
-           + Anzeigezahl(b.werte.nulllinie->abstand, 4) + QLatin1Char(' ') + b.einheitLaenge
-           + QStringLiteral(" vom Schwerpunkt");
+    // The distance as a length, its sign as the side of the centroid the line lies on.
+    const double abstand = b.werte.nulllinie->abstand;
+    const QString anfang = QStringLiteral("Nulllinie im Grenzzustand: Normale zur +fy-Seite unter ")
+                           + Anzeigezahl(b.werte.nulllinie->winkel, 4)
+                           + QStringLiteral("° zur y-Achse, ");
+    const QString betrag = Anzeigezahl(std::abs(abstand), 4);
+    if (betrag == QStringLiteral("0")) {
+        return anfang + QStringLiteral("durch den Schwerpunkt");
+    }
+    return anfang + QStringLiteral("Abstand ") + betrag + QLatin1Char(' ') + b.einheitLaenge
+           + (abstand > 0 ? QStringLiteral(" vom Schwerpunkt zur +fy-Seite")
+                          : QStringLiteral(" vom Schwerpunkt zur −fy-Seite"));
 }
 
 void TragfaehigkeitSeite(const Tragfaehigkeitsbericht &b, Zeichenflaeche &flaeche)

@@ -77,6 +77,14 @@ std::optional<double> UmrechnungNmm2(const QString &einheitLaenge, const QString
     return 1e6 * *m * *m / *n;
 }
 
+QString Laengenpotenz(const QString &einheitLaenge, int hochzahl)
+{
+    static const char16_t Hoch[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    return einheitLaenge.trimmed()
+           + (hochzahl >= 0 && hochzahl <= 9 ? QString(QChar(Hoch[hochzahl]))
+                                             : QString::number(hochzahl));
+}
+
 QString Spannungseinheit(const QString &einheitLaenge, const QString &einheitKraft)
 {
     return einheitKraft.trimmed() + QLatin1Char('/') + einheitLaenge.trimmed()

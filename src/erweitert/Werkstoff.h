@@ -23,6 +23,9 @@ std::optional<double> StahlsorteNmm2(const QString &name);
 // "cm" or "m", force "N", "kN" or "MN"); nullopt for other units.
 std::optional<double> UmrechnungNmm2(const QString &einheitLaenge, const QString &einheitKraft);
 
+// A power of the length unit as printed: "cm²", "cm³", "cm⁴", "cm⁶" (hochzahl 2, 3, 4 or 6).
+QString Laengenpotenz(const QString &einheitLaenge, int hochzahl);
+
 // The stress unit of the project's units, e.g. "kN/cm²".
 QString Spannungseinheit(const QString &einheitLaenge, const QString &einheitKraft);
 

@@ -95,8 +95,9 @@ void FlaechenBasis::Print(const QString &text, bool zeilenende)
         // Text whose line would reach into the bottom margin (as wide as the top one, so that a
         // PDF printed on any office printer keeps every line) continues at the top of a new page.
         if (yTwips_ + zeilenhoeheTwips() > hoeheTwips() - FortsetzungObenTwips
-            && yTwips_ > FortsetzungObenTwips && neueSeite()) {
+            && yTwips_ > FortsetzungObenTwips && !inFortsetzung_ && neueSeite()) {
             yTwips_ = FortsetzungObenTwips;
+            kopfDerFortsetzung();
         }
         textZeichnen(gezeichnet, text, xTwips_, yTwips_, zeilenende);
         xTwips_ += textbreiteTwips(gezeichnet);
@@ -105,6 +106,37 @@ void FlaechenBasis::Print(const QString &text, bool zeilenende)
         xTwips_ = 0;
         yTwips_ += zeilenhoeheTwips();
     }
+}
+
+void FlaechenBasis::kopfDerFortsetzung()
+{
+    if (!fortsetzung_) {
+        return;
+    }
+    const Einheit einheit = einheit_;
+    const QString name = schriftname_;
+    const double punkte = punkte_;
+    const bool fett = fett_;
+    const bool symbol = symbol_;
+    const int stil = stil_;
+    const double x = xTwips_;
+    inFortsetzung_ = true;
+    try {
+        fortsetzung_();
+    } catch (...) {
+        inFortsetzung_ = false;
+        throw;
+    }
+    inFortsetzung_ = false;
+    ScaleMode(einheit);
+    FontName(name);
+    FontSize(punkte);
+    FontBold(fett);
+    if (symbol) {
+        FontName(QStringLiteral("Symbol"));
+    }
+    DrawStyle(stil);
+    xTwips_ = x;
 }
 
 double FlaechenBasis::TextWidth(const QString &text) const

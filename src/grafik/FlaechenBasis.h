@@ -4,6 +4,8 @@
 #include "Zeichenflaeche.h"
 
 #include <QFont>
+#include <functional>
+#include <utility>
 
 // Keeps the text position in twips, so that it stays in its physical place when the unit
 // changes, and implements the unit, position, font and text-flow operations once. A concrete
@@ -33,6 +35,7 @@ class FlaechenBasis : public Zeichenflaeche {
     void Print(const QString &text, bool zeilenende) override;
     double TextWidth(const QString &text) const override;
     void DrawStyle(int stil) override;
+    void Fortsetzung(std::function<void()> kopf) override { fortsetzung_ = std::move(kopf); }
 
     Einheit einheit() const { return einheit_; }
     // The face that text uses; with "Symbol" the previous face, showing Greek letters.
@@ -67,6 +70,9 @@ class FlaechenBasis : public Zeichenflaeche {
     void positionZuruecksetzen();
 
   private:
+    // The new page's header, run with the text's state kept around it.
+    void kopfDerFortsetzung();
+
     Einheit einheit_ = Einheit::Twips;
     double xTwips_ = 0;
     double yTwips_ = 0;
@@ -76,4 +82,6 @@ class FlaechenBasis : public Zeichenflaeche {
     bool symbol_ = false;
     QFont schrift_;
     int stil_ = 0;
+    std::function<void()> fortsetzung_;
+    bool inFortsetzung_ = false; // the header's own text never starts another page
 };

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPolygonF>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 // A failure of a surface operation. what() is the German description that the callers put into
@@ -61,4 +62,9 @@ class Zeichenflaeche {
     virtual void DrawStyle(int stil) = 0;
     // Printer and PDF: the page so far is finished as a document of its own. Elsewhere nothing.
     virtual void EndDoc() = 0;
+    // Paper: what begins each page that the surface starts itself for text running below the
+    // bottom (the print command's page header with the next number). It may print; the text then
+    // goes on below what it printed, in the unit, font, line style and column it had. An empty
+    // function (the default) lets the text go on at 15 mm of a bare page. Elsewhere never called.
+    virtual void Fortsetzung(std::function<void()> kopf) = 0;
 };

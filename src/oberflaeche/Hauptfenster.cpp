@@ -7,6 +7,7 @@
 #include "Drucken.h"
 #include "DxfEbenenDialog.h"
 #include "Eingabefenster.h"
+#include "ErweitertFenster.h"
 #include "Fensterwache.h"
 #include "Grafikfenster.h"
 #include "Masse.h"
@@ -152,6 +153,8 @@ void Hauptfenster::menuesAufbauen()
     eintrag(druck, "mGr", QStringLiteral("&nur Grafik"), &Hauptfenster::mGr);
     erweitertEinrichten(ergebnisse, druck);
     tragfaehigkeitEinrichten(ergebnisse, druck);
+    druck->addSeparator()->setObjectName(QStringLiteral("NOPAlles"));
+    eintrag(druck, "mDAlles", QStringLiteral("&Alles …"), &Hauptfenster::mDAlles);
 
     QMenu *profile = menuBar()->addMenu(QStringLiteral("&Profile"));
     profile->setObjectName(QStringLiteral("mProfile"));
@@ -445,4 +448,15 @@ void Hauptfenster::mEAmG()
 void Hauptfenster::mGr()
 {
     drucken(1, 3);
+}
+
+void Hauptfenster::mDAlles()
+{
+    vorBefehl();
+    berechnenFallsNoetig();
+    // The values of the two docks' calculations, computed now when a dock is closed or stale.
+    const ErweiterteWerte werte = erweitert_->aktuelleWerte();
+    const Schnittgroessen lasten = erweitert_->lasten();
+    const Tragfaehigkeitsbericht bericht = tragfaehigkeit_->aktuellerBericht();
+    AllesDrucken(p_, dialog_, werte, lasten, bericht);
 }

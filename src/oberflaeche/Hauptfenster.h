@@ -123,6 +123,8 @@ class Hauptfenster final : public QMainWindow {
     void mTragfaehigkeit();
     // Prints the page "Tragfähigkeit" alone, computing it first when it is not current.
     void mDTragfaehigkeit();
+    // "Alles …": report, drawing, extended values and resistance in one print, numbered on.
+    void mDAlles();
     TragfaehigkeitFenster *tragfaehigkeit() { return tragfaehigkeit_; }
 
     // The menu "Bearbeiten": undo and redo of the project's input, the clipboard (an entry field

@@ -91,4 +91,25 @@ TEST(Anzeigezahl, MindeststellenFuerSpannungen)
     QLocale::setDefault(QLocale::c());
 }
 
+// Print groups whole digits in threes by thin spaces from five digits on; nothing else changes.
+TEST(Anzeigezahl, GruppiertTeiltGanzeStellenInDreiergruppen)
+{
+    const struct {
+        const char *zahl;
+        const char *text;
+    } faelle[] = {
+        {"147695000", "147\u2009695\u2009000"},
+        {"-11750,5", "-11\u2009750,5"},
+        {"4700", "4700"},
+        {"12345", "12\u2009345"},
+        {"0,000123", "0,000123"},
+        {"1,5E+10", "1,5E+10"},
+        {"–", "–"},
+        {"100000000", "100\u2009000\u2009000"},
+    };
+    for (const auto &f : faelle) {
+        EXPECT_EQ(Gruppiert(QString::fromUtf8(f.zahl)), QString::fromUtf8(f.text)) << f.zahl;
+    }
+}
+
 } // namespace

@@ -4,12 +4,14 @@
 #include "Projektzustand.h"
 #include "Vorgaben.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <fcntl.h>
@@ -231,6 +233,61 @@ TEST_F(Kommandozeile, AusrundungGestopptOhneErgebnisse)
     }
 }
 
+// Every option that a sub-command's parser knows is in the usage text, under its command, and in
+// the handbook. The options are read from the parsers' definitions in the sources, so that a new
+// one is caught without a list here.
+TEST_F(Kommandozeile, JedeOptionStehtInDerHilfeUndImHandbuch)
+{
+    const QString quellen = QStringLiteral(VILO_QUELLEN);
+    QFile handbuchDatei(quellen + QStringLiteral("/doc/handbuch/handbuch.html"));
+    ASSERT_TRUE(handbuchDatei.open(QIODevice::ReadOnly));
+    const QString handbuch = QString::fromUtf8(handbuchDatei.readAll());
+    const Lauf hilfe = Starten({QStringLiteral("--help")});
+    ASSERT_EQ(hilfe.status, 0);
+    const QString ganz = QString::fromUtf8(hilfe.aus);
+
+    // QCommandLineOption(QStringLiteral("name") ..., and the names of a loop that adds them.
+    const QRegularExpression einzeln(QStringLiteral(
+        R"re(QCommandLineOption\s*(?:\w+\s*)?[({]\s*(?:QStringList\{\s*)?QStringLiteral\("([^"]+)"\))re"));
+    const QRegularExpression schleife(
+        QStringLiteral(R"re(for \(const char \*\w+ : \{([^}]*)\}\))re"));
+    const QRegularExpression name(QStringLiteral(R"re("([^"]+)")re"));
+    const QDir app(quellen + QStringLiteral("/src/app"));
+    int gefunden = 0;
+    for (const QString &datei : app.entryList({QStringLiteral("*.cpp")})) {
+        QFile f(app.filePath(datei));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        QStringList optionen;
+        for (auto it = einzeln.globalMatch(text); it.hasNext();) {
+            optionen << it.next().captured(1);
+        }
+        for (auto it = schleife.globalMatch(text); it.hasNext();) {
+            const QString liste = it.next().captured(1);
+            for (auto n = name.globalMatch(liste); n.hasNext();) {
+                optionen << n.next().captured(1);
+            }
+        }
+        for (const QString &option : optionen) {
+            if (option == QStringLiteral("h")) {
+                continue; // -h, --help
+            }
+            ++gefunden;
+            const QString lang = QStringLiteral("--") + option;
+            const QRegularExpression wort(QRegularExpression::escape(lang) + QStringLiteral("\\b"));
+            EXPECT_TRUE(ganz.contains(wort)) << datei.toStdString() << ' ' << lang.toStdString();
+            EXPECT_TRUE(handbuch.contains(wort))
+                << datei.toStdString() << ' ' << lang.toStdString();
+        }
+    }
+    EXPECT_GT(gefunden, 20);
+    // --schub belongs to vilo berechnen.
+    const Lauf berechnen = Starten({QStringLiteral("berechnen"), QStringLiteral("--help")});
+    EXPECT_TRUE(berechnen.aus.contains("--schub")) << berechnen.aus.toStdString();
+    EXPECT_TRUE(berechnen.aus.contains("--nu NU"));
+    EXPECT_FALSE(berechnen.aus.contains("vilo interaktion"));
+}
+
 TEST_F(Kommandozeile, FalscherAufrufGibtStatusZwei)
 {
     const QStringList aufrufe[] = {
@@ -242,12 +299,29 @@ TEST_F(Kommandozeile, FalscherAufrufGibtStatusZwei)
          QStringLiteral("c")},
         {QStringLiteral("rechnen")},
     };
+    // A sub-command's wrong usage is the reason and a line that names the help; an unknown
+    // command shows the usage.
     for (const QStringList &aufruf : aufrufe) {
         const Lauf lauf = Starten(aufruf);
+        const bool bekannt = aufruf.first() != QStringLiteral("rechnen");
         EXPECT_EQ(lauf.status, 2) << aufruf.join(u' ').toStdString();
         EXPECT_TRUE(lauf.aus.isEmpty()) << aufruf.join(u' ').toStdString();
-        EXPECT_TRUE(lauf.fehler.contains("Aufruf:")) << aufruf.join(u' ').toStdString();
+        EXPECT_EQ(lauf.fehler.contains("Aufruf:"), !bekannt) << aufruf.join(u' ').toStdString();
+        if (bekannt) {
+            EXPECT_EQ(lauf.fehler.count('\n'), 2) << lauf.fehler.toStdString();
+            EXPECT_TRUE(lauf.fehler.startsWith("vilo " + aufruf.first().toUtf8() + ": "));
+            EXPECT_TRUE(lauf.fehler.endsWith("\nHilfe: „vilo " + aufruf.first().toUtf8()
+                                             + " --help“, „vilo --help“\n"))
+                << lauf.fehler.toStdString();
+        }
     }
+    // vilo BEFEHL --help: that command's part with the closing notes.
+    const Lauf teil = Starten({QStringLiteral("drucken"), QStringLiteral("--help")});
+    EXPECT_EQ(teil.status, 0);
+    EXPECT_TRUE(teil.aus.startsWith("Aufruf:\n  vilo drucken DATEI --pdf"))
+        << teil.aus.toStdString();
+    EXPECT_FALSE(teil.aus.contains("vilo berechnen"));
+    EXPECT_TRUE(teil.aus.contains("Rückgabewert:"));
     const Lauf version = Starten({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.aus.contains("5.11"));

@@ -208,7 +208,7 @@ TEST(ProfilBefehl, KatalogAlsTabelleUndJson)
                         "\"A\":149.08,\"Iy\":25170,\"Iz\":8563}\n");
 }
 
-// Every sub-command answers --help with the usage, wherever it stands, and names an unknown
+// Every sub-command answers --help with its usage, wherever it stands, and names an unknown
 // option in German.
 TEST(ProfilBefehl, JederUnterbefehlLiestOptionenGleich)
 {
@@ -216,11 +216,13 @@ TEST(ProfilBefehl, JederUnterbefehlLiestOptionenGleich)
         const QString b = QString::fromLatin1(befehl);
         const Lauf hilfe = Vilo({b, QStringLiteral("x.VXP"), QStringLiteral("--help")});
         EXPECT_EQ(hilfe.status, 0) << befehl;
-        EXPECT_TRUE(hilfe.aus.contains("vilo profil NAME --typ T|P|A")) << befehl;
+        // The command's own part of the usage.
+        EXPECT_TRUE(hilfe.aus.startsWith("Aufruf:\n  vilo " + b.toUtf8() + ' ')) << befehl;
         const Lauf falsch = Vilo({b, QStringLiteral("--xml"), QStringLiteral("x.VXP")});
         EXPECT_EQ(falsch.status, 2) << befehl;
-        EXPECT_TRUE(falsch.fehler.startsWith(
-            QStringLiteral("vilo ") + b + QStringLiteral(": Unbekannte Option 'xml'.\n\nQuer")))
+        EXPECT_EQ(falsch.fehler, QStringLiteral("vilo ") + b
+                                     + QStringLiteral(": Unbekannte Option 'xml'.\nHilfe: „vilo ")
+                                     + b + QStringLiteral(" --help“, „vilo --help“\n"))
             << falsch.fehler.toStdString();
     }
 }
@@ -259,9 +261,9 @@ TEST(ErweiterteWerteBefehl, JsonUndText)
 
     const Lauf text = Vilo({QStringLiteral("berechnen"), QStringLiteral("--erweitert"), ipe});
     ASSERT_EQ(text.status, 0);
-    EXPECT_TRUE(text.aus.contains("\nIt          cm4"));
-    EXPECT_TRUE(text.aus.contains("\nIw          cm6"));
-    EXPECT_TRUE(text.aus.contains("\nWply, Wplz  cm3"));
+    EXPECT_TRUE(text.aus.contains("\nIt          cm⁴"));
+    EXPECT_TRUE(text.aus.contains("\nIw          cm⁶"));
+    EXPECT_TRUE(text.aus.contains("\nWply, Wplz  cm³"));
     EXPECT_TRUE(text.aus.contains("\nFehler It   %"));
     EXPECT_TRUE(text.aus.contains("\nFehler Wt   %"));
     EXPECT_TRUE(text.aus.contains("\nFehler Iw   %"));

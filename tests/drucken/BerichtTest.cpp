@@ -389,7 +389,7 @@ TEST(Bericht, AusgerundetesPolygonMitUndOhneSonderzeichen)
             sonder ? QStringLiteral("Polygonwinkel der Ausrundungen |g| = |10,000°")
                    : QStringLiteral("Polygonwinkel der Ausrundungen gamma = |10,000°"),
             QStringLiteral("Zahl der Eckpunkte nE =  3 "),
-            QStringLiteral("Anfangswinkel  ß(0) = 0,000°"),
+            QStringLiteral("Anfangswinkel  β(0) = 0,000°"),
             QStringLiteral("Ausrundungsradien und relative Koordinaten"),
             QStringLiteral("Ausrundungsradius|Winkel|Kantenlänge"),
             QStringLiteral("Nr.|r [cm]|alfa [°]|L [cm]"),

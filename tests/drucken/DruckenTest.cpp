@@ -1,11 +1,15 @@
 // The print command: prompts, printer choice, page numbering, cancel and failures.
 #include "Drucken.h"
+#include "ErweiterteBeispiele.h"
 #include "Protokollflaeche.h"
 #include "SkriptDialog.h"
 
 #include <QPrinter>
+#include <cmath>
 #include <deque>
 #include <gtest/gtest.h>
+#include <map>
+#include <numbers>
 
 namespace {
 
@@ -129,6 +133,100 @@ TEST(Drucken, ZeichnungsseiteTraegtDieZeichnungDateiNurAufSeiteEins)
     const auto auf2 = std::count_if(f.striche().begin(), f.striche().end(),
                                     [](const auto &s) { return s.seite == 2; });
     EXPECT_GE(auf2, 4); // the header rule and the three edges
+}
+
+// The longest outline the tables hold, loaded so that every corner's stress is listed.
+Projektzustand LangerUmriss(const QString &typ)
+{
+    Projektzustand p = Projekt(typ);
+    p.n = MaxZeilen;
+    p.nE = MaxZeilen;
+    for (std::size_t i = 1; i <= MaxZeilen; ++i) {
+        const double winkel = 2 * std::numbers::pi * static_cast<double>(i) / MaxZeilen;
+        p.y.at(i) = static_cast<float>(10 * std::cos(winkel));
+        p.z.at(i) = static_cast<float>(10 * std::sin(winkel));
+        p.sig.at(i) = p.z.at(i);
+        p.b.at(i) = 1;
+        p.h.at(i) = 1;
+        p.l.at(i) = 1;
+        p.alfa.at(i) = 1.8F;
+    }
+    p.N = 10;
+    p.My = 100;
+    return p;
+}
+
+// A report longer than a sheet runs on to further sheets, each with the page header and the next
+// number, and the pages after it are numbered on: for every page kind, with the report first and
+// with the added pages alone.
+TEST(Drucken, JedesBlattHatKopfUndDieNaechsteNummer)
+{
+    struct Fall {
+        QString typ;
+        int variante;
+        bool angehaengt; // extended values and resistance pages after the variant's
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("P"), 1, false}, {QStringLiteral("P"), 2, true},
+        {QStringLiteral("P"), 3, true},  {QStringLiteral("P"), 4, true},
+        {QStringLiteral("T"), 2, true},  {QStringLiteral("A"), 2, true},
+    };
+    const ErweiterteWerte w = RechteckWerte(20, 10);
+    const Tragfaehigkeitsbericht b =
+        TragfaehigkeitsberichtBerechnen(LangerUmriss(QStringLiteral("P")), 23.5, QString());
+    for (const Fall &fall : faelle) {
+        Projektzustand p = LangerUmriss(fall.typ);
+        p.Seitenzahl = Seitenanzahl(fall.variante, fall.angehaengt, fall.angehaengt);
+        SkriptDialog d;
+        Bestaetigen(d);
+        d.eingaben = {QStringLiteral("3"), QStringLiteral("A")};
+        Protokollflaeche f;
+        Drucken(p, fall.variante, d, &f, fall.angehaengt ? &w : nullptr, nullptr,
+                fall.angehaengt ? &b : nullptr);
+        const std::string name = fall.typ.toStdString() + std::to_string(fall.variante);
+        EXPECT_TRUE(d.meldungen.isEmpty()) << name << d.meldungen.join(u'|').toStdString();
+
+        // One label per sheet, numbered on from 3 without a gap.
+        const QStringList label = Seitenlabel(f);
+        const int blaetter = f.texte().back().seite;
+        ASSERT_EQ(label.size(), blaetter) << name << ::testing::PrintToString(label);
+        for (int i = 0; i < blaetter; ++i) {
+            EXPECT_EQ(label[i], QStringLiteral("- A %1 - @%2").arg(3 + i).arg(i + 1)) << name;
+        }
+        EXPECT_EQ(p.Seite, 2 + blaetter) << name;
+        if (fall.variante < 3) {
+            EXPECT_GT(blaetter, p.Seitenzahl) << name; // the report did run on
+        }
+        // The printer dialog's range counts the sheets the report runs on to.
+        ASSERT_EQ(d.druckauftraege.size(), 1U);
+        EXPECT_EQ(d.druckauftraege[0].maxSeite, 2 + blaetter) << name;
+        // Every text of a sheet below its header lies below the header's last line, and the
+        // listing goes on in its own 12-point font.
+        std::map<int, double> kopfende;
+        for (const auto &t : f.texte()) {
+            if (t.text == QStringLiteral("Position:")) {
+                kopfende[t.seite] = t.y;
+            }
+        }
+        ASSERT_EQ(static_cast<int>(kopfende.size()), blaetter) << name;
+        bool kopf = true;
+        int seite = 0;
+        for (const auto &t : f.texte()) {
+            if (t.seite != seite) {
+                seite = t.seite;
+                kopf = true;
+            }
+            if (kopf) {
+                kopf = !t.text.startsWith(QStringLiteral("Einheiten:"));
+                continue;
+            }
+            EXPECT_GT(t.y, kopfende[t.seite]) << name << " " << t.text.toStdString();
+            EXPECT_LT(t.y, 297.0 - 15.0) << name << " " << t.text.toStdString();
+            if (t.text.startsWith(QStringLiteral("Spannung sig"))) {
+                EXPECT_EQ(t.groesse, 12.0) << name;
+            }
+        }
+    }
 }
 
 TEST(Drucken, AntwortenAufDieFragen)

@@ -23,24 +23,24 @@ TEST(ErweiterteTabelle, RowsValuesUnitsAndAccuracy)
     EXPECT_EQ(symbole.join(u' '),
               QStringLiteral("Wpl,y zpl Wpl,z ypl Wpl,1 Wpl,2 αpl,y αpl,z It Wt Iw yM zM Ay Az"));
     EXPECT_EQ(zeilen[0].wertText(), QStringLiteral("500"));
-    EXPECT_EQ(zeilen[0].einheit, QStringLiteral("cm3"));
-    EXPECT_EQ(zeilen[0].vorlesetext(), QStringLiteral("Wpl,y = 500 cm3"));
+    EXPECT_EQ(zeilen[0].einheit, QStringLiteral("cm³"));
+    EXPECT_EQ(zeilen[0].vorlesetext(), QStringLiteral("Wpl,y = 500 cm³"));
     EXPECT_EQ(zeilen[6].einheit, QString());
     EXPECT_EQ(zeilen[6].vorlesetext(), QStringLiteral("αpl,y = 1,5"));
     EXPECT_EQ(zeilen[8].wertText(), QStringLiteral("4573,63")); // It, six digits
-    EXPECT_EQ(zeilen[8].einheit, QStringLiteral("cm4"));
+    EXPECT_EQ(zeilen[8].einheit, QStringLiteral("cm⁴"));
     EXPECT_EQ(zeilen[10].wertText(), QStringLiteral("125900"));
-    EXPECT_EQ(zeilen[10].einheit, QStringLiteral("cm6"));
+    EXPECT_EQ(zeilen[10].einheit, QStringLiteral("cm⁶"));
     // The estimated errors beside Wt and Iw; the shear areas in length squared.
     EXPECT_EQ(zeilen[9].fehlerText(), QStringLiteral("±0,12 %"));
-    EXPECT_EQ(zeilen[9].vorlesetext(), QStringLiteral("Wt = 491,8 cm3 ±0,12 %"));
+    EXPECT_EQ(zeilen[9].vorlesetext(), QStringLiteral("Wt = 491,8 cm³ ±0,12 %"));
     EXPECT_EQ(zeilen[10].fehlerText(), QStringLiteral("±0,03 %"));
     EXPECT_EQ(zeilen[8].fehlerText(), QString());
     ErweiterteZeile klein;
     klein.fehler = 1.3e-6;
     EXPECT_EQ(klein.fehlerText(), QStringLiteral("< 0,001 %"));
     EXPECT_EQ(zeilen[14].wertText(), QStringLiteral("166,667"));
-    EXPECT_EQ(zeilen[14].einheit, QStringLiteral("cm2"));
+    EXPECT_EQ(zeilen[14].einheit, QStringLiteral("cm²"));
     EXPECT_EQ(Genauigkeitszeile(w), QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
 
     ErweiterteWerte begrenzt = w;
@@ -71,6 +71,27 @@ TEST(ErweiterteTabelle, RowsValuesUnitsAndAccuracy)
     EXPECT_EQ(Genauigkeitszeile(ErweiterteWerte{}), QString());
 }
 
+// Positions show the digits the input carries: the noise of single precision below five digits of
+// the section's size is gone, a real offset stays.
+TEST(ErweiterteTabelle, PositionsWithoutSinglePrecisionNoise)
+{
+    ErweiterteWerte ipe; // IPE 300 in cm: size sqrt(12 I1 / A) = 43 cm, steps of 0,001 cm
+    ipe.A = 53.82;
+    ipe.I1 = 8357.7;
+    ipe.I2 = 603.8;
+    const struct {
+        double wert, gezeigt;
+    } faelle[] = {
+        {14.99990, 15.0}, {14.99951, 15.0}, {7.5, 7.5}, {-0.00002, 0.0}, {14.987, 14.987}};
+    for (const auto &f : faelle) {
+        EXPECT_DOUBLE_EQ(Lagewert(f.wert, ipe), f.gezeigt) << f.wert;
+    }
+    ipe.zM = 14.9999;
+    ipe.gueltig = true;
+    EXPECT_EQ(ErweiterteZeilen(ipe, QStringLiteral("cm"))[12].wertText(), QStringLiteral("15"));
+    EXPECT_DOUBLE_EQ(Lagewert(14.9999, ErweiterteWerte{}), 14.9999); // no size: as it is
+}
+
 TEST(ErweiterteTabelle, CopyTextIsTabSeparatedWithUndefinedValuesAndNotes)
 {
     ErweiterteWerte w = RechteckWerte(20, 10);
@@ -81,9 +102,9 @@ TEST(ErweiterteTabelle, CopyTextIsTabSeparatedWithUndefinedValuesAndNotes)
     const QStringList zeilen = ErweiterteTabellentext(w, QStringLiteral("mm")).split(u'\n');
     ASSERT_EQ(zeilen.size(), 19); // heading, 15 rows, accuracy, note, and the final line end
     EXPECT_EQ(zeilen[0], QStringLiteral("Größe\tSymbol\tWert\tEinheit\tFehler\tOrt (y; z)"));
-    EXPECT_EQ(zeilen[1], QStringLiteral("Plastisches Widerstandsmoment um y\tWpl,y\t500\tmm3\t\t"));
+    EXPECT_EQ(zeilen[1], QStringLiteral("Plastisches Widerstandsmoment um y\tWpl,y\t500\tmm³\t\t"));
     EXPECT_EQ(zeilen[7], QStringLiteral("Plastischer Formbeiwert für y\tαpl,y\t1,5\t\t\t"));
-    EXPECT_EQ(zeilen[11], QStringLiteral("Wölbwiderstand\tIw\t–\tmm6\t±0,03 %\t"));
+    EXPECT_EQ(zeilen[11], QStringLiteral("Wölbwiderstand\tIw\t–\tmm⁶\t±0,03 %\t"));
     EXPECT_EQ(zeilen[16], QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
     EXPECT_EQ(zeilen[17], w.meldung);
     EXPECT_EQ(zeilen[18], QString());
@@ -97,9 +118,9 @@ TEST(ErweiterteTabelle, CopyTextIsTabSeparatedWithUndefinedValuesAndNotes)
     const QStringList mit =
         ErweiterteTabellentext(w, QStringLiteral("cm"), {&s, QStringLiteral("kN")}).split(u'\n');
     ASSERT_EQ(mit.size(), 22);
-    EXPECT_EQ(mit[16], QStringLiteral("Größte Schubspannung\tτmax\t0,75\tkN/cm2\t±0,4 %\t10; 5"));
-    EXPECT_EQ(mit[17], QStringLiteral("Größte Normalspannung\t|σ|max\t0,25\tkN/cm2\t\t0; 0"));
-    EXPECT_EQ(mit[18], QStringLiteral("Größte Vergleichsspannung\tσv,max\t1,3\tkN/cm2\t\t10; 5"));
+    EXPECT_EQ(mit[16], QStringLiteral("Größte Schubspannung\tτmax\t0,75\tkN/cm²\t±0,4 %\t10; 5"));
+    EXPECT_EQ(mit[17], QStringLiteral("Größte Normalspannung\t|σ|max\t0,25\tkN/cm²\t\t0; 0"));
+    EXPECT_EQ(mit[18], QStringLiteral("Größte Vergleichsspannung\tσv,max\t1,3\tkN/cm²\t\t10; 5"));
     // A place on an axis reads 0, not a rounding residue.
     ErweiterteZeile nahe;
     nahe.ort = Punkt2{3.91e-5, -12.345678};
@@ -182,7 +203,7 @@ TEST(ErweiterteDruckseite, AloneOrAfterTheVariantNumberedOn)
         EXPECT_EQ(titel->seite, letzte);
         EXPECT_TRUE(titel->fett);
         EXPECT_DOUBLE_EQ(titel->x, 20.0);
-        const auto *wert = TextMit(f, QStringLiteral("125900"));
+        const auto *wert = TextMit(f, QStringLiteral("125\u2009900"));
         ASSERT_NE(wert, nullptr);
         EXPECT_EQ(wert->seite, letzte);
         EXPECT_NEAR(wert->x + f.Breite(wert->text, 10), 140.0, 1e-6); // right-aligned

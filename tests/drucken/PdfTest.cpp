@@ -113,9 +113,10 @@ TEST(PdfDruck, ErweiterteWerteAlsLetzteSeite)
     EXPECT_EQ(Text(ZeileMit(woerter, 2, QStringLiteral("Erweiterte"))),
               QStringLiteral("Erweiterte Querschnittswerte"));
     const auto iw = ZeileMit(woerter, 2, QStringLiteral("Wölbwiderstand"));
-    EXPECT_EQ(Text(iw), QStringLiteral("Wölbwiderstand Iw 125900 cm6 ±0,03 %"));
-    ASSERT_EQ(iw.size(), 6U);
-    EXPECT_NEAR(iw[2].x2, 140.0, Toleranz);
+    // The value grouped by a thin space (two words for pdftotext), the unit with its superscript.
+    EXPECT_EQ(Text(iw), QStringLiteral("Wölbwiderstand Iw 125 900 cm⁶ ±0,03 %"));
+    ASSERT_EQ(iw.size(), 7U);
+    EXPECT_NEAR(iw[3].x2, 140.0, Toleranz);
     EXPECT_EQ(Text(ZeileMit(woerter, 2, QStringLiteral("Genauigkeit"))),
               QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
     EXPECT_FALSE(ZeileMit(woerter, 2, QStringLiteral("zpl")).empty()); // the picture's labels
@@ -218,11 +219,15 @@ TEST(PdfDruck, LangeListeLaeuftInDerDateiAufWeiterenSeitenWeiter)
     const auto sig = std::count_if(woerter.begin(), woerter.end(),
                                    [](const Wort &w) { return w.text == QStringLiteral("sig"); });
     EXPECT_EQ(sig, 200);
-    // The listing fills several sheets; the drawing page follows last with the next number.
+    // The listing fills several sheets, each with its header and number; the drawing page
+    // follows last with the next number.
     const int seiten = woerter.back().seite;
     EXPECT_GE(seiten, 5);
-    EXPECT_EQ(Text(ZeileMit(woerter, seiten, QStringLiteral("Flächenwerte"))).right(7),
-              QStringLiteral("- A 2 -"));
+    for (int seite = 1; seite <= seiten; ++seite) {
+        EXPECT_TRUE(Text(ZeileMit(woerter, seite, QStringLiteral("Flächenwerte")))
+                        .endsWith(QStringLiteral("- A %1 -").arg(seite)))
+            << seite;
+    }
     for (const Wort &w : woerter) {
         EXPECT_LE(w.y2, 297.0) << w.text.toStdString();
     }

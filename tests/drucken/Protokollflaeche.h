@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 // Readable texts in the messages of failed expectations.
@@ -80,6 +82,7 @@ class Protokollflaeche final : public Zeichenflaeche {
     }
     void DrawStyle(int stil) override { a.DrawStyle(stil); }
     void EndDoc() override { a.EndDoc(); }
+    void Fortsetzung(std::function<void()> kopf) override { a.Fortsetzung(std::move(kopf)); }
 
     const std::vector<Text> &texte() const { return Lesen().texte; }
     const std::vector<Strich> &striche() const { return Lesen().striche; }

@@ -75,6 +75,30 @@ TEST_F(Tragfaehigkeitsdruck, FiguresWithUnitsAndExceededInWords)
     EXPECT_EQ(kopie[5], QStringLiteral("Plastische Ausnutzung\tηpl\t1,250\t\tüberschritten"));
 }
 
+// The distance of the neutral line is a length; its side of the centroid is said in words. Large
+// loads print grouped, never cut.
+TEST_F(Tragfaehigkeitsdruck, NeutralLineSideInWordsAndLargeNumbersGrouped)
+{
+    QStringList seiten;
+    for (const float N : {2000.0F, -2000.0F}) {
+        const QString zeile =
+            Nulllinienzeile(TragfaehigkeitsberichtBerechnen(Rechteck(N, 100, 0), 23.5, QString()));
+        EXPECT_FALSE(zeile.contains(QStringLiteral("Abstand -"))) << zeile.toStdString();
+        EXPECT_TRUE(zeile.contains(QStringLiteral(" cm vom Schwerpunkt zur ")))
+            << zeile.toStdString();
+        seiten << zeile.section(QStringLiteral(" zur "), -1);
+    }
+    EXPECT_NE(seiten[0], seiten[1]);
+    const QString mitte =
+        Nulllinienzeile(TragfaehigkeitsberichtBerechnen(Rechteck(0, 100, 0), 23.5, QString()));
+    EXPECT_TRUE(mitte.endsWith(QStringLiteral("durch den Schwerpunkt"))) << mitte.toStdString();
+
+    const Tragfaehigkeitsbericht gross =
+        TragfaehigkeitsberichtBerechnen(Rechteck(0, 100000000, 0), 23.5, QString());
+    EXPECT_EQ(Lastzeile(gross),
+              QStringLiteral("Lasten: N = 0 kN, My = 100\u2009000\u2009000 kNcm, Mz = 0 kNcm"));
+}
+
 TEST_F(Tragfaehigkeitsdruck, TypeTAndBadFyGiveTheirMessage)
 {
     Projektzustand t = Rechteck(10, 0, 0);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -328,6 +329,7 @@ class Versagende final : public Zeichenflaeche {
     }
     void DrawStyle(int stil) override { innen.DrawStyle(stil); }
     void EndDoc() override { innen.EndDoc(); }
+    void Fortsetzung(std::function<void()> kopf) override { innen.Fortsetzung(std::move(kopf)); }
 
   private:
     int k_;

@@ -115,9 +115,10 @@ TEST_F(ErweitertTest, MenuEntriesAndTheDockBesideTheInputWindow)
     EXPECT_EQ(eintrag->shortcut(), QKeySequence(Qt::Key_F10));
     EXPECT_EQ(ergebnisse.last(), menue("mTragfaehigkeit"));
     const QList<QAction *> druck = fenster->findChild<QMenu *>(QStringLiteral("mD"))->actions();
-    EXPECT_EQ(druck[druck.size() - 2], menue("mDErweitert"));
-    EXPECT_EQ(druck[druck.size() - 2]->text(), QStringLiteral("Er&weiterte Werte"));
-    EXPECT_EQ(druck.last(), menue("mDTragfaehigkeit"));
+    EXPECT_EQ(druck[druck.size() - 4], menue("mDErweitert"));
+    EXPECT_EQ(druck[druck.size() - 4]->text(), QStringLiteral("Er&weiterte Werte"));
+    EXPECT_EQ(druck[druck.size() - 3], menue("mDTragfaehigkeit"));
+    EXPECT_EQ(druck.last(), menue("mDAlles"));
 
     EXPECT_FALSE(dock().isVisible());
     fenster->resize(1920, 1080); // room for the dock beside the input window
@@ -147,10 +148,10 @@ TEST_F(ErweitertTest, ValuesWithAccessibleNamesAccuracyAndPicture)
     ASSERT_EQ(t->rowCount(), 18); // 15 section values, 3 largest stresses
     EXPECT_EQ(t->item(10, 1)->text(), QStringLiteral("Iw"));
     EXPECT_EQ(wert(10), QStringLiteral("125900"));
-    EXPECT_EQ(t->item(10, 3)->text(), p.EinheitLaenge + QStringLiteral("6"));
+    EXPECT_EQ(t->item(10, 3)->text(), p.EinheitLaenge + QStringLiteral("⁶"));
     EXPECT_EQ(t->item(10, 2)->data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("Wölbwiderstand: Iw = 125900 ") + p.EinheitLaenge
-                  + QStringLiteral("6 ±0,03 %"));
+                  + QStringLiteral("⁶ ±0,03 %"));
     EXPECT_EQ(wert(6), QStringLiteral("1,5"));
     EXPECT_EQ(dock().genauigkeit()->text(), QStringLiteral("Genauigkeit ±0,05 % (1234 Elemente)"));
     EXPECT_EQ(dock().genauigkeit()->accessibleName(), dock().genauigkeit()->text());
@@ -405,7 +406,7 @@ TEST_F(ErweitertTest, CopyGivesTheTableAsTabSeparatedText)
     EXPECT_EQ(
         zeilen[1].split(u'\t'),
         QStringList({QStringLiteral("Plastisches Widerstandsmoment um y"), QStringLiteral("Wpl,y"),
-                     wert(0), p.EinheitLaenge + u'3', QString(), QString()}));
+                     wert(0), p.EinheitLaenge + u'³', QString(), QString()}));
     EXPECT_EQ(zeilen[19], dock().genauigkeit()->text());
     // The main window's "Kopieren" finds the window from its focused table.
     QApplication::clipboard()->clear();
@@ -618,7 +619,7 @@ TEST_F(ErweitertTest, LoadsUpdateTheStressesWithoutANewCalculation)
     EXPECT_EQ(wert(tau), QStringLiteral("0,75"));
     EXPECT_EQ(dock().tabelle()->item(tau, 4)->text(), QStringLiteral("±2 %")); // the load case's
     EXPECT_EQ(dock().tabelle()->item(tau, 3)->text(),
-              p.EinheitKraft + u'/' + p.EinheitLaenge + u'2');
+              p.EinheitKraft + u'/' + p.EinheitLaenge + u'²');
     EXPECT_TRUE(dock().tabelle()->item(tau, 5)->text().endsWith(QStringLiteral("; 5")));
     const int sigmaV = zeileVon(QStringLiteral("σv,max"));
     EXPECT_EQ(wert(sigmaV), Anzeigezahl(std::sqrt(3.0) * 0.75));

@@ -96,6 +96,8 @@ TEST_F(FensterTest, MenuesInIhrerOrdnung)
                                     QStringLiteral("&nur Grafik"),
                                     QStringLiteral("Er&weiterte Werte"),
                                     QStringLiteral("&Tragfähigkeit"),
+                                    QStringLiteral("-"),
+                                    QStringLiteral("&Alles …"),
                                     QStringLiteral("&Profile"),
                                     QStringLiteral("&Walzprofil einfügen …"),
                                     QStringLiteral("&Hilfe"),

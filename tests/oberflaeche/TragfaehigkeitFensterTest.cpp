@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -278,6 +280,44 @@ TEST_F(TragfaehigkeitTest, PrintAppendsTheOpenPage)
     menue("mDTragfaehigkeit")->trigger();
     EXPECT_EQ(dialog.druckauftraege.back().maxSeite, 1);
     EXPECT_EQ(seiten(), 1);
+}
+
+// "Alles …" prints the four pages in one run, numbered on, whether the docks are open or not.
+TEST_F(TragfaehigkeitTest, PrintEverythingInOneRunNumberedOn)
+{
+    const QString pdf = ordner.filePath(QStringLiteral("alles.pdf"));
+    dialog.drucker = [&](Druckauftrag &a) {
+        a.drucker->setOutputFormat(QPrinter::PdfFormat);
+        a.drucker->setOutputFileName(pdf);
+        return true;
+    };
+    dialog.eingaben = {QStringLiteral("4"), QStringLiteral("B")};
+    menue("mDAlles")->trigger();
+    EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
+    ASSERT_EQ(dialog.druckauftraege.size(), 1U);
+    EXPECT_EQ(dialog.druckauftraege.back().minSeite, 4);
+    EXPECT_EQ(dialog.druckauftraege.back().maxSeite, 7);
+    EXPECT_FALSE(dock().isVisible());
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    const QStringList seiten = QString::fromUtf8(text.readAllStandardOutput())
+                                   .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(seiten.size(), 4);
+    // Report, drawing (its header alone in text), extended values, resistance.
+    const char *inhalt[] = {"*** ViloP - Eckpunkte ***",
+                            "Position:", "Erweiterte Querschnittswerte", "Tragfähigkeit"};
+    for (int i = 0; i < 4; ++i) {
+        const QString &seite = seiten[i];
+        // pdftotext may drop the blanks of the label "- B 4 -".
+        EXPECT_TRUE(
+            seite.contains(QRegularExpression(QStringLiteral("-\\s*B\\s*%1\\s*-").arg(4 + i))))
+            << i;
+        EXPECT_TRUE(seite.contains(QString::fromUtf8(inhalt[i]))) << i;
+    }
+    EXPECT_FALSE(seiten[1].contains(QStringLiteral("Eckpunkte")));
+    EXPECT_TRUE(seiten[3].contains(QStringLiteral("fy = 23,5 kN/cm² (S235)")));
 }
 
 } // namespace
