@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <limits>
+
 // The state of a freshly started program, then the file read into it as the menu commands do
 // (the old format after Neu). false with the message shown when the file could not be read.
 bool ProjektEinlesen(Projektzustand &p, const QString &datei, bool alt, Dialog &dialog,
@@ -68,11 +70,12 @@ void SchubAnhaengen(const Projektzustand &p, const ErweiterteWerte &w, Schnittgr
     last.N = p.N;
     last.My = p.My;
     last.Mz = p.Mz;
-    const Knotenspannungen k = SpannungenAnKnoten(w, last);
+    const std::vector<Eckspannung> ecken = EckspannungenDesProjekts(p, last);
+    const Knotenspannungen k = SpannungenAnKnoten(w, last, ecken);
     if (!k.gueltig) {
         return;
     }
-    const Spannungsfehler fehler = SpannungsfehlerSchaetzen(w, last, k);
+    const Spannungsfehler fehler = SpannungsfehlerSchaetzen(w, last, k, ecken);
     const auto schubfelder = SchubJsonFelder(w, k, fehler);
     felder.insert(felder.end(), schubfelder.begin(), schubfelder.end());
     block += SchubTextblock(w, last, k, fehler, p);
@@ -88,6 +91,7 @@ struct Schuboptionen {
     QCommandLineOption nu{QStringLiteral("nu"), QString(), QStringLiteral("NU")};
     Schnittgroessen last;
     ErweiterteOptionen optionen;
+    QString meldung; // a value outside what the calculation can hold (exit status 1), German
 
     // The values of the set options; a German error text for a wrong one.
     QString Lesen(const QCommandLineParser &parser)
@@ -103,8 +107,17 @@ struct Schuboptionen {
                 return QStringLiteral("--%1 gilt nur mit --schub").arg(name);
             }
             const QString text = parser.value(*option);
-            if (!Optionszahl(text)) {
+            if (!OptionszahlGenau(text)) {
                 return QStringLiteral("--%1: „%2“ ist keine Zahl").arg(name, text);
+            }
+            // A number the project's single precision cannot hold would give stresses beyond
+            // any output: refused like a yield strength outside its range.
+            if (!Optionszahl(text)) {
+                meldung = QStringLiteral("--%1 = %2 lässt sich nicht berechnen: der Betrag muss "
+                                         "höchstens %3 sein.")
+                              .arg(name, text.trimmed(),
+                                   QLocale().toString(std::numeric_limits<float>::max(), 'g', 7));
+                return {};
             }
             // All digits of the value: the check above read it as a float.
             *ziel =
@@ -136,6 +149,10 @@ int BefehlBerechnen(const QStringList &argumente)
     }
     if (const QString fehler = schub.Lesen(parser); !fehler.isEmpty()) {
         return FalscherAufruf(QStringLiteral("berechnen"), fehler);
+    }
+    if (!schub.meldung.isEmpty()) {
+        TextAusgeben(stderr, schub.meldung + QLatin1Char('\n'));
+        return 1;
     }
     const PlastischeOptionen plastisch = PlastischeOptionenLesen(parser, false);
     if (!plastisch.fehler.isEmpty()) {

@@ -354,9 +354,13 @@ void ErweitertFenster::spannungenAktualisieren()
 
 void ErweitertFenster::spannungenRechnen()
 {
-    spannungen_ = werte_.gueltig ? SpannungenAnKnoten(werte_, lasten_) : Knotenspannungen{};
-    spannungsfehler_ = spannungen_.gueltig ? SpannungsfehlerSchaetzen(werte_, lasten_, spannungen_)
-                                           : Spannungsfehler{};
+    // The corner stresses of the results table for these loads: no maximum below one of them.
+    const std::vector<Eckspannung> ecken =
+        werte_.gueltig ? EckspannungenDesProjekts(p_, lasten_) : std::vector<Eckspannung>{};
+    spannungen_ = werte_.gueltig ? SpannungenAnKnoten(werte_, lasten_, ecken) : Knotenspannungen{};
+    spannungsfehler_ = spannungen_.gueltig
+                           ? SpannungsfehlerSchaetzen(werte_, lasten_, spannungen_, ecken)
+                           : Spannungsfehler{};
 }
 
 void ErweitertFenster::bildAktualisieren()
