@@ -107,6 +107,10 @@ void ErweiterteSeite(const Projektzustand &p, const ErweiterteWerte &werte,
         flaeche.Print();
         flaeche.CurrentX(Rand);
         UmbrochenDrucken(flaeche, Genauigkeitszeile(werte), Rand, RechterRand);
+        if (const QString ausgelassen = Auslassungstext(spannungen); !ausgelassen.isEmpty()) {
+            flaeche.CurrentX(Rand);
+            UmbrochenDrucken(flaeche, ausgelassen, Rand, RechterRand);
+        }
     }
     if (!werte.meldung.isEmpty()) {
         flaeche.CurrentX(Rand);

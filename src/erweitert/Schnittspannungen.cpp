@@ -7,6 +7,8 @@
 #include "Meldungssammler.h"
 #include "Projektzustand.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -141,6 +143,34 @@ Knotenspannungen SpannungenAnKnoten(const ErweiterteWerte &w, const Schnittgroes
         }
     }
     return k;
+}
+
+QString Auslassungstext(const Knotenspannungen &k)
+{
+    QStringList teile;
+    if (!k.ausgelassen.empty()) {
+        QStringList orte;
+        constexpr size_t Genannt = 6;
+        for (size_t i = 0; i < std::min(k.ausgelassen.size(), Genannt); ++i) {
+            const Punkt2 &p = k.ausgelassen[i].ort;
+            orte << QStringLiteral("(%1; %2)").arg(Anzeigezahl(p.y), Anzeigezahl(p.z));
+        }
+        if (k.ausgelassen.size() > Genannt) {
+            orte << QStringLiteral("%1 weitere").arg(k.ausgelassen.size() - Genannt);
+        }
+        teile << QStringLiteral(
+                     "Ausgelassen: τmax ohne die Knoten nahe den Ecken %1, an denen τ mit "
+                     "dem Netz ohne Grenze wächst; σv dort mit dem exakten σ und τ vom "
+                     "nächsten Knoten außerhalb.")
+                     .arg(orte.join(QStringLiteral(", ")));
+    }
+    if (k.sigmaVTauVon) {
+        teile << QStringLiteral("σv,max liegt nahe einer Ecke bei (%1; %2), mit τ vom Knoten bei "
+                                "(%3; %4).")
+                     .arg(Anzeigezahl(k.sigmaVMax.ort.y), Anzeigezahl(k.sigmaVMax.ort.z),
+                          Anzeigezahl(k.sigmaVTauVon->y), Anzeigezahl(k.sigmaVTauVon->z));
+    }
+    return teile.join(QLatin1Char(' '));
 }
 
 std::vector<Eckspannung> EckspannungenDesProjekts(const Projektzustand &p, const Schnittgroessen &s)

@@ -69,6 +69,11 @@ struct Knotenspannungen {
 Knotenspannungen SpannungenAnKnoten(const ErweiterteWerte &w, const Schnittgroessen &s,
                                     const std::vector<Eckspannung> &ecken = {});
 
+// One paragraph for a page or a window: the corners left out of tau_max (up to six named, the
+// count of the others), and where sigmaVMax took the tau of a stand-in node. Empty when nothing
+// was left out.
+QString Auslassungstext(const Knotenspannungen &k);
+
 struct Projektzustand;
 // The corner stresses of the project's own polygon calculation for the normal force and moments
 // of s, computed on a copy (the project is not changed); empty for type "T" or when the

@@ -435,7 +435,10 @@ void ErweitertFenster::tabelleFuellen()
     tabelle_->setMaximumHeight(alle);
     tabelle_->setMinimumHeight(
         std::min(alle, rand + 6 * tabelle_->verticalHeader()->defaultSectionSize()));
-    TextSetzen(genauigkeit_, Genauigkeitszeile(werte_));
+    const QString ausgelassen = Auslassungstext(spannungen_);
+    TextSetzen(genauigkeit_, ausgelassen.isEmpty()
+                                 ? Genauigkeitszeile(werte_)
+                                 : Genauigkeitszeile(werte_) + QLatin1Char(' ') + ausgelassen);
     TextSetzen(hinweis_, werte_.gueltig ? werte_.meldung : QString());
 }
 
