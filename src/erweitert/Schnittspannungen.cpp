@@ -57,6 +57,26 @@ Normalspannung NormalspannungBilden(const ErweiterteWerte &w, const Schnittgroes
     return n;
 }
 
+// Whether p is a corner of the values' outline.
+bool AufDemUmriss(const ErweiterteWerte &w, const Punkt2 &p)
+{
+    double groesse = 0;
+    for (const auto &schleife : w.umrisse) {
+        for (const Punkt2 &q : schleife) {
+            groesse = std::max({groesse, std::abs(q.y - w.ys), std::abs(q.z - w.zs)});
+        }
+    }
+    const double toleranz = 1e-5 * groesse;
+    for (const auto &schleife : w.umrisse) {
+        for (const Punkt2 &q : schleife) {
+            if (std::abs(q.y - p.y) <= toleranz && std::abs(q.z - p.z) <= toleranz) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 QString Grund(const Eckbereich &e, const ErweiterteWerte &w)
 {
     QString grund = e.scharf ? QStringLiteral("einspringende Ecke, τ wächst dort mit dem Netz "
@@ -126,8 +146,13 @@ Knotenspannungen SpannungenAnKnoten(const ErweiterteWerte &w, const Schnittgroes
             Vergleichen(k.sigmaMax, std::abs(normal(p)), p);
         }
     }
-    for (const Eckspannung &e : ecken) {
-        Vergleichen(k.sigmaMax, std::abs(e.sigma), e.ort);
+    // The table's corners count when they are all corners of these values' outline: one of them
+    // elsewhere means the outline has changed since, and so has every stress of the table.
+    if (std::all_of(ecken.begin(), ecken.end(),
+                    [&](const Eckspannung &e) { return AufDemUmriss(w, e.ort); })) {
+        for (const Eckspannung &e : ecken) {
+            Vergleichen(k.sigmaMax, std::abs(e.sigma), e.ort);
+        }
     }
     for (Spannungsspitze *spitze : {&k.sigmaMax, &k.tauMax, &k.sigmaVMax}) {
         spitze->wert = std::max(spitze->wert, 0.0);

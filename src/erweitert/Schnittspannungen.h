@@ -65,7 +65,9 @@ struct Knotenspannungen {
 };
 
 // ecken: the corner stresses of the program's own calculation for the same N, My, Mz
-// (EckspannungenDesProjekts), so that sigmaMax is never below one of them; may be empty.
+// (EckspannungenDesProjekts), so that sigmaMax is never below one of them; may be empty. They
+// count only when every one lies at a corner of w.umrisse (not those of an outline changed
+// since).
 Knotenspannungen SpannungenAnKnoten(const ErweiterteWerte &w, const Schnittgroessen &s,
                                     const std::vector<Eckspannung> &ecken = {});
 

@@ -100,6 +100,22 @@ TEST(Spannungsspitzen, NormalspannungAnDenEcken)
     }
 }
 
+// The corner stresses of an outline changed since the values were computed do not enter.
+TEST(Spannungsspitzen, EckspannungenEinesGeaendertenUmrisses)
+{
+    const ErweiterteWerte w = ErweiterteWerteBerechnen(Rechteck(2, 1));
+    const Schnittgroessen last{1, 0, 0, 0, 0, 0};
+    std::vector<Punkt2> geaendert = Rechteck(2, 1);
+    geaendert[2].z = 0.5; // a smaller section: larger stresses everywhere
+    const std::unique_ptr<Projektzustand> p = Projekt(geaendert, last);
+    const std::vector<Eckspannung> ecken = EckspannungenDesProjekts(*p, last);
+    ASSERT_EQ(ecken.size(), 4U);
+    EXPECT_NEAR(SpannungenAnKnoten(w, last, ecken).sigmaMax.wert, 0.5, 1e-12);
+    const std::unique_ptr<Projektzustand> gleich = Projekt(Rechteck(2, 1), last);
+    EXPECT_EQ(SpannungenAnKnoten(w, last, EckspannungenDesProjekts(*gleich, last)).sigmaMax.wert,
+              static_cast<double>(0.5F));
+}
+
 // Near a re-entrant corner under torsion sigmaV takes the stand-in node's tau, which is bounded:
 // the maximum does not follow the singular node values up.
 TEST(Spannungsspitzen, VergleichsspannungMitErsatzknoten)
