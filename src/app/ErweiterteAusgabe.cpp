@@ -133,7 +133,13 @@ namespace {
 
 QString Ausnutzung(double eta)
 {
-    QString text = Formatieren(eta, QStringLiteral("#0.0000"));
+    // Just above 1: as many decimals as show it (up to nine, as the utilisations are rounded).
+    QString muster = QStringLiteral("#0.0000");
+    for (double stufe = 1e4; eta > 1 && std::round(eta * stufe) <= stufe && stufe < 1e9;
+         stufe *= 10) {
+        muster += QLatin1Char('0');
+    }
+    QString text = Formatieren(eta, muster);
     if (eta > 1) {
         text += QStringLiteral(" überschritten");
     }
