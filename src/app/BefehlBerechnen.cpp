@@ -41,7 +41,8 @@ bool ProjektEinlesen(Projektzustand &p, const QString &datei, bool alt, Dialog &
 namespace {
 
 // The plastic resistance of the read project: its text block and JSON fields beside the others.
-// false when fy cannot be given in the project's units (the message shown).
+// false when fy cannot be given in the project's units or the resistance is refused (the message
+// shown).
 bool PlastischeWerte(const Projektzustand &p, const PlastischeOptionen &o, Dialog &dialog,
                      std::vector<std::pair<const char *, QByteArray>> &felder, QString &block)
 {
@@ -54,11 +55,13 @@ bool PlastischeWerte(const Projektzustand &p, const PlastischeOptionen &o, Dialo
     if (!t.meldung.isEmpty()) {
         dialog.Meldung(t.meldung);
     }
-    if (t.gueltig) {
-        const auto neu = PlastischeJsonFelder(t);
-        felder.insert(felder.end(), neu.begin(), neu.end());
-        block += PlastischerTextblock(t, p.EinheitLaenge, p.EinheitKraft);
+    if (!t.gueltig) {
+        // An outline the plastic values refuse (covered twice, say) stops with status 1 as well.
+        return false;
     }
+    const auto neu = PlastischeJsonFelder(t);
+    felder.insert(felder.end(), neu.begin(), neu.end());
+    block += PlastischerTextblock(t, p.EinheitLaenge, p.EinheitKraft);
     return true;
 }
 

@@ -301,4 +301,29 @@ TEST_F(PlastischBefehl, ZahlenAmRandDesBereichs)
         1);
 }
 
+// A figure-eight with one lobe run clockwise: the resistance and the curve refuse it with the
+// extended values' words and status 1.
+TEST_F(PlastischBefehl, AchtMitGegensinnigerSchleife)
+{
+    const QString pfad = ordner.filePath(QStringLiteral("Acht.VXP"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("5.11\r\nAcht\r\nTest\r\nkN\r\ncm\r\n 8\r\n 0 0\r\n 3 0\r\n 3 3\r\n 3 4\r\n"
+                " 4 4\r\n 4 3\r\n 3 3\r\n 0 3\r\n 1\r\n 0\r\n 0\r\n");
+    datei.close();
+    const QString text = QStringLiteral("Der Umriss umläuft Teile der Fläche mehrfach oder "
+                                        "gegensinnig: keine plastischen Werte.");
+    const Lauf berechnen =
+        Vilo({QStringLiteral("berechnen"), QStringLiteral("--json"), QStringLiteral("--plastisch"),
+              QStringLiteral("--fy"), QStringLiteral("23.5"), pfad});
+    EXPECT_EQ(berechnen.status, 1);
+    EXPECT_TRUE(berechnen.fehler.contains(text)) << berechnen.fehler.toStdString();
+    EXPECT_FALSE(berechnen.aus.contains("etaPl"));
+    const Lauf kurve =
+        Vilo({QStringLiteral("interaktion"), QStringLiteral("--fy"), QStringLiteral("23.5"), pfad});
+    EXPECT_EQ(kurve.status, 1);
+    EXPECT_TRUE(kurve.fehler.contains(text)) << kurve.fehler.toStdString();
+    EXPECT_TRUE(kurve.aus.isEmpty());
+}
+
 } // namespace
