@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <limits>
+
 // The state of a freshly started program, then the file read into it as the menu commands do
 // (the old format after Neu). false with the message shown when the file could not be read.
 bool ProjektEinlesen(Projektzustand &p, const QString &datei, bool alt, Dialog &dialog,
@@ -39,7 +41,8 @@ bool ProjektEinlesen(Projektzustand &p, const QString &datei, bool alt, Dialog &
 namespace {
 
 // The plastic resistance of the read project: its text block and JSON fields beside the others.
-// false when fy cannot be given in the project's units (the message shown).
+// false when fy cannot be given in the project's units or the resistance is refused (the message
+// shown).
 bool PlastischeWerte(const Projektzustand &p, const PlastischeOptionen &o, Dialog &dialog,
                      std::vector<std::pair<const char *, QByteArray>> &felder, QString &block)
 {
@@ -52,11 +55,13 @@ bool PlastischeWerte(const Projektzustand &p, const PlastischeOptionen &o, Dialo
     if (!t.meldung.isEmpty()) {
         dialog.Meldung(t.meldung);
     }
-    if (t.gueltig) {
-        const auto neu = PlastischeJsonFelder(t);
-        felder.insert(felder.end(), neu.begin(), neu.end());
-        block += PlastischerTextblock(t, p.EinheitLaenge, p.EinheitKraft);
+    if (!t.gueltig) {
+        // An outline the plastic values refuse (covered twice, say) stops with status 1 as well.
+        return false;
     }
+    const auto neu = PlastischeJsonFelder(t);
+    felder.insert(felder.end(), neu.begin(), neu.end());
+    block += PlastischerTextblock(t, p.EinheitLaenge, p.EinheitKraft);
     return true;
 }
 
@@ -68,11 +73,12 @@ void SchubAnhaengen(const Projektzustand &p, const ErweiterteWerte &w, Schnittgr
     last.N = p.N;
     last.My = p.My;
     last.Mz = p.Mz;
-    const Knotenspannungen k = SpannungenAnKnoten(w, last);
+    const std::vector<Eckspannung> ecken = EckspannungenDesProjekts(p, last);
+    const Knotenspannungen k = SpannungenAnKnoten(w, last, ecken);
     if (!k.gueltig) {
         return;
     }
-    const Spannungsfehler fehler = SpannungsfehlerSchaetzen(w, last, k);
+    const Spannungsfehler fehler = SpannungsfehlerSchaetzen(w, last, k, ecken);
     const auto schubfelder = SchubJsonFelder(w, k, fehler);
     felder.insert(felder.end(), schubfelder.begin(), schubfelder.end());
     block += SchubTextblock(w, last, k, fehler, p);
@@ -88,6 +94,7 @@ struct Schuboptionen {
     QCommandLineOption nu{QStringLiteral("nu"), QString(), QStringLiteral("NU")};
     Schnittgroessen last;
     ErweiterteOptionen optionen;
+    QString meldung; // a value outside what the calculation can hold (exit status 1), German
 
     // The values of the set options; a German error text for a wrong one.
     QString Lesen(const QCommandLineParser &parser)
@@ -103,8 +110,17 @@ struct Schuboptionen {
                 return QStringLiteral("--%1 gilt nur mit --schub").arg(name);
             }
             const QString text = parser.value(*option);
-            if (!Optionszahl(text)) {
+            if (!OptionszahlGenau(text)) {
                 return QStringLiteral("--%1: „%2“ ist keine Zahl").arg(name, text);
+            }
+            // A number the project's single precision cannot hold would give stresses beyond
+            // any output: refused like a yield strength outside its range.
+            if (!Optionszahl(text)) {
+                meldung = QStringLiteral("--%1 = %2 lässt sich nicht berechnen: der Betrag muss "
+                                         "höchstens %3 sein.")
+                              .arg(name, text.trimmed(),
+                                   QLocale().toString(std::numeric_limits<float>::max(), 'g', 7));
+                return {};
             }
             // All digits of the value: the check above read it as a float.
             *ziel =
@@ -136,6 +152,10 @@ int BefehlBerechnen(const QStringList &argumente)
     }
     if (const QString fehler = schub.Lesen(parser); !fehler.isEmpty()) {
         return FalscherAufruf(QStringLiteral("berechnen"), fehler);
+    }
+    if (!schub.meldung.isEmpty()) {
+        TextAusgeben(stderr, schub.meldung + QLatin1Char('\n'));
+        return 1;
     }
     const PlastischeOptionen plastisch = PlastischeOptionenLesen(parser, false);
     if (!plastisch.fehler.isEmpty()) {

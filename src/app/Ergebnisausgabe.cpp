@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
 QByteArray JsonText(const QString &text)
 {
     QByteArray aus = "\"";
@@ -28,6 +26,8 @@ QByteArray JsonText(const QString &text)
     }
     return aus + '"';
 }
+
+namespace {
 
 // Nine significant digits bring every float back exactly; QByteArray::number ignores the locale.
 QByteArray JsonZahl(float wert)

@@ -17,6 +17,9 @@ struct Projektzustand;
 QByteArray JsonZeile(const Projektzustand &p, const QString &datei, const QStringList &meldungen,
                      const std::vector<std::pair<const char *, QByteArray>> &zusatz = {});
 
+// A text as a JSON string, UTF-8, with quotes, backslashes and control characters escaped.
+QByteArray JsonText(const QString &text);
+
 // The object of a file that could not be read: only datei and meldungen.
 QByteArray JsonFehlerzeile(const QString &datei, const QStringList &meldungen);
 

@@ -3,6 +3,7 @@
 #include "ErweiterteAusgabe.h"
 
 #include "ErgebnisTabelle.h"
+#include "Ergebnisausgabe.h"
 #include "ErweiterteTabelle.h"
 #include "Formatmuster.h"
 #include "Projektzustand.h"
@@ -134,7 +135,13 @@ namespace {
 
 QString Ausnutzung(double eta)
 {
-    QString text = Formatieren(eta, QStringLiteral("#0.0000"));
+    // Just above 1: as many decimals as show it (up to nine, as the utilisations are rounded).
+    QString muster = QStringLiteral("#0.0000");
+    for (double stufe = 1e4; eta > 1 && std::round(eta * stufe) <= stufe && stufe < 1e9;
+         stufe *= 10) {
+        muster += QLatin1Char('0');
+    }
+    QString text = Formatieren(eta, muster);
     if (eta > 1) {
         text += QStringLiteral(" überschritten");
     }
@@ -202,6 +209,15 @@ QString SchubTextblock(const ErweiterteWerte &w, const Schnittgroessen &last,
     aus += Zeile(QStringLiteral("τmax"), spannung, Zahl(k.tauMax.wert), Ort(k.tauMax));
     aus += Zeile(QStringLiteral("|σ|max"), spannung, Zahl(k.sigmaMax.wert), Ort(k.sigmaMax));
     aus += Zeile(QStringLiteral("σv,max"), spannung, Zahl(k.sigmaVMax.wert), Ort(k.sigmaVMax));
+    if (k.sigmaVTauVon) {
+        aus += QStringLiteral("σv,max nahe der Ecke mit τ vom nächsten Knoten außerhalb "
+                              "bei (%1; %2)\n")
+                   .arg(Zahl(k.sigmaVTauVon->y), Zahl(k.sigmaVTauVon->z));
+    }
+    for (const Ausgelassen &a : k.ausgelassen) {
+        aus += QStringLiteral("Ausgelassen bei (%1; %2): %3\n")
+                   .arg(Zahl(a.ort.y), Zahl(a.ort.z), a.grund);
+    }
     aus += Fehlerzeile(QStringLiteral("Fehler τmax"), f.geschaetzt, f.tau);
     aus += Fehlerzeile(QStringLiteral("Fehler |σ|"), f.geschaetzt, f.sigma);
     aus += Fehlerzeile(QStringLiteral("Fehler σv"), f.geschaetzt, f.sigmaV);
@@ -223,6 +239,15 @@ SchubJsonFelder(const ErweiterteWerte &w, const Knotenspannungen &k, const Spann
     felder.emplace_back("sigmaMaxOrt", JsonOrt(k.sigmaMax));
     felder.emplace_back("sigmaVMax", JsonZahl(k.sigmaVMax.wert));
     felder.emplace_back("sigmaVMaxOrt", JsonOrt(k.sigmaVMax));
+    // The corners left out of tau_max, each with its reason.
+    if (!k.ausgelassen.empty()) {
+        QByteArray liste = "[";
+        for (const Ausgelassen &a : k.ausgelassen) {
+            liste += (liste.size() > 1 ? ", " : "") + QByteArray("{\"ort\": [") + JsonZahl(a.ort.y)
+                     + ", " + JsonZahl(a.ort.z) + "], \"grund\": " + JsonText(a.grund) + '}';
+        }
+        felder.emplace_back("ausgelassen", liste + ']');
+    }
     // The relative error estimates of the three maxima, only where two meshes gave them.
     if (f.geschaetzt) {
         felder.emplace_back("fehlerTau", JsonZahl(f.tau));

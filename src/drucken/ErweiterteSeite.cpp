@@ -90,10 +90,12 @@ void ErweiterteSeite(const Projektzustand &p, const ErweiterteWerte &werte,
     flaeche.FontBold(false);
     flaeche.Print();
 
+    const std::vector<Eckspannung> ecken =
+        werte.gueltig ? EckspannungenDesProjekts(p, lasten) : std::vector<Eckspannung>{};
     const Knotenspannungen spannungen =
-        werte.gueltig ? SpannungenAnKnoten(werte, lasten) : Knotenspannungen{};
+        werte.gueltig ? SpannungenAnKnoten(werte, lasten, ecken) : Knotenspannungen{};
     const Spannungsfehler fehler = werte.gueltig && spannungen.gueltig
-                                       ? SpannungsfehlerSchaetzen(werte, lasten, spannungen)
+                                       ? SpannungsfehlerSchaetzen(werte, lasten, spannungen, ecken)
                                        : Spannungsfehler{};
     const std::vector<ErweiterteZeile> zeilen =
         ErweiterteZeilen(werte, p.EinheitLaenge, {&spannungen, p.EinheitKraft, &fehler});
@@ -105,6 +107,10 @@ void ErweiterteSeite(const Projektzustand &p, const ErweiterteWerte &werte,
         flaeche.Print();
         flaeche.CurrentX(Rand);
         UmbrochenDrucken(flaeche, Genauigkeitszeile(werte), Rand, RechterRand);
+        if (const QString ausgelassen = Auslassungstext(spannungen); !ausgelassen.isEmpty()) {
+            flaeche.CurrentX(Rand);
+            UmbrochenDrucken(flaeche, ausgelassen, Rand, RechterRand);
+        }
     }
     if (!werte.meldung.isEmpty()) {
         flaeche.CurrentX(Rand);

@@ -4,9 +4,11 @@
 
 #include "Anzeigezahl.h"
 #include "CgalNetz.h"
+#include "Eckbereiche.h"
 #include "Plastisch.h"
 #include "Schubwerte.h"
 #include "Torsionswerte.h"
+#include "Umlaufzahl.h"
 #include "Umriss.h"
 #include "Verfeinerung.h"
 #include "Verwoelbung.h"
@@ -37,6 +39,9 @@ QString StreifenHinweis(const std::optional<std::array<double, 2>> &streifen, co
 // single-precision input walked round a slit does not return exactly. Relative to the size, not
 // to the coordinates, so that a section far from the origin or a thin wall keeps its points.
 constexpr double RelativeToleranz = 1e-6;
+// The refusal of an outline that covers parts of the section twice or the wrong way round.
+const QString MehrfachText =
+    QStringLiteral("Der Umriss umläuft Teile der Fläche mehrfach oder gegensinnig");
 
 const QString WenigerAlsDrei =
     QStringLiteral("Der Umriss hat weniger als drei verschiedene Punkte: keine erweiterten Werte.");
@@ -217,6 +222,7 @@ void NetzUebernehmen(ErweiterteWerte &w, Rechnung &r, const Massstab &m)
         w.tauMt.push_back({txy / L3, txz / L3});
     }
     w.eckennah = t.eckennah;
+    EckbereicheZuordnen(w);
     SchubUebernehmen(w, r.schub, m.L);
 }
 
@@ -265,6 +271,8 @@ void VorigesNetzUebernehmen(ErweiterteWerte &w, Rechnung &vorige, const Massstab
     n->I1 = w.I1;
     n->I2 = w.I2;
     n->eckenAbstand = w.eckenAbstand;
+    n->eckbereiche = w.eckbereiche;
+    n->umrisse = w.umrisse;
     NetzUebernehmen(*n, vorige, m);
     w.vorigesNetz = std::move(n);
 }
@@ -384,6 +392,20 @@ double EckenAbstand(const BereinigterUmriss &u)
     return u.scharfeEcken.empty() ? 0 : u.flaeche / u.umfang;
 }
 
+// The corners whose bands the meshes leave out of the maxima, in the input system and units.
+std::vector<Eckbereich> Eckbereiche(const BereinigterUmriss &u, const Massstab &m,
+                                    double eckenAbstand)
+{
+    std::vector<Eckbereich> ecken;
+    for (const Punkt2 &p : u.scharfeEcken) {
+        ecken.push_back({m.zurueck(p), eckenAbstand * m.L, true});
+    }
+    for (const auto &[p, abstand] : u.flacheEcken) {
+        ecken.push_back({m.zurueck(p), abstand * m.L, false});
+    }
+    return ecken;
+}
+
 // The principal axes and moments of the flexure problem from the centroidal moments.
 Biegeaufgabe BiegeaufgabeStellen(const Flaechenwerte &f, double nu)
 {
@@ -455,10 +477,14 @@ ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOpt
         return w;
     }
     PlastischeWerteBerechnen(vb->u.schleifen, w);
+    // Checked before the mesh as well: the plastic values need none, and refuse the same outlines.
+    if (MehrfachUmlaufen(vb->u.schleifen)) {
+        w.meldung = MehrfachText + QStringLiteral(": keine erweiterten Werte.");
+        return w;
+    }
     Verfeinerung v = Verfeinern(AufgabeStellen(vb->u, w, optionen.nu), optionen, start);
     if (v.mehrfach) {
-        w.meldung = QStringLiteral("Der Umriss umläuft Teile der Fläche mehrfach oder "
-                                   "gegensinnig: keine erweiterten Werte.");
+        w.meldung = MehrfachText + QStringLiteral(": keine erweiterten Werte.");
         return w;
     }
     w.gueltig = true;
@@ -466,6 +492,7 @@ ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOpt
     if (v.letzte.gelungen) {
         // The mesh lies about the centroid: its values go back through the centroid's place.
         const Massstab netzMassstab{w.ys, w.zs, vb->m.L};
+        w.eckbereiche = Eckbereiche(vb->u, vb->m, EckenAbstand(vb->u));
         TorsionUebernehmen(w, v, netzMassstab, EckenAbstand(vb->u));
         VorigesNetzUebernehmen(w, v.vorige, netzMassstab);
     }
@@ -494,6 +521,10 @@ SkalierteSchleifen BereinigteSchleifen(std::vector<Punkt2> umriss, QString &meld
         UmrissBereinigen(umriss, RelativeToleranz * std::max(lage->groesse, 1e-9));
     if (!u.gueltig) {
         meldung = u.meldung;
+        return ergebnis;
+    }
+    if (MehrfachUmlaufen(u.schleifen)) {
+        meldung = MehrfachText + QStringLiteral(": keine plastischen Werte.");
         return ergebnis;
     }
     ergebnis.schleifen = std::move(u.schleifen);

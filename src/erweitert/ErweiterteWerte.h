@@ -36,6 +36,18 @@ struct ErweiterteOptionen {
     double nu = 0.3;               // Poisson's ratio of the shear functions, 0 <= nu < 0.5
 };
 
+// A corner whose neighbourhood is left out of tau_max: a sharp re-entrant corner, where the shear
+// stress grows without bound as the mesh refines, or a point of a stepped arc (a weak, artificial
+// singularity of the facets).
+struct Eckbereich {
+    Punkt2 ort;
+    double abstand = 0; // nodes closer than this are left out
+    bool scharf = true; // false: a point of a rounded corner
+    // The node outside every band nearest to the corner: its shear stress stands in for the
+    // singular ones in sigmaV; -1 when there is none.
+    int ersatz = -1;
+};
+
 struct ErweiterteWerte {
     // false: no values; meldung says why (type "T", a crossing outline, too few points ...).
     bool gueltig = false;
@@ -119,9 +131,14 @@ struct ErweiterteWerte {
     // Nodes left out of the stress maxima: within eckenAbstand of a sharp re-entrant corner or
     // close to the point of a rounded one.
     std::vector<char> eckennah;
+    // The corners behind eckennah, and for each node the index of its corner there (-1 for a
+    // node away from all of them).
+    std::vector<Eckbereich> eckbereiche;
+    std::vector<int> eckeDesKnotens;
     // The mesh before the final one with the same fields (netz, tau, tauMt, tauVy, tauVz,
-    // eckennah, and the elastic values the node stresses need), for the error estimates of the
-    // stresses of a load case (SpannungsfehlerSchaetzen); empty when only one mesh was made.
+    // eckennah, eckbereiche, eckeDesKnotens, umrisse and the elastic values the node stresses
+    // need), for the error estimates of the stresses of a load case (SpannungsfehlerSchaetzen);
+    // empty when only one mesh was made.
     std::shared_ptr<const ErweiterteWerte> vorigesNetz;
 };
 

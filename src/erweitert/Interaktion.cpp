@@ -5,7 +5,9 @@
 #include "Anzeigezahl.h"
 #include "PlastischeFlaeche.h"
 #include "Projektzustand.h"
+#include "Werkstoff.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -121,6 +123,17 @@ Interaktionskurve Berechnen(const std::vector<Punkt2> &umriss, Interaktionskurve
         Vektor3 normale{0, 0, 0};
         const double g = m->flaeche.Eichmass(d, e.mitte, normale);
         k.grenze = m->Physikalisch({e.mitte[0] + d[0] / g, d[1] / g, d[2] / g});
+    }
+    // A point beyond the range of a double would be printed as inf or nan.
+    const auto endlich = [](const Schnittkraefte &s) {
+        return std::isfinite(s.N) && std::isfinite(s.My) && std::isfinite(s.Mz);
+    };
+    if (!std::all_of(k.punkte.begin(), k.punkte.end(), endlich)
+        || (k.grenze && !endlich(*k.grenze))) {
+        k.punkte.clear();
+        k.grenze.reset();
+        k.meldung = ZahlenbereichMeldung(k.fy);
+        return k;
     }
     k.gueltig = true;
     return k;

@@ -16,13 +16,14 @@ double Aenderung(const Spannungsspitze &neu, const Spannungsspitze &alt)
 } // namespace
 
 Spannungsfehler SpannungsfehlerSchaetzen(const ErweiterteWerte &w, const Schnittgroessen &s,
-                                         const Knotenspannungen &k)
+                                         const Knotenspannungen &k,
+                                         const std::vector<Eckspannung> &ecken)
 {
     Spannungsfehler f;
     if (!k.gueltig || !w.vorigesNetz || !w.spannungenGeschaetzt) {
         return f;
     }
-    const Knotenspannungen vorher = SpannungenAnKnoten(*w.vorigesNetz, s);
+    const Knotenspannungen vorher = SpannungenAnKnoten(*w.vorigesNetz, s, ecken);
     if (!vorher.gueltig) {
         return f;
     }

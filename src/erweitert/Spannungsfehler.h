@@ -15,6 +15,7 @@ struct Spannungsfehler {
     double sigmaV = 0;
 };
 
-// s the load case, k its node stresses on w's final mesh (SpannungenAnKnoten(w, s)).
+// s the load case, k its node stresses on w's final mesh (SpannungenAnKnoten(w, s, ecken)).
 Spannungsfehler SpannungsfehlerSchaetzen(const ErweiterteWerte &w, const Schnittgroessen &s,
-                                         const Knotenspannungen &k);
+                                         const Knotenspannungen &k,
+                                         const std::vector<Eckspannung> &ecken = {});

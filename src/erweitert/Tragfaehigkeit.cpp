@@ -8,6 +8,7 @@
 #include "Projektzustand.h"
 #include "Werkstoff.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <cmath>
@@ -34,6 +35,43 @@ std::optional<double> ElastischeAusnutzung(const PlastischesModell &m, const Sch
         groesste = std::max(groesste, std::abs(last.N / m.A + a * p.y + b * p.z));
     }
     return groesste / m.fy;
+}
+
+// Both utilisations are rounded alike, to nine significant digits, before anything compares them
+// with 1: the plastic one comes from the clipped surface and the elastic one from the corner
+// stresses, and the last bits of two ways to the same number must not decide "überschritten" beside
+// "eingehalten".
+double Gerundet(double eta)
+{
+    return std::isfinite(eta) ? QByteArray::number(eta, 'g', 9).toDouble() : eta;
+}
+
+// Every value given is a finite number and a utilisation of non-zero loads is not lost below the
+// smallest double: else the whole result is refused.
+bool Darstellbar(const Tragfaehigkeit &t)
+{
+    const bool last = t.last.N != 0 || t.last.My != 0 || t.last.Mz != 0;
+    for (const std::optional<double> &eta : {t.etaPl, t.etaEl}) {
+        if (eta && (!std::isfinite(*eta) || (last && *eta == 0))) {
+            return false;
+        }
+    }
+    if (t.grenze
+        && (!std::isfinite(t.grenze->N) || !std::isfinite(t.grenze->My)
+            || !std::isfinite(t.grenze->Mz))) {
+        return false;
+    }
+    return std::isfinite(t.Npl) && std::isfinite(t.Mply) && std::isfinite(t.Mplz);
+}
+
+// The same result refused because a value lies outside what a double holds.
+Tragfaehigkeit Unbrauchbar(const Tragfaehigkeit &t)
+{
+    Tragfaehigkeit leer;
+    leer.fy = t.fy;
+    leer.last = t.last;
+    leer.meldung = ZahlenbereichMeldung(t.fy);
+    return leer;
 }
 
 void GrenzzustandBestimmen(const PlastischesModell &m, Tragfaehigkeit &t)
@@ -97,6 +135,15 @@ Tragfaehigkeit TragfaehigkeitBerechnen(const std::vector<Punkt2> &umriss, double
         t.Mplz = m->Mplz;
         GrenzzustandBestimmen(*m, t);
         t.etaEl = ElastischeAusnutzung(*m, last);
+        if (t.etaPl) {
+            t.etaPl = Gerundet(*t.etaPl);
+        }
+        if (t.etaEl) {
+            t.etaEl = Gerundet(*t.etaEl);
+        }
+        if (!Darstellbar(t)) {
+            return Unbrauchbar(t);
+        }
     } catch (...) {
         t = Tragfaehigkeit{};
         t.fy = fy;
@@ -124,9 +171,9 @@ Tragfaehigkeit TragfaehigkeitDesProjekts(const Projektzustand &p, double fy)
         t.fy = fy;
         t.last = last;
         t.gueltig = etaEl.has_value();
-        t.etaEl = etaEl;
+        t.etaEl = etaEl ? std::optional(Gerundet(*etaEl)) : std::nullopt;
         t.meldung = etaEl ? NurPolygon : meldung;
-        return t;
+        return t.gueltig && !Darstellbar(t) ? Unbrauchbar(t) : t;
     }
     const std::vector<Punkt2> umriss = UmrissDesProjekts(p, &meldung);
     if (umriss.empty()) {
@@ -136,8 +183,10 @@ Tragfaehigkeit TragfaehigkeitDesProjekts(const Projektzustand &p, double fy)
         return t;
     }
     t = TragfaehigkeitBerechnen(umriss, fy, last);
-    if (t.gueltig) {
-        t.etaEl = etaEl;
+    // etaEl stays the one from the same double-precision outline as etaPl; the program's own
+    // stresses only stand in where the outline gives none.
+    if (t.gueltig && !t.etaEl) {
+        t.etaEl = etaEl ? std::optional(Gerundet(*etaEl)) : std::nullopt;
         if (!etaEl && !meldung.isEmpty()) {
             t.meldung = meldung;
         }

@@ -62,11 +62,14 @@ struct Tragfaehigkeit {
 // The resistance of the closed polygon through the points (closing edge implied, as for
 // ErweiterteWerteBerechnen: slits and separate parts allowed) with the yield strength fy, and
 // the utilisations of the loads; etaEl from the exact elastic corner stresses in double
-// precision. Never throws; a bad fy or outline gives gueltig == false with a German message.
+// precision. Never throws; a bad fy or outline, or a value beyond the range of a double, gives
+// gueltig == false with a German message.
 Tragfaehigkeit TragfaehigkeitBerechnen(const std::vector<Punkt2> &umriss, double fy,
                                        const Schnittkraefte &last);
 
 // The same for the project's outline (UmrissDesProjekts) and loads (N, My, Mz); etaEl from the
-// program's own elastic stresses, computed on a copy. Type "T": gueltig with etaEl only and the
-// note that the plastic values need a polygon outline.
+// same double-precision outline as etaPl (the program's own elastic stresses, computed on a copy,
+// only where that gives none). Both utilisations are rounded to nine significant digits, so that
+// the same limit reads alike in both. Type "T": gueltig with etaEl only and the note that the
+// plastic values need a polygon outline.
 Tragfaehigkeit TragfaehigkeitDesProjekts(const Projektzustand &p, double fy);

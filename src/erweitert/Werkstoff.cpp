@@ -1,6 +1,8 @@
 // Steel grades and the check of a yield strength.
 #include "Werkstoff.h"
 
+#include <QLocale>
+
 #include <array>
 #include <cmath>
 #include <utility>
@@ -98,9 +100,22 @@ Festigkeit FestigkeitPruefen(double fy)
         f.meldung = QStringLiteral("Die Streckgrenze fy muss eine Zahl größer als 0 sein.");
         return f;
     }
+    if (fy < FyKleinst || fy > FyGroesst) {
+        f.meldung = ZahlenbereichMeldung(fy);
+        return f;
+    }
     f.gueltig = true;
     f.fy = fy;
     return f;
+}
+
+QString ZahlenbereichMeldung(double fy)
+{
+    const QLocale ort;
+    return QStringLiteral("Mit der Streckgrenze fy = %1 lassen sich die Werte nicht berechnen: "
+                          "fy muss zwischen %2 und %3 liegen.")
+        .arg(ort.toString(fy, 'g', 7), ort.toString(FyKleinst, 'g', 7),
+             ort.toString(FyGroesst, 'g', 7));
 }
 
 Festigkeit StahlsorteFestigkeit(const QString &name, const QString &einheitLaenge,

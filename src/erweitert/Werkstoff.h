@@ -29,8 +29,18 @@ QString Laengenpotenz(const QString &einheitLaenge, int hochzahl);
 // The stress unit of the project's units, e.g. "kN/cm²".
 QString Spannungseinheit(const QString &einheitLaenge, const QString &einheitKraft);
 
-// A typed yield strength: valid when greater than 0 and finite, else a German message.
+// The range of yield strengths the resistance can be computed with: for any section whose
+// coordinates a single-precision project holds (1e-45 ... 3.4e38) and any of its loads, A fy,
+// Wpl fy, the curves' points and the utilisations then lie well inside the range of a double.
+constexpr double FyKleinst = 1e-100;
+constexpr double FyGroesst = 1e100;
+
+// A typed yield strength: valid from FyKleinst to FyGroesst, else a German message (naming the
+// value and the usable range for a number outside it).
 Festigkeit FestigkeitPruefen(double fy);
+
+// The German message for a yield strength whose results leave the range of a double.
+QString ZahlenbereichMeldung(double fy);
 
 // The yield strength of the named grade in the project's units: S235 in kN and cm is 23.5.
 // Refused with a German message for a name that is not a grade, and for units the grades cannot

@@ -355,9 +355,13 @@ void ErweitertFenster::spannungenAktualisieren()
 
 void ErweitertFenster::spannungenRechnen()
 {
-    spannungen_ = werte_.gueltig ? SpannungenAnKnoten(werte_, lasten_) : Knotenspannungen{};
-    spannungsfehler_ = spannungen_.gueltig ? SpannungsfehlerSchaetzen(werte_, lasten_, spannungen_)
-                                           : Spannungsfehler{};
+    // The corner stresses of the results table for these loads: no maximum below one of them.
+    const std::vector<Eckspannung> ecken =
+        werte_.gueltig ? EckspannungenDesProjekts(p_, lasten_) : std::vector<Eckspannung>{};
+    spannungen_ = werte_.gueltig ? SpannungenAnKnoten(werte_, lasten_, ecken) : Knotenspannungen{};
+    spannungsfehler_ = spannungen_.gueltig
+                           ? SpannungsfehlerSchaetzen(werte_, lasten_, spannungen_, ecken)
+                           : Spannungsfehler{};
 }
 
 void ErweitertFenster::bildAktualisieren()
@@ -432,7 +436,10 @@ void ErweitertFenster::tabelleFuellen()
     tabelle_->setMaximumHeight(alle);
     tabelle_->setMinimumHeight(
         std::min(alle, rand + 6 * tabelle_->verticalHeader()->defaultSectionSize()));
-    TextSetzen(genauigkeit_, Genauigkeitszeile(werte_));
+    const QString ausgelassen = Auslassungstext(spannungen_);
+    TextSetzen(genauigkeit_, ausgelassen.isEmpty()
+                                 ? Genauigkeitszeile(werte_)
+                                 : Genauigkeitszeile(werte_) + QLatin1Char(' ') + ausgelassen);
     TextSetzen(hinweis_, werte_.gueltig ? werte_.meldung : QString());
 }
 

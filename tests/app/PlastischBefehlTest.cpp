@@ -5,6 +5,7 @@
 #include "Vorgaben.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -191,6 +192,138 @@ TEST_F(PlastischBefehl, Meldungen)
             EXPECT_TRUE(lauf.aus.isEmpty()) << aufruf;
         }
     }
+}
+
+// A flat bar 10 x 1 with a stub 0,4 x 0,3 on top under My = -10: the largest normal stress 8,959
+// at the stub's top corners, with and without shear, never below the results table; the
+// re-entrant corners named when shear enters.
+TEST_F(PlastischBefehl, NormalspannungAmStummel)
+{
+    Projektzustand p;
+    Programmstart(p, QStringLiteral("/programm"));
+    p.Typ = QStringLiteral("P");
+    Vorgaben(p);
+    const float y[] = {0, 10, 10, 5.2F, 5.2F, 4.8F, 4.8F, 0};
+    const float z[] = {0, 0, 1, 1, 1.3F, 1.3F, 1, 1};
+    p.n = 8;
+    for (int i = 0; i < 8; ++i) {
+        p.y[i + 1] = y[i];
+        p.z[i + 1] = z[i];
+    }
+    p.My = -10;
+    const QString pfad = ordner.filePath(QStringLiteral("Stummel.VXP"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(ProjektSchreiben(p).daten);
+    datei.close();
+    const QStringList ohne = {QStringLiteral("berechnen"), QStringLiteral("--json"),
+                              QStringLiteral("--schub"), pfad};
+    for (const QStringList &argumente :
+         {ohne, ohne
+                    + QStringList{QStringLiteral("--vz"), QStringLiteral("5"),
+                                  QStringLiteral("--mt"), QStringLiteral("1")}}) {
+        const Lauf lauf = Vilo(argumente);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+        const QJsonObject o = QJsonDocument::fromJson(lauf.aus).object();
+        const double sigma = o[QStringLiteral("sigmaMax")].toDouble();
+        EXPECT_NEAR(sigma, 8.959, 5e-4);
+        EXPECT_GE(sigma, std::abs(o[QStringLiteral("sigo")].toDouble()));
+        EXPECT_GE(sigma, std::abs(o[QStringLiteral("sigu")].toDouble()));
+        EXPECT_NEAR(o[QStringLiteral("sigmaMaxOrt")].toArray()[1].toDouble(), 1.3, 1e-6);
+        EXPECT_GE(o[QStringLiteral("sigmaVMax")].toDouble(), sigma);
+        const QJsonArray ausgelassen = o[QStringLiteral("ausgelassen")].toArray();
+        if (argumente == ohne) {
+            EXPECT_TRUE(ausgelassen.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(ausgelassen.size(), 2);
+        for (const auto &eintrag : ausgelassen) {
+            const QJsonObject a = eintrag.toObject();
+            EXPECT_NEAR(a[QStringLiteral("ort")].toArray()[1].toDouble(), 1, 1e-6);
+            EXPECT_TRUE(a[QStringLiteral("grund")].toString().startsWith(
+                QStringLiteral("einspringende Ecke")));
+        }
+    }
+}
+
+// fy and loads at the edges of the range of a double: refused with the value and the usable
+// range, exit 1, and nothing that is not a finite number in JSON or CSV.
+TEST_F(PlastischBefehl, ZahlenAmRandDesBereichs)
+{
+    const QString rechteck = Projekt(QStringLiteral("P"));
+    const auto endlich = [](const QByteArray &aus) {
+        const QByteArray klein = aus.toLower();
+        return !klein.contains("null") && !klein.contains("nan") && !klein.contains("inf");
+    };
+    for (const char *fy : {"1.7e308", "4.9e-324"}) {
+        SCOPED_TRACE(fy);
+        const QString wert = QString::fromLatin1(fy);
+        const Lauf berechnen =
+            Vilo({QStringLiteral("berechnen"), QStringLiteral("--json"),
+                  QStringLiteral("--plastisch"), QStringLiteral("--fy"), wert, rechteck});
+        EXPECT_EQ(berechnen.status, 1);
+        EXPECT_TRUE(berechnen.fehler.contains(QStringLiteral("1e-100"))
+                    && berechnen.fehler.contains(QStringLiteral("1e+100")))
+            << berechnen.fehler.toStdString();
+        EXPECT_TRUE(endlich(berechnen.aus)) << berechnen.aus.toStdString();
+        const Lauf kurve =
+            Vilo({QStringLiteral("interaktion"), QStringLiteral("--fy"), wert, rechteck});
+        EXPECT_EQ(kurve.status, 1);
+        EXPECT_TRUE(kurve.aus.isEmpty()) << kurve.aus.toStdString();
+    }
+    const Lauf schub =
+        Vilo({QStringLiteral("berechnen"), QStringLiteral("--json"), QStringLiteral("--schub"),
+              QStringLiteral("--vy"), QStringLiteral("1e300"), rechteck});
+    EXPECT_EQ(schub.status, 1);
+    EXPECT_TRUE(schub.fehler.startsWith(QStringLiteral("--vy = 1e300 lässt sich nicht berechnen")))
+        << schub.fehler.toStdString();
+    EXPECT_TRUE(schub.aus.isEmpty());
+    // A load of 1e300 in a file is refused by the reader.
+    QFile datei(rechteck);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QByteArray inhalt = datei.readAll();
+    datei.close();
+    ASSERT_TRUE(inhalt.contains("\r\n 1000\r\n"));
+    inhalt.replace("\r\n 1000\r\n", "\r\n 1E300\r\n");
+    const QString gross = ordner.filePath(QStringLiteral("Gross.VXP"));
+    QFile ziel(gross);
+    ASSERT_TRUE(ziel.open(QIODevice::WriteOnly));
+    ziel.write(inhalt);
+    ziel.close();
+    const Lauf datei300 = Vilo({QStringLiteral("berechnen"), QStringLiteral("--json"),
+                                QStringLiteral("--schub"), QStringLiteral("--plastisch"),
+                                QStringLiteral("--fy"), QStringLiteral("23.5"), gross});
+    EXPECT_EQ(datei300.status, 1);
+    EXPECT_TRUE(endlich(datei300.aus)) << datei300.aus.toStdString();
+    EXPECT_EQ(
+        Vilo({QStringLiteral("interaktion"), QStringLiteral("--fy"), QStringLiteral("23.5"), gross})
+            .status,
+        1);
+}
+
+// A figure-eight with one lobe run clockwise: the resistance and the curve refuse it with the
+// extended values' words and status 1.
+TEST_F(PlastischBefehl, AchtMitGegensinnigerSchleife)
+{
+    const QString pfad = ordner.filePath(QStringLiteral("Acht.VXP"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("5.11\r\nAcht\r\nTest\r\nkN\r\ncm\r\n 8\r\n 0 0\r\n 3 0\r\n 3 3\r\n 3 4\r\n"
+                " 4 4\r\n 4 3\r\n 3 3\r\n 0 3\r\n 1\r\n 0\r\n 0\r\n");
+    datei.close();
+    const QString text = QStringLiteral("Der Umriss umläuft Teile der Fläche mehrfach oder "
+                                        "gegensinnig: keine plastischen Werte.");
+    const Lauf berechnen =
+        Vilo({QStringLiteral("berechnen"), QStringLiteral("--json"), QStringLiteral("--plastisch"),
+              QStringLiteral("--fy"), QStringLiteral("23.5"), pfad});
+    EXPECT_EQ(berechnen.status, 1);
+    EXPECT_TRUE(berechnen.fehler.contains(text)) << berechnen.fehler.toStdString();
+    EXPECT_FALSE(berechnen.aus.contains("etaPl"));
+    const Lauf kurve =
+        Vilo({QStringLiteral("interaktion"), QStringLiteral("--fy"), QStringLiteral("23.5"), pfad});
+    EXPECT_EQ(kurve.status, 1);
+    EXPECT_TRUE(kurve.fehler.contains(text)) << kurve.fehler.toStdString();
+    EXPECT_TRUE(kurve.aus.isEmpty());
 }
 
 } // namespace

@@ -320,4 +320,33 @@ TEST(ErweiterteDruckseite, LoadsLargestStressesWithPlacesAndEquivalentStressPict
     EXPECT_EQ(TextMit(ohne, QStringLiteral("σv = √(σ² + 3τ²)")), nullptr);
 }
 
+// A re-entrant corner's band: the page names the corner left out of tau_max and says that
+// sigmaV there took the tau of the node outside.
+TEST(ErweiterteDruckseite, NamesTheCornersLeftOut)
+{
+    ErweiterteWerte w = RechteckWerte(20, 10);
+    w.eckbereiche = {{{10, 5}, 1, true, 4}};
+    w.eckeDesKnotens.assign(w.netz.knoten.size(), -1);
+    w.eckennah[6] = 1; // the node (10; 5)
+    w.eckeDesKnotens[6] = 0;
+    Schnittgroessen lasten;
+    lasten.Mt = 1;
+    Projektzustand p = Projekt();
+    p.Seitenzahl = 1;
+    SkriptDialog d;
+    d.drucker = [](Druckauftrag &) { return true; };
+    Protokollflaeche f;
+    Drucken(p, 4, d, &f, &w, &lasten);
+    QStringList texte;
+    for (const auto &t : f.texte()) {
+        texte << t.text;
+    }
+    const QString alle = texte.join(u' ');
+    EXPECT_TRUE(alle.contains(QStringLiteral("Ausgelassen: τmax ohne die Knoten nahe den Ecken "
+                                             "(10; 5), an denen τ mit dem Netz ohne Grenze "
+                                             "wächst; σv dort mit dem exakten σ und τ vom "
+                                             "nächsten Knoten außerhalb.")))
+        << alle.toStdString();
+}
+
 } // namespace
