@@ -88,7 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t gro
     optionen.zielFehler = 0.01; // robustness, not accuracy: fewer refinements, more inputs
     optionen.zielFehlerSpannung = 0.05;
     optionen.hoechstElemente = 2000;
-    optionen.hoechstSekunden = 1;
     optionen.nu = 0.1 * static_cast<double>(groesse % 5);
     const ErweiterteWerte w = ErweiterteWerteBerechnen(umriss, optionen);
     if (!w.gueltig) {

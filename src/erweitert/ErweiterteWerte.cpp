@@ -14,7 +14,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -133,12 +132,18 @@ QString Spaltmeldung(const std::vector<Spalt> &spalte, const Massstab &m)
     return text;
 }
 
-// What stopped the mesh, for the note: "nach 10 s" or "bei 200000 Elementen".
+// What stopped the mesh, for the note: "bei 200000 Elementen", "nach 1700000
+// Verfeinerungsschritten" or "nach 30 Netzen".
 QString Grenztext(Grenze grenze, const ErweiterteOptionen &optionen)
 {
-    return grenze == Grenze::Zeit
-               ? QStringLiteral("nach %1 s").arg(Zahl(optionen.hoechstSekunden))
-               : QStringLiteral("bei %1 Elementen").arg(optionen.hoechstElemente);
+    switch (grenze) {
+    case Grenze::Schritte:
+        return QStringLiteral("nach %1 Verfeinerungsschritten").arg(HoechstSchritte(optionen));
+    case Grenze::Stufen:
+        return QStringLiteral("nach %1 Netzen").arg(HoechstStufen);
+    default:
+        return QStringLiteral("bei %1 Elementen").arg(optionen.hoechstElemente);
+    }
 }
 
 QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
@@ -170,8 +175,8 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
             .arg(optionen.hoechstElemente)
             .arg(fehler);
     }
-    return QStringLiteral("Die Netzverfeinerung wurde nach %1 s abgebrochen (%2 Elemente); %3")
-        .arg(Zahl(optionen.hoechstSekunden))
+    return QStringLiteral("Die Netzverfeinerung wurde %1 abgebrochen (%2 Elemente); %3")
+        .arg(Grenztext(v.grenze, optionen))
         .arg(w.elemente)
         .arg(fehler);
 }
@@ -442,7 +447,6 @@ QString Hinweise(const ErweiterteWerte &w, const Vorbereitung &vb, const Verfein
 // take the values back to the input system.
 ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOptionen &optionen)
 {
-    const auto start = Uhr::now();
     ErweiterteWerte w;
     w.nu = optionen.nu;
     if (!(optionen.nu >= 0 && optionen.nu < 0.5)) {
@@ -455,7 +459,7 @@ ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOpt
         return w;
     }
     PlastischeWerteBerechnen(vb->u.schleifen, w);
-    Verfeinerung v = Verfeinern(AufgabeStellen(vb->u, w, optionen.nu), optionen, start);
+    Verfeinerung v = Verfeinern(AufgabeStellen(vb->u, w, optionen.nu), optionen);
     if (v.mehrfach) {
         w.meldung = QStringLiteral("Der Umriss umläuft Teile der Fläche mehrfach oder "
                                    "gegensinnig: keine erweiterten Werte.");

@@ -31,9 +31,10 @@ struct ErweiterteOptionen {
     // Relative change of Wt, Iw and the stress maxima that stops them as well; stresses and Iw
     // settle more slowly than It.
     double zielFehlerSpannung = 0.005;
-    int hoechstElemente = 200000;  // triangles of the finest mesh
-    double hoechstSekunden = 10.0; // wall time of the whole calculation
-    double nu = 0.3;               // Poisson's ratio of the shear functions, 0 <= nu < 0.5
+    // Triangles of the finest mesh; with it the refinement steps of one mesh are capped. There is
+    // no cap of time: the values do not depend on the machine or its load.
+    int hoechstElemente = 200000;
+    double nu = 0.3; // Poisson's ratio of the shear functions, 0 <= nu < 0.5
 };
 
 struct ErweiterteWerte {
