@@ -329,7 +329,7 @@ Netzaufgabe Aufgabe(const BereinigterUmriss &u, const Flaechenwerte &f, const Pu
                     double eckenAbstand)
 {
     Netzaufgabe a;
-    a.kanten = &u.kanten;
+    a.kanten = &u.netzKanten;
     a.flaeche = f;
     for (const Punkt2 &p : u.punkte) {
         a.punkte.push_back({p.y - s.y, p.z - s.z});
@@ -373,8 +373,16 @@ std::optional<Vorbereitung> UmrissVorbereiten(std::vector<Punkt2> punkte, QStrin
     for (const Punkt2 &p : punkte) {
         skaliert.push_back(v.m.hin(p));
     }
-    // An outline without area still needs a tolerance for points lying on its edges.
-    v.u = UmrissBereinigen(skaliert, RelativeToleranz * std::max(lage->groesse, 1e-9));
+    // An outline without area still needs a tolerance for points lying on its edges. A point
+    // on a straight edge may lie off it by the rounding of single-precision coordinates, which
+    // grows with their distance from the origin: such a point is no corner of the mesh.
+    double groessteKoordinate = 0;
+    for (const Punkt2 &p : punkte) {
+        groessteKoordinate = std::max({groessteKoordinate, std::abs(p.y), std::abs(p.z)});
+    }
+    const double toleranz = RelativeToleranz * std::max(lage->groesse, 1e-9);
+    v.u = UmrissBereinigen(skaliert, toleranz,
+                           std::max(toleranz, std::ldexp(groessteKoordinate, -22) / v.m.L));
     if (!v.u.gueltig) {
         meldung = v.u.meldung;
         return std::nullopt;
