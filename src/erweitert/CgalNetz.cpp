@@ -13,8 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <csignal>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <numeric>
 #include <queue>
 
@@ -197,10 +200,52 @@ class Kriterien : public CGAL::Delaunay_mesh_size_criteria_2<Cdt> {
 
 using Mesher = CGAL::Delaunay_mesher_2<Cdt, Kriterien>;
 
+// The last resort against a floating-point signal from the exact arithmetic (a non-finite number
+// reaching it): while this thread meshes, the signal jumps back out of the mesher, which is
+// abandoned with its memory; any other SIGFPE goes where it went before. No floating-point trap
+// is ever enabled: the signal comes only from a library raising it.
+thread_local sigjmp_buf *fangpunkt = nullptr;
+struct sigaction vorherigeAktion {};
+
+extern "C" void Gleitkommasignal(int signal, siginfo_t *info, void *kontext)
+{
+    if (fangpunkt != nullptr) {
+        siglongjmp(*fangpunkt, 1);
+    }
+    if ((vorherigeAktion.sa_flags & SA_SIGINFO) != 0 && vorherigeAktion.sa_sigaction != nullptr) {
+        vorherigeAktion.sa_sigaction(signal, info, kontext);
+        return;
+    }
+    if (vorherigeAktion.sa_handler == SIG_IGN) {
+        return;
+    }
+    if (vorherigeAktion.sa_handler != SIG_DFL && vorherigeAktion.sa_handler != nullptr) {
+        vorherigeAktion.sa_handler(signal);
+        return;
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void SignalFangen()
+{
+    static std::once_flag einmal;
+    std::call_once(einmal, [] {
+        struct sigaction aktion {};
+        aktion.sa_sigaction = Gleitkommasignal;
+        aktion.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&aktion.sa_mask);
+        sigaction(SIGFPE, &aktion, &vorherigeAktion);
+    });
+}
+
 } // namespace
 
-Dreiecke3 Vernetzen(const std::vector<Punkt2> &punkte, const std::vector<Umrisskante> &kanten,
-                    const Netzauftrag &auftrag)
+namespace {
+
+// The triangulation and its refinement, all CGAL objects in this frame and below.
+Dreiecke3 Triangulieren(const std::vector<Punkt2> &punkte, const std::vector<Umrisskante> &kanten,
+                        const Netzauftrag &auftrag)
 {
     Dreiecke3 netz;
     try {
@@ -283,5 +328,25 @@ Dreiecke3 Vernetzen(const std::vector<Punkt2> &punkte, const std::vector<Umrissk
         netz = Dreiecke3{};
         netz.fehlgeschlagen = true;
     }
+    return netz;
+}
+
+} // namespace
+
+Dreiecke3 Vernetzen(const std::vector<Punkt2> &punkte, const std::vector<Umrisskante> &kanten,
+                    const Netzauftrag &auftrag)
+{
+    SignalFangen();
+    sigjmp_buf punkt;
+    if (sigsetjmp(punkt, 1) != 0) {
+        fangpunkt = nullptr;
+        Dreiecke3 netz;
+        netz.fehlgeschlagen = true;
+        netz.signal = true;
+        return netz;
+    }
+    fangpunkt = &punkt;
+    Dreiecke3 netz = Triangulieren(punkte, kanten, auftrag);
+    fangpunkt = nullptr;
     return netz;
 }

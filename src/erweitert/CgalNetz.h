@@ -43,9 +43,12 @@ struct Dreiecke3 {
     // The mesher threw, or would have had to place a point at infinity (corners collinear to
     // rounding), or the regions could not be told apart.
     bool fehlgeschlagen = false;
+    bool signal = false; // failed by a floating-point signal in the mesher (fehlgeschlagen too)
 };
 
 // Meshes the region left of the directed, non-crossing edges (winding number one). Regions of
-// winding number zero are holes; any other winding number sets mehrfach and gives no mesh.
+// winding number zero are holes; any other winding number sets mehrfach and gives no mesh. A
+// floating-point signal inside the mesher gives no mesh either (signal), never the end of the
+// program.
 Dreiecke3 Vernetzen(const std::vector<Punkt2> &punkte, const std::vector<Umrisskante> &kanten,
                     const Netzauftrag &auftrag);

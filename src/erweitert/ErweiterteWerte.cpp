@@ -151,7 +151,9 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
 {
     if (!v.letzte.gelungen) {
         const QString wie =
-            v.grenze == Grenze::Fehlschlag
+            v.signal ? QStringLiteral("Das Netz für die Torsionswerte ließ sich nicht erzeugen, "
+                                      "die Vernetzung brach mit einem Gleitkommafehler ab")
+            : v.grenze == Grenze::Fehlschlag
                 ? QStringLiteral("Das Netz für die Torsionswerte ließ sich nicht erzeugen")
                 : QStringLiteral("Das Netz für die Torsionswerte wurde %1 abgebrochen")
                       .arg(Grenztext(v.grenze, optionen));
@@ -163,6 +165,12 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
         return {};
     }
     const QString fehler = Fehlertext(v);
+    if (v.signal) {
+        return QStringLiteral("Die Netzverfeinerung brach bei %1 Elementen mit einem "
+                              "Gleitkommafehler der Vernetzung ab; %2")
+            .arg(w.elemente)
+            .arg(fehler);
+    }
     if (v.grenze == Grenze::Fehlschlag) {
         return QStringLiteral("Die Netzverfeinerung brach bei %1 Elementen ab; %2")
             .arg(w.elemente)
@@ -482,6 +490,9 @@ ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOpt
         VorigesNetzUebernehmen(w, v.vorige, netzMassstab);
     }
     w.meldung = Hinweise(w, *vb, v, optionen);
+    if (v.signal) {
+        w.abbruch = QStringLiteral("bei der Vernetzung");
+    }
     return w;
 }
 

@@ -105,6 +105,10 @@ struct ErweiterteWerte {
     bool spannungenGeschaetzt = false;
     int elemente = 0;      // triangles of the final mesh
     bool begrenzt = false; // a cap, or a failing finer mesh, stopped the refinement
+    // The stage at which a library failed hard (a floating-point signal), in German, e.g.
+    // "bei der Vernetzung"; empty otherwise. The values that stage gives are missing, meldung
+    // says so, and the command line ends with status 1.
+    QString abbruch;
 
     // For the picture: the loops of the cleaned outline (outer boundaries anticlockwise, holes
     // clockwise, slits removed), the final mesh and the magnitude of the torsion shear stress of

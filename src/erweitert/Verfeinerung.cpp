@@ -171,6 +171,7 @@ Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen
         }
         if (roh.fehlgeschlagen || roh.dreiecke.empty()) {
             v.grenze = Grenze::Fehlschlag;
+            v.signal = roh.signal;
             return v;
         }
         Rechnung r = Vernetzung(roh);

@@ -53,6 +53,7 @@ struct Verfeinerung {
     double aenderungWt = 0; // of the last comparison, for the next one
     bool mehrfach = false;
     Grenze grenze = Grenze::Keine;
+    bool signal = false; // the mesher failed by a floating-point signal
 };
 
 // What the meshes are made of: the cleaned outline about the centroid with its area values, the
