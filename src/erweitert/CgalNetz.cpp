@@ -135,9 +135,10 @@ bool GebietMarkieren(Cdt &cdt, const Richtungen &richtungen, bool &mehrfach)
 }
 
 // The shape and size criteria, refusing the faces whose circumcentre, where the refinement would
-// put its point, is not finite or lies absurdly far away: such a face has corners collinear to
-// rounding, its point would reach the exact arithmetic as infinity (a floating-point signal) or
-// wreck the triangulation. Such a face is left alone and the mesh counts as failed.
+// put its point, is not finite or lies absurdly far away (1e12 times the outline's extent; a
+// face across a strip of aspect 1e7 reaches 1e7): such a face has corners collinear to rounding,
+// its point would reach the exact arithmetic as infinity (a floating-point signal) or wreck the
+// triangulation. Such a face is left alone and the mesh counts as failed.
 class Kriterien : public CGAL::Delaunay_mesh_size_criteria_2<Cdt> {
   public:
     Kriterien(double formschranke, double groesse, double reichweite, bool *entartet)
@@ -285,7 +286,7 @@ Dreiecke3 Triangulieren(const std::vector<Punkt2> &punkte, const std::vector<Umr
 
         bool entartet = false;
         Mesher mesher(cdt, Kriterien(auftrag.formschranke, auftrag.groesse,
-                                     1e6 * std::max(ausdehnung, 1e-300), &entartet));
+                                     1e12 * std::max(ausdehnung, 1e-300), &entartet));
         mesher.init(true);
         // Refine step by step so that the caps hold whatever the outline: the triangles, and
         // the steps, which also count the points tried and refused.

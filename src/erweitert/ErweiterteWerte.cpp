@@ -153,6 +153,9 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
         const QString wie =
             v.signal ? QStringLiteral("Das Netz für die Torsionswerte ließ sich nicht erzeugen, "
                                       "die Vernetzung brach mit einem Gleitkommafehler ab")
+            : v.grenze == Grenze::Voraus
+                ? QStringLiteral("Das Netz für die Torsionswerte bräuchte mehr als %1 Elemente")
+                      .arg(optionen.hoechstElemente)
             : v.grenze == Grenze::Fehlschlag
                 ? QStringLiteral("Das Netz für die Torsionswerte ließ sich nicht erzeugen")
                 : QStringLiteral("Das Netz für die Torsionswerte wurde %1 abgebrochen")
@@ -389,8 +392,16 @@ std::optional<Vorbereitung> UmrissVorbereiten(std::vector<Punkt2> punkte, QStrin
         groessteKoordinate = std::max({groessteKoordinate, std::abs(p.y), std::abs(p.z)});
     }
     const double toleranz = RelativeToleranz * std::max(lage->groesse, 1e-9);
-    v.u = UmrissBereinigen(skaliert, toleranz,
-                           std::max(toleranz, std::ldexp(groessteKoordinate, -22) / v.m.L));
+    // The rounding never reaches a part of the section's mean thickness: a strip far from the
+    // origin keeps its corners.
+    double umfang = 0;
+    for (std::size_t i = 0; i < skaliert.size(); ++i) {
+        const Punkt2 &q = skaliert[(i + 1) % skaliert.size()];
+        umfang += std::hypot(q.y - skaliert[i].y, q.z - skaliert[i].z);
+    }
+    const double rundung = std::min(std::ldexp(groessteKoordinate, -22) / v.m.L,
+                                    1e-3 * 2 * lage->groesse * lage->groesse / umfang);
+    v.u = UmrissBereinigen(skaliert, toleranz, std::max(toleranz, rundung));
     if (!v.u.gueltig) {
         meldung = v.u.meldung;
         return std::nullopt;

@@ -152,6 +152,13 @@ Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen
 {
     const long schritte = HoechstSchritte(optionen);
     Verfeinerung v;
+    // Triangles of good shape in a wall are no larger than a few times its thickness: a strip
+    // needs about A / (4 t^2) of them whatever the size aimed at. Beyond the cap no mesh is
+    // tried; it would take long to find that out.
+    if (a.flaeche.A / (4 * a.dicke * a.dicke) > optionen.hoechstElemente) {
+        v.grenze = Grenze::Voraus;
+        return v;
+    }
     double h = a.dicke;
     for (int stufe = 0; stufe < HoechstStufen; ++stufe) {
         const Dreiecke3 roh =
@@ -160,8 +167,10 @@ Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen
             v.mehrfach = true;
             return v;
         }
-        // A first mesh over the cap: coarser, a few times.
-        if (roh.begrenzt && !roh.schritteErreicht && !v.letzte.gelungen && stufe < 12) {
+        // A first mesh over the cap: coarser, three times at most. Triangles of good shape in a
+        // wall are no larger than a few times its thickness, so a mesh still over the cap at 64
+        // times the mean thickness owes its size to the shape, and coarser ones would be too.
+        if (roh.begrenzt && !roh.schritteErreicht && !v.letzte.gelungen && stufe < 3) {
             h *= 4;
             continue;
         }

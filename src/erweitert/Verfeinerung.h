@@ -27,7 +27,8 @@ struct Rechnung {
 // Why the refinement stopped before the values settled: the triangles of a mesh, the steps of
 // one mesh's refinement, the number of meshes, or a mesh that could not be made or solved. Caps
 // of work, never of time: the same outline gives the same values on every machine.
-enum class Grenze { Keine, Elemente, Schritte, Stufen, Fehlschlag };
+// Voraus: the cap of triangles, foreseen before any mesh (a strip too thin for it).
+enum class Grenze { Keine, Elemente, Voraus, Schritte, Stufen, Fehlschlag };
 
 // Meshes made at most, each with half the size of the one before.
 constexpr int HoechstStufen = 30;

@@ -172,7 +172,11 @@ TEST(Geometrie, ObergrenzeDesNetzesLaesstDiePlastischenWerte)
     const struct {
         int elemente;
         const char *grenze;
-    } faelle[] = {{100, "bei 100 Elementen abgebrochen"}};
+    } faelle[] = {
+        // A / (4 t^2) = 257 triangles at least: no mesh is tried.
+        {100, "Das Netz für die Torsionswerte bräuchte mehr als 100 Elemente:"},
+        {300, "Das Netz für die Torsionswerte wurde bei 300 Elementen abgebrochen:"},
+    };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.grenze);
         ErweiterteOptionen optionen;

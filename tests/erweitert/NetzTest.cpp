@@ -177,3 +177,21 @@ TEST(Netz, SameOutlineSameBits)
 }
 
 } // namespace
+
+namespace {
+
+// A strip of aspect 1e7 would need millions of triangles of good shape: no mesh is tried, at
+// once, and the note says which cap; the plastic values stand.
+TEST(Netz, StripTooThinForTheCapIsRefusedAtOnce)
+{
+    const ErweiterteWerte w = ErweiterteWerteBerechnen(Rechteck(1e7, 1));
+    ASSERT_TRUE(w.gueltig) << w.meldung.toStdString();
+    EXPECT_FALSE(w.torsion);
+    EXPECT_TRUE(w.meldung.startsWith(
+        QStringLiteral("Das Netz für die Torsionswerte bräuchte mehr als 200000 Elemente: ")))
+        << w.meldung.toStdString();
+    EXPECT_NEAR(w.A, 1e7, 1e-3);
+    EXPECT_NEAR(w.Wplz / (1e14 / 4), 1, 1e-9);
+}
+
+} // namespace
