@@ -105,11 +105,10 @@ void Netzstufe(benchmark::State &state, bool schub)
     // IPE 300 is symmetric: its principal axes are y and z.
     const Biegeaufgabe biegung{{1, 0, 0.3}, f.Iy, f.Iz};
     const double h = 2 * u.flaeche / u.umfang / std::pow(2.0, static_cast<double>(state.range(0)));
-    const auto frist = std::chrono::steady_clock::now() + std::chrono::hours(1);
     size_t elemente = 0;
     for (auto _ : state) {
         const Dreiecksnetz netz =
-            Quadratisch(Vernetzen(u.punkte, u.kanten, {h, 0.125, 10000000, frist}));
+            Quadratisch(Vernetzen(u.punkte, u.netzKanten, {h, 0.125, 10000000, 100000000}));
         const Verwoelbung v = VerwoelbungLoesen(netz, schub ? &biegung.achsen : nullptr);
         const Torsionswerte t = TorsionswerteBerechnen(netz, v, f, {});
         if (schub) {

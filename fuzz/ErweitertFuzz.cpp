@@ -1,12 +1,15 @@
 // Random outlines for the extended values: self-crossing, slits, collinear and repeated points,
-// tiny and huge coordinates. Never a crash, a hang, NaN or Inf: values or a German message.
+// edges split into many parts and points a rounding off them, tiny and huge coordinates. Never a
+// crash, a hang, NaN or Inf: values or a German message.
 #include "ErweiterteWerte.h"
 #include "Schnittspannungen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -52,14 +55,44 @@ bool Spannungsfelder(const ErweiterteWerte &w)
     return true;
 }
 
+// Every edge split into teile parts, the points in between pushed off the edge by versatz of its
+// length (alternately to either side) and, with runden, rounded to single precision as a project
+// holds them: collinear to rounding, the outlines that DXF imports and CAD exports give.
+std::vector<Punkt2> Teilen(const std::vector<Punkt2> &umriss, int teile, double versatz,
+                           bool runden)
+{
+    std::vector<Punkt2> p;
+    for (std::size_t i = 0; i < umriss.size(); ++i) {
+        const Punkt2 &a = umriss[i];
+        const Punkt2 &b = umriss[(i + 1) % umriss.size()];
+        for (int j = 0; j < teile; ++j) {
+            const double t = static_cast<double>(j) / teile;
+            const double seite = j % 2 == 0 ? versatz : -versatz;
+            Punkt2 q{a.y + t * (b.y - a.y) - seite * (b.z - a.z),
+                     a.z + t * (b.z - a.z) + seite * (b.y - a.y)};
+            if (j == 0) {
+                q = a;
+            }
+            if (runden) {
+                q = {static_cast<float>(q.y), static_cast<float>(q.z)};
+            }
+            p.push_back(q);
+        }
+    }
+    return p;
+}
+
 } // namespace
 
 // The first byte picks the scale (10^-8 to 10^8) and whether the outline is walked back along
 // itself at the end (a slit); then each point is two 16-bit grid coordinates, where the value
-// 0x8000 repeats the previous point's coordinate.
+// 0x8000 repeats the previous point's coordinate. One byte past the last whole point splits
+// every edge: its low six bits plus one give the parts (at most 400 points in all), bit 0x40
+// rounds the points to single precision, bit 0x80 pushes the points in between 1e-9 of the edge
+// off it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t groesse)
 {
-    if (groesse < 1 || groesse > 1 + 4 * 80) {
+    if (groesse < 1 || groesse > 1 + 4 * 80 + 1) {
         return 0;
     }
     const double massstab = std::pow(10.0, static_cast<int>((bytes[0] & 0x7f) % 17) - 8);
@@ -84,11 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t gro
             umriss.push_back(umriss[i]);
         }
     }
+    if ((groesse - 1) % 4 == 1 && !umriss.empty()) {
+        const std::uint8_t teilung = bytes[groesse - 1];
+        const int teile =
+            std::min<int>((teilung & 0x3f) + 1, static_cast<int>(400 / umriss.size()));
+        umriss = Teilen(umriss, std::max(teile, 1), (teilung & 0x80) != 0 ? 1e-9 : 0,
+                        (teilung & 0x40) != 0);
+    }
     ErweiterteOptionen optionen;
     optionen.zielFehler = 0.01; // robustness, not accuracy: fewer refinements, more inputs
     optionen.zielFehlerSpannung = 0.05;
     optionen.hoechstElemente = 2000;
-    optionen.hoechstSekunden = 1;
     optionen.nu = 0.1 * static_cast<double>(groesse % 5);
     const ErweiterteWerte w = ErweiterteWerteBerechnen(umriss, optionen);
     if (!w.gueltig) {

@@ -193,6 +193,12 @@ int BefehlBerechnen(const QStringList &argumente)
             if (!w.meldung.isEmpty()) {
                 dialog.Meldung(w.meldung);
             }
+            // A library that failed hard is no note on the section: the run failed.
+            if (!w.abbruch.isEmpty()) {
+                dialog.Meldung(
+                    QStringLiteral("Die erweiterten Werte brachen %1 ab.").arg(w.abbruch));
+                status = 1;
+            }
             if (w.gueltig && parser.isSet(erweitert)) {
                 felder = ErweiterteJsonFelder(w);
                 block = ErweiterterTextblock(w, p.EinheitLaenge);

@@ -213,6 +213,12 @@ int BefehlDrucken(int &argc, char **argv, const QStringList &argumente)
     std::optional<ErweiterteWerte> erweitert;
     if (optionen->erweitert) {
         erweitert = ErweiterteWerteDesProjekts(p); // for type "T" its note
+        // A library that failed hard is no note on the section: nothing is printed.
+        if (!erweitert->abbruch.isEmpty()) {
+            Fehlerausgabe(
+                QStringLiteral("Die erweiterten Werte brachen %1 ab.").arg(erweitert->abbruch));
+            return 1;
+        }
     }
     std::optional<Tragfaehigkeitsbericht> tragfaehigkeit;
     if (optionen->plastisch.plastisch) {

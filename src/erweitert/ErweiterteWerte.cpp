@@ -16,7 +16,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -138,12 +137,18 @@ QString Spaltmeldung(const std::vector<Spalt> &spalte, const Massstab &m)
     return text;
 }
 
-// What stopped the mesh, for the note: "nach 10 s" or "bei 200000 Elementen".
+// What stopped the mesh, for the note: "bei 200000 Elementen", "nach 1700000
+// Verfeinerungsschritten" or "nach 30 Netzen".
 QString Grenztext(Grenze grenze, const ErweiterteOptionen &optionen)
 {
-    return grenze == Grenze::Zeit
-               ? QStringLiteral("nach %1 s").arg(Zahl(optionen.hoechstSekunden))
-               : QStringLiteral("bei %1 Elementen").arg(optionen.hoechstElemente);
+    switch (grenze) {
+    case Grenze::Schritte:
+        return QStringLiteral("nach %1 Verfeinerungsschritten").arg(HoechstSchritte(optionen));
+    case Grenze::Stufen:
+        return QStringLiteral("nach %1 Netzen").arg(HoechstStufen);
+    default:
+        return QStringLiteral("bei %1 Elementen").arg(optionen.hoechstElemente);
+    }
 }
 
 QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
@@ -151,7 +156,12 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
 {
     if (!v.letzte.gelungen) {
         const QString wie =
-            v.grenze == Grenze::Fehlschlag
+            v.signal ? QStringLiteral("Das Netz für die Torsionswerte ließ sich nicht erzeugen, "
+                                      "die Vernetzung brach mit einem Gleitkommafehler ab")
+            : v.grenze == Grenze::Voraus
+                ? QStringLiteral("Das Netz für die Torsionswerte bräuchte mehr als %1 Elemente")
+                      .arg(optionen.hoechstElemente)
+            : v.grenze == Grenze::Fehlschlag
                 ? QStringLiteral("Das Netz für die Torsionswerte ließ sich nicht erzeugen")
                 : QStringLiteral("Das Netz für die Torsionswerte wurde %1 abgebrochen")
                       .arg(Grenztext(v.grenze, optionen));
@@ -163,6 +173,12 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
         return {};
     }
     const QString fehler = Fehlertext(v);
+    if (v.signal) {
+        return QStringLiteral("Die Netzverfeinerung brach bei %1 Elementen mit einem "
+                              "Gleitkommafehler der Vernetzung ab; %2")
+            .arg(w.elemente)
+            .arg(fehler);
+    }
     if (v.grenze == Grenze::Fehlschlag) {
         return QStringLiteral("Die Netzverfeinerung brach bei %1 Elementen ab; %2")
             .arg(w.elemente)
@@ -175,8 +191,8 @@ QString Netzmeldung(const Verfeinerung &v, const ErweiterteWerte &w,
             .arg(optionen.hoechstElemente)
             .arg(fehler);
     }
-    return QStringLiteral("Die Netzverfeinerung wurde nach %1 s abgebrochen (%2 Elemente); %3")
-        .arg(Zahl(optionen.hoechstSekunden))
+    return QStringLiteral("Die Netzverfeinerung wurde %1 abgebrochen (%2 Elemente); %3")
+        .arg(Grenztext(v.grenze, optionen))
         .arg(w.elemente)
         .arg(fehler);
 }
@@ -332,7 +348,7 @@ Netzaufgabe Aufgabe(const BereinigterUmriss &u, const Flaechenwerte &f, const Pu
                     double eckenAbstand)
 {
     Netzaufgabe a;
-    a.kanten = &u.kanten;
+    a.kanten = &u.netzKanten;
     a.flaeche = f;
     for (const Punkt2 &p : u.punkte) {
         a.punkte.push_back({p.y - s.y, p.z - s.z});
@@ -376,8 +392,24 @@ std::optional<Vorbereitung> UmrissVorbereiten(std::vector<Punkt2> punkte, QStrin
     for (const Punkt2 &p : punkte) {
         skaliert.push_back(v.m.hin(p));
     }
-    // An outline without area still needs a tolerance for points lying on its edges.
-    v.u = UmrissBereinigen(skaliert, RelativeToleranz * std::max(lage->groesse, 1e-9));
+    // An outline without area still needs a tolerance for points lying on its edges. A point
+    // on a straight edge may lie off it by the rounding of single-precision coordinates, which
+    // grows with their distance from the origin: such a point is no corner of the mesh.
+    double groessteKoordinate = 0;
+    for (const Punkt2 &p : punkte) {
+        groessteKoordinate = std::max({groessteKoordinate, std::abs(p.y), std::abs(p.z)});
+    }
+    const double toleranz = RelativeToleranz * std::max(lage->groesse, 1e-9);
+    // The rounding never reaches a part of the section's mean thickness: a strip far from the
+    // origin keeps its corners.
+    double umfang = 0;
+    for (std::size_t i = 0; i < skaliert.size(); ++i) {
+        const Punkt2 &q = skaliert[(i + 1) % skaliert.size()];
+        umfang += std::hypot(q.y - skaliert[i].y, q.z - skaliert[i].z);
+    }
+    const double rundung = std::min(std::ldexp(groessteKoordinate, -22) / v.m.L,
+                                    1e-3 * 2 * lage->groesse * lage->groesse / umfang);
+    v.u = UmrissBereinigen(skaliert, toleranz, std::max(toleranz, rundung));
     if (!v.u.gueltig) {
         meldung = v.u.meldung;
         return std::nullopt;
@@ -464,7 +496,6 @@ QString Hinweise(const ErweiterteWerte &w, const Vorbereitung &vb, const Verfein
 // take the values back to the input system.
 ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOptionen &optionen)
 {
-    const auto start = Uhr::now();
     ErweiterteWerte w;
     w.nu = optionen.nu;
     if (!(optionen.nu >= 0 && optionen.nu < 0.5)) {
@@ -482,7 +513,7 @@ ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOpt
         w.meldung = MehrfachText + QStringLiteral(": keine erweiterten Werte.");
         return w;
     }
-    Verfeinerung v = Verfeinern(AufgabeStellen(vb->u, w, optionen.nu), optionen, start);
+    Verfeinerung v = Verfeinern(AufgabeStellen(vb->u, w, optionen.nu), optionen);
     if (v.mehrfach) {
         w.meldung = MehrfachText + QStringLiteral(": keine erweiterten Werte.");
         return w;
@@ -497,6 +528,9 @@ ErweiterteWerte Berechnen(const std::vector<Punkt2> &punkte, const ErweiterteOpt
         VorigesNetzUebernehmen(w, v.vorige, netzMassstab);
     }
     w.meldung = Hinweise(w, *vb, v, optionen);
+    if (v.signal) {
+        w.abbruch = QStringLiteral("bei der Vernetzung");
+    }
     return w;
 }
 

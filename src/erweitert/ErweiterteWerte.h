@@ -31,9 +31,10 @@ struct ErweiterteOptionen {
     // Relative change of Wt, Iw and the stress maxima that stops them as well; stresses and Iw
     // settle more slowly than It.
     double zielFehlerSpannung = 0.005;
-    int hoechstElemente = 200000;  // triangles of the finest mesh
-    double hoechstSekunden = 10.0; // wall time of the whole calculation
-    double nu = 0.3;               // Poisson's ratio of the shear functions, 0 <= nu < 0.5
+    // Triangles of the finest mesh; with it the refinement steps of one mesh are capped. There is
+    // no cap of time: the values do not depend on the machine or its load.
+    int hoechstElemente = 200000;
+    double nu = 0.3; // Poisson's ratio of the shear functions, 0 <= nu < 0.5
 };
 
 // A corner whose neighbourhood is left out of tau_max: a sharp re-entrant corner, where the shear
@@ -116,6 +117,10 @@ struct ErweiterteWerte {
     bool spannungenGeschaetzt = false;
     int elemente = 0;      // triangles of the final mesh
     bool begrenzt = false; // a cap, or a failing finer mesh, stopped the refinement
+    // The stage at which a library failed hard (a floating-point signal), in German, e.g.
+    // "bei der Vernetzung"; empty otherwise. The values that stage gives are missing, meldung
+    // says so, and the command line ends with status 1.
+    QString abbruch;
 
     // For the picture: the loops of the cleaned outline (outer boundaries anticlockwise, holes
     // clockwise, slits removed), the final mesh and the magnitude of the torsion shear stress of

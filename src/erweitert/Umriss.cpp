@@ -180,17 +180,103 @@ bool Ausrichten(std::vector<Umrisskante> kanten, BereinigterUmriss &u)
     return true;
 }
 
-// Re-entrant corners: with the material on the left, a right turn; points where more than two
-// edges meet count as sharp too. Also the smallest angle at any corner.
+// The edges without the points on straight runs: from each point that stays, the edge reaches
+// as far along the loop as every point passed lies within the tolerance of it. Points where
+// more than two edges meet stay; a loop of such points only keeps its most bent point as the
+// start.
+std::vector<Umrisskante> GeradeZusammenfassen(const BereinigterUmriss &u, double toleranz)
+{
+    const size_t n = u.punkte.size();
+    std::vector<int> hinaus(n, -1);
+    std::vector<int> grad(n, 0);
+    for (size_t i = 0; i < u.kanten.size(); ++i) {
+        hinaus[u.kanten[i].a] = static_cast<int>(i);
+        ++grad[u.kanten[i].a];
+        ++grad[u.kanten[i].b];
+    }
+    const auto weiter = [&](int punkt) { return grad[punkt] == 2 ? hinaus[punkt] : -1; };
+    // Start points: every junction, and in each loop of plain points the one farthest from
+    // the line through its neighbours.
+    std::vector<char> bleibt(n, 0);
+    std::vector<char> gesehen(u.kanten.size(), 0);
+    for (size_t s = 0; s < u.kanten.size(); ++s) {
+        if (grad[u.kanten[s].a] != 2) {
+            bleibt[u.kanten[s].a] = 1;
+        }
+    }
+    for (size_t s = 0; s < u.kanten.size(); ++s) {
+        if (gesehen[s]) {
+            continue;
+        }
+        int bester = -1;
+        double weitester = -1;
+        bool frei = true;
+        for (int k = static_cast<int>(s); k >= 0 && !gesehen[k]; k = weiter(u.kanten[k].b)) {
+            gesehen[k] = 1;
+            const int p = u.kanten[k].b;
+            const int q = weiter(p);
+            if (q < 0 || bleibt[p]) {
+                frei = false;
+                break;
+            }
+            const double d =
+                AbstandZurKante(u.punkte[p], u.punkte[u.kanten[k].a], u.punkte[u.kanten[q].b])
+                    .first;
+            if (d > weitester) {
+                weitester = d;
+                bester = p;
+            }
+        }
+        if (frei && bester >= 0) {
+            bleibt[bester] = 1;
+        }
+    }
+    std::vector<Umrisskante> netz;
+    std::vector<char> begonnen(u.kanten.size(), 0);
+    for (size_t s = 0; s < u.kanten.size(); ++s) {
+        // Along the loop from a point that stays, run after run, to where a run began before.
+        for (int k = static_cast<int>(s); k >= 0 && !begonnen[k] && bleibt[u.kanten[k].a];) {
+            begonnen[k] = 1;
+            const Umrisskante &erste = u.kanten[k];
+            // Reach as far as the points passed allow.
+            std::vector<int> lauf{erste.a, erste.b};
+            int ende = erste.b;
+            while (!bleibt[ende]) {
+                const int kandidat = u.kanten[weiter(ende)].b;
+                bool gerade = kandidat != erste.a;
+                for (size_t i = 1; i < lauf.size() && gerade; ++i) {
+                    gerade = AbstandZurKante(u.punkte[lauf[i]], u.punkte[lauf.front()],
+                                             u.punkte[kandidat])
+                                 .first
+                             <= toleranz;
+                }
+                if (!gerade) {
+                    break;
+                }
+                lauf.push_back(kandidat);
+                ende = kandidat;
+            }
+            netz.push_back({erste.a, ende, erste.herkunft});
+            bleibt[ende] = 1;
+            k = weiter(ende);
+        }
+    }
+    return netz;
+}
+
+// Re-entrant corners of the mesh's edges: with the material on the left, a right turn by more
+// than EckenSchwelle; points where more than two edges meet count as sharp too. Also the
+// smallest angle at any corner.
 void EckenFinden(BereinigterUmriss &u)
 {
+    const std::vector<Umrisskante> &kanten = u.netzKanten;
     std::vector<int> hinein(u.punkte.size(), -1);
     std::vector<int> hinaus(u.punkte.size(), -1);
     std::vector<int> grad(u.punkte.size(), 0);
-    for (size_t i = 0; i < u.kanten.size(); ++i) {
-        hinaus[u.kanten[i].a] = static_cast<int>(i);
-        hinein[u.kanten[i].b] = static_cast<int>(i);
-        ++grad[u.kanten[i].a];
+    for (size_t i = 0; i < kanten.size(); ++i) {
+        hinaus[kanten[i].a] = static_cast<int>(i);
+        hinein[kanten[i].b] = static_cast<int>(i);
+        ++grad[kanten[i].a];
     }
     const double grenze = 30.0 * std::numbers::pi / 180.0;
     for (size_t p = 0; p < u.punkte.size(); ++p) {
@@ -199,9 +285,9 @@ void EckenFinden(BereinigterUmriss &u)
         }
         bool scharf = grad[p] > 1;
         if (!scharf) {
-            const Punkt2 &a = u.punkte[u.kanten[hinein[p]].a];
+            const Punkt2 &a = u.punkte[kanten[hinein[p]].a];
             const Punkt2 &b = u.punkte[p];
-            const Punkt2 &c = u.punkte[u.kanten[hinaus[p]].b];
+            const Punkt2 &c = u.punkte[kanten[hinaus[p]].b];
             const double ky = b.y - a.y;
             const double kz = b.z - a.z;
             const double ly = c.y - b.y;
@@ -211,7 +297,7 @@ void EckenFinden(BereinigterUmriss &u)
             u.kleinsterWinkel =
                 std::min(u.kleinsterWinkel, 180 - std::abs(drehung) * 180 / std::numbers::pi);
             scharf = drehung < -grenze;
-            if (!scharf && drehung < 0) {
+            if (!scharf && drehung < -EckenSchwelle) {
                 u.flacheEcken.emplace_back(b, std::min(std::hypot(ky, kz), std::hypot(ly, lz)) / 4);
             }
         }
@@ -223,7 +309,8 @@ void EckenFinden(BereinigterUmriss &u)
 
 } // namespace
 
-BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double toleranz)
+BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double toleranz,
+                                   double geradeToleranz)
 {
     BereinigterUmriss u;
     const std::vector<int> vertreter = PunkteVereinen(umriss, toleranz, u);
@@ -244,6 +331,7 @@ BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double tol
         u.meldung = QStringLiteral("Der Umriss hat keine Fläche: keine erweiterten Werte.");
         return u;
     }
+    u.netzKanten = GeradeZusammenfassen(u, std::max(toleranz, geradeToleranz));
     EckenFinden(u);
     u.gueltig = true;
     return u;

@@ -22,6 +22,11 @@ struct BereinigterUmriss {
     std::vector<Punkt2> punkte;                 // distinct points
     std::vector<Umrisskante> kanten;            // directed so that the material lies on their left
     std::vector<std::vector<Punkt2>> schleifen; // outer loops anticlockwise, holes clockwise
+    // The edges for the mesh: kanten without the points that lie on the straight line between
+    // their neighbours within the tolerance (extra points on an edge, collinear to rounding).
+    // Only the mesh and the corners below use them; the section's values use the loops.
+    std::vector<Umrisskante> netzKanten;
+    // Corners of the mesh's edges; a point turning by less than EckenSchwelle is none.
     std::vector<Punkt2> scharfeEcken; // re-entrant corners turning by more than 30 degrees
     // Re-entrant corners turning by less (the points of a rounded corner): a polygon's weak
     // stress singularity, left out within a quarter of the shorter edge (point, distance).
@@ -32,10 +37,18 @@ struct BereinigterUmriss {
     double umfang = 0;
 };
 
+// The turning angle, radians, below which a point of the outline is no corner: well above what
+// rounding of single-precision points on a straight edge gives, well below the facets of a
+// rounded corner.
+constexpr double EckenSchwelle = 0.1 * 3.14159265358979323846 / 180;
+
 // umriss: the closed polygon, coordinates of order one (the caller scales); its closing edge is
 // implied. toleranz: points closer than this are one point, a point closer than this to an edge
 // lies on it; where that joins parts of the outline that are not neighbours, spalte says so.
-BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double toleranz);
+// geradeToleranz (at least toleranz): a point within this of the straight line between its
+// neighbours is left out of the mesh's edges.
+BereinigterUmriss UmrissBereinigen(const std::vector<Punkt2> &umriss, double toleranz,
+                                   double geradeToleranz = 0);
 
 // The outline cleaned as for the extended values: loops with the material on their left, slits
 // removed, in coordinates of order one: input = (y0, z0) + L * loop point. No loops, with a

@@ -148,35 +148,39 @@ bool Eingeschwungen(const Verfeinerung &v, const ErweiterteOptionen &optionen)
 
 } // namespace
 
-Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen,
-                        Uhr::time_point start)
+Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen)
 {
-    const auto frist = start
-                       + std::chrono::duration_cast<Uhr::duration>(
-                           std::chrono::duration<double>(optionen.hoechstSekunden));
-    const auto grenzeBeiAbbruch = [&] {
-        return Uhr::now() >= frist ? Grenze::Zeit : Grenze::Elemente;
-    };
+    const long schritte = HoechstSchritte(optionen);
     Verfeinerung v;
+    // Triangles of good shape in a wall are no larger than a few times its thickness: a strip
+    // needs about A / (4 t^2) of them whatever the size aimed at. Beyond the cap no mesh is
+    // tried; it would take long to find that out.
+    if (a.flaeche.A / (4 * a.dicke * a.dicke) > optionen.hoechstElemente) {
+        v.grenze = Grenze::Voraus;
+        return v;
+    }
     double h = a.dicke;
-    for (int stufe = 0; stufe < 30; ++stufe) {
+    for (int stufe = 0; stufe < HoechstStufen; ++stufe) {
         const Dreiecke3 roh =
-            Vernetzen(a.punkte, *a.kanten, {h, a.formschranke, optionen.hoechstElemente, frist});
+            Vernetzen(a.punkte, *a.kanten, {h, a.formschranke, optionen.hoechstElemente, schritte});
         if (roh.mehrfach) {
             v.mehrfach = true;
             return v;
         }
-        // A first mesh over the cap: coarser, as long as the time allows.
-        if (roh.begrenzt && !v.letzte.gelungen && Uhr::now() < frist && stufe < 12) {
+        // A first mesh over the cap: coarser, three times at most. Triangles of good shape in a
+        // wall are no larger than a few times its thickness, so a mesh still over the cap at 64
+        // times the mean thickness owes its size to the shape, and coarser ones would be too.
+        if (roh.begrenzt && !roh.schritteErreicht && !v.letzte.gelungen && stufe < 3) {
             h *= 4;
             continue;
         }
         if (roh.begrenzt) {
-            v.grenze = grenzeBeiAbbruch();
+            v.grenze = roh.schritteErreicht ? Grenze::Schritte : Grenze::Elemente;
             return v;
         }
         if (roh.fehlgeschlagen || roh.dreiecke.empty()) {
             v.grenze = Grenze::Fehlschlag;
+            v.signal = roh.signal;
             return v;
         }
         Rechnung r = Vernetzung(roh);
@@ -191,17 +195,14 @@ Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen
         if (Eingeschwungen(v, optionen)) {
             return v;
         }
-        // The next mesh has about four times the triangles and takes about four times as long.
+        // The next mesh has about four times the triangles.
         if (4 * elemente > optionen.hoechstElemente) {
             v.grenze = Grenze::Elemente;
             return v;
         }
-        if (Uhr::now() + 4 * (Uhr::now() - start) > frist) {
-            v.grenze = Grenze::Zeit;
-            return v;
-        }
         h /= 2;
     }
+    v.grenze = Grenze::Stufen;
     return v;
 }
 

@@ -11,12 +11,9 @@
 #include "Verwoelbung.h"
 
 #include <QString>
-#include <chrono>
 #include <optional>
 #include <utility>
 #include <vector>
-
-using Uhr = std::chrono::steady_clock;
 
 // One mesh and what was computed on it.
 struct Rechnung {
@@ -27,8 +24,21 @@ struct Rechnung {
     Schubwerte schub;
 };
 
-// Why the refinement stopped before the values settled.
-enum class Grenze { Keine, Zeit, Elemente, Fehlschlag };
+// Why the refinement stopped before the values settled: the triangles of a mesh, the steps of
+// one mesh's refinement, the number of meshes, or a mesh that could not be made or solved. Caps
+// of work, never of time: the same outline gives the same values on every machine.
+// Voraus: the cap of triangles, foreseen before any mesh (a strip too thin for it).
+enum class Grenze { Keine, Elemente, Voraus, Schritte, Stufen, Fehlschlag };
+
+// Meshes made at most, each with half the size of the one before.
+constexpr int HoechstStufen = 30;
+
+// Refinement steps of one mesh at most: a few per triangle allowed, more only where the mesher
+// goes round in circles.
+inline long HoechstSchritte(const ErweiterteOptionen &optionen)
+{
+    return 8L * optionen.hoechstElemente + 100000;
+}
 
 // The outcome of the refinement: the last two meshes, the error estimates of the last against
 // the one before, and what stopped it.
@@ -44,6 +54,7 @@ struct Verfeinerung {
     double aenderungWt = 0; // of the last comparison, for the next one
     bool mehrfach = false;
     Grenze grenze = Grenze::Keine;
+    bool signal = false; // the mesher failed by a floating-point signal
 };
 
 // What the meshes are made of: the cleaned outline about the centroid with its area values, the
@@ -60,10 +71,9 @@ struct Netzaufgabe {
 };
 
 // Meshes until It, Iw and the stresses change by less than their aims: the first mesh has about
-// two triangles across the mean thickness, each refinement halves the size, and the element and
-// time caps stop it.
-Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen,
-                        Uhr::time_point start);
+// two triangles across the mean thickness, each refinement halves the size, and the caps of
+// Grenze stop it.
+Verfeinerung Verfeinern(const Netzaufgabe &a, const ErweiterteOptionen &optionen);
 
 // The estimated errors for the note on a stopped refinement, e.g. "geschätzte Fehler: It
 // 0,012 %, Wt 0,310 %, Iw 0,150 %."

@@ -53,7 +53,6 @@ TEST(Genauigkeit, WerteTreffenUndDieSchaetzungDecktDenFehler)
         {"IPE 300", WalzprofilUmriss("IPE 300"), 11.29, std::nullopt, 0.005, false},
     };
     ErweiterteOptionen optionen;
-    optionen.hoechstSekunden = 1e9; // a slow machine must not end the refinement early
     for (const Fall &f : faelle) {
         const ErweiterteWerte w = ErweiterteWerteBerechnen(f.umriss, optionen);
         ASSERT_TRUE(w.gueltig) << f.name;

@@ -133,7 +133,6 @@ TEST(Geometrie, OrtUndSchlankheitAendernDieUmrisspunkteNicht)
     // A wall of 40000 by 1e-5: A = 0.4 and its plastic modulus; no mesh fits in the caps.
     ErweiterteOptionen knapp;
     knapp.hoechstElemente = 2000;
-    knapp.hoechstSekunden = 2;
     const ErweiterteWerte wand = ErweiterteWerteBerechnen(Rechteck(40000, 1e-5), knapp);
     ASSERT_TRUE(wand.gueltig) << wand.meldung.toStdString();
     EXPECT_NEAR(wand.A, 0.4, 1e-9);
@@ -172,14 +171,16 @@ TEST(Geometrie, ObergrenzeDesNetzesLaesstDiePlastischenWerte)
     }
     const struct {
         int elemente;
-        double sekunden;
         const char *grenze;
-    } faelle[] = {{100, 10, "bei 100 Elementen abgebrochen"}, {200000, 0, "nach 0 s abgebrochen"}};
+    } faelle[] = {
+        // A / (4 t^2) = 257 triangles at least: no mesh is tried.
+        {100, "Das Netz für die Torsionswerte bräuchte mehr als 100 Elemente:"},
+        {300, "Das Netz für die Torsionswerte wurde bei 300 Elementen abgebrochen:"},
+    };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.grenze);
         ErweiterteOptionen optionen;
         optionen.hoechstElemente = f.elemente;
-        optionen.hoechstSekunden = f.sekunden;
         const ErweiterteWerte w = ErweiterteWerteBerechnen(kamm, optionen);
         ASSERT_TRUE(w.gueltig);
         EXPECT_FALSE(w.torsion);

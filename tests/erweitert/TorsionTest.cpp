@@ -143,7 +143,6 @@ TEST(Torsion, Torsionswiderstand)
         const ErweiterteWerte grob = Rechnen(umriss);
         ErweiterteOptionen genau;
         genau.zielFehler = 1e-5;
-        genau.hoechstSekunden = 1e9; // a slow machine must not end the refinement early
         const ErweiterteWerte fein = ErweiterteWerteBerechnen(umriss, genau);
         ASSERT_TRUE(fein.gueltig);
         EXPECT_GT(fein.elemente, grob.elemente);
