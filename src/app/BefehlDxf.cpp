@@ -48,7 +48,8 @@ int BefehlDxfEinlesen(const QStringList &argumente)
     const QCommandLineOption einheitOption(QStringLiteral("einheit"), QString(),
                                            QStringLiteral("mm|cm|m"), QStringLiteral("cm"));
     const QCommandLineOption ueberschreiben(QStringLiteral("ueberschreiben"));
-    parser.addOptions({ebeneOption, gammaOption, einheitOption, ueberschreiben});
+    const QCommandLineOption aussen(QStringLiteral("aussen"));
+    parser.addOptions({ebeneOption, gammaOption, einheitOption, ueberschreiben, aussen});
     if (const std::optional<int> ende = OptionenLesen(parser, befehl, argumente)) {
         return *ende;
     }
@@ -65,6 +66,12 @@ int BefehlDxfEinlesen(const QStringList &argumente)
     if (optionen.einheit != u"mm" && optionen.einheit != u"cm" && optionen.einheit != u"m") {
         return FalscherAufruf(befehl, QStringLiteral("--einheit muss mm, cm oder m sein"));
     }
+    if (parser.isSet(einheitOption)) {
+        // A drawing that names no unit is drawn in the unit asked for.
+        optionen.annahme = DxfEinheitencode(optionen.einheit);
+        optionen.annahmeGewaehlt = true;
+    }
+    optionen.aussen = parser.isSet(aussen);
     if (parser.isSet(gammaOption)) {
         const std::optional<float> gamma = Optionszahl(parser.value(gammaOption));
         if (!gamma || *gamma < 0.001F || *gamma > 360) {

@@ -150,7 +150,8 @@ TEST(DxfBefehl, NurEinerVonGleichzeitigenLaeufenLegtDieDateiAn)
         EXPECT_EQ(geschrieben, 1);
     }
     EXPECT_NEAR(Berechnet(QStringLiteral("neu.VXP"), ordner)[u"A"].toDouble(), 149.1, 0.5);
-    EXPECT_NEAR(Berechnet(QStringLiteral("ein.VXP"), ordner)[u"A"].toDouble(), 314, 2);
+    // The drawing names no unit: its radius 10 is taken in mm.
+    EXPECT_NEAR(Berechnet(QStringLiteral("ein.VXP"), ordner)[u"A"].toDouble(), 3.14, 0.02);
     EXPECT_EQ(Vilo({QStringLiteral("dxf-einlesen"), QStringLiteral("aus.dxf"),
                     QStringLiteral("zurueck.VXP")},
                    ordner)
