@@ -1,9 +1,9 @@
 // Drawings as CAD programs of three dimensions and of circuit boards write them: a section in any
 // plane of space, outlines drawn with a line width, the unit named by $MEASUREMENT or not at
 // all, coordinates of six significant digits, and chains that do not close.
+#include "DxfEinlesen.h"
 #include "DxfKetten.h"
 #include "DxfLesen.h"
-#include "DxfEinlesen.h"
 #include "Einlesen.h"
 #include "PolygonWerte.h"
 #include "Projektzustand.h"
@@ -54,9 +54,9 @@ QByteArray Tee(const Lage &l, const std::function<void(Zeichnung &)> &dazu = {})
                   l.o[2] + a * l.u[2] + b * l.v[2]};
     };
     const V3 n = Normiert(Kreuz(l.u, l.v));
-    const V3 ax = Normiert(std::abs(n[0]) < 1.0 / 64 && std::abs(n[1]) < 1.0 / 64
-                               ? Kreuz({0, 1, 0}, n)
-                               : Kreuz({0, 0, 1}, n));
+    const V3 ax =
+        Normiert(std::abs(n[0]) < 1.0 / 64 && std::abs(n[1]) < 1.0 / 64 ? Kreuz({0, 1, 0}, n)
+                                                                        : Kreuz({0, 0, 1}, n));
     const V3 ay = Kreuz(n, ax);
     Zeichnung z(4);
     const double ecken[][4] = {{-50, 100, -50, 90}, {-50, 90, -10, 90}, {-5, 85, -5, 0},
@@ -130,7 +130,11 @@ TEST(DxfRaum, DasselbeTInJederEbeneGibtDieselbenWerte)
     // The section plane of a beam along X keeps Y and Z as they are.
     const DxfUmriss yz = Einlesen(Tee({"YZ", {700, 0, 0}, {0, 1, 0}, {0, 0, 1}}));
     EXPECT_TRUE(yz.hinweise.join(u'\n').contains(u"Die Zeichnung liegt in der Ebene YZ (x = 700)"));
-    EXPECT_EQ(yz.schleifen, xy.schleifen);
+    ASSERT_EQ(yz.punkte.size(), xy.punkte.size());
+    for (std::size_t i = 0; i < xy.punkte.size(); ++i) {
+        EXPECT_EQ(yz.punkte[i].x, xy.punkte[i].x);
+        EXPECT_EQ(yz.punkte[i].y, xy.punkte[i].y);
+    }
 }
 
 TEST(DxfRaum, AusserhalbDerEbeneWirdMitOrtAbgelehnt)
@@ -148,12 +152,13 @@ TEST(DxfRaum, AusserhalbDerEbeneWirdMitOrtAbgelehnt)
         u"liegt 1 mm außerhalb. Die übrigen Elemente liegen in der Ebene XY (z = 0)."))
         << gehoben.fehler.toStdString();
     // An arc of the drawing's outline in a plane of its own.
-    const DxfUmriss gedreht = Einlesen(Tee(xy, [](Zeichnung &z) {
-        z.BogenImRaum(0, 50, 0, 20, 0, 90, 1, 0, 0);
-    }));
+    const DxfUmriss gedreht =
+        Einlesen(Tee(xy, [](Zeichnung &z) { z.BogenImRaum(0, 50, 0, 20, 0, 90, 1, 0, 0); }));
     EXPECT_FALSE(gedreht.ok);
-    EXPECT_TRUE(gedreht.fehler.contains(u"der ARC auf Ebene „0“ bei (")) << gedreht.fehler.toStdString();
-    EXPECT_TRUE(gedreht.fehler.contains(u"ARC liegt in seiner eigenen Ebene mit der Normalen (1; 0; 0)"))
+    EXPECT_TRUE(gedreht.fehler.contains(u"der ARC auf Ebene „0“ bei ("))
+        << gedreht.fehler.toStdString();
+    EXPECT_TRUE(
+        gedreht.fehler.contains(u"ARC liegt in seiner eigenen Ebene mit der Normalen (1; 0; 0)"))
         << gedreht.fehler.toStdString();
     QLocale::setDefault(QLocale::c());
 }
@@ -192,8 +197,7 @@ TEST(DxfRaum, UmrissMitStrichbreite)
     EXPECT_EQ(u.schleifen.size(), 1U);
     EXPECT_NEAR(Berechnet(u).A, (100.1 * 50.1 - (4 - M_PI) * 0.0025) / 100, 1e-4);
     // A real wall, thicker than 2 % of the section, stays a hole.
-    const DxfUmriss rohr = Einlesen(
-        Zeichnung(4).Kreis(0, 0, 50).Kreis(0, 0, 47).Datei());
+    const DxfUmriss rohr = Einlesen(Zeichnung(4).Kreis(0, 0, 50).Kreis(0, 0, 47).Datei());
     EXPECT_TRUE(rohr.ok) << rohr.fehler.toStdString();
     QLocale::setDefault(QLocale::c());
 }
@@ -273,7 +277,8 @@ TEST(DxfRaum, OffenerUmrissNenntDieWahreLuecke)
                                      .Linie(30, 0, 30, 5)
                                      .Datei());
     EXPECT_FALSE(u.ok);
-    EXPECT_TRUE(u.fehler.contains(u"offen, Lücke 0,002 mm zum Ende einer anderen Kette bei (30; 5)"))
+    EXPECT_TRUE(
+        u.fehler.contains(u"offen, Lücke 0,002 mm zum Ende einer anderen Kette bei (30; 5)"))
         << u.fehler.toStdString();
     EXPECT_FALSE(u.fehler.contains(u"Lücke 10")) << u.fehler.toStdString();
     QLocale::setDefault(QLocale::c());
