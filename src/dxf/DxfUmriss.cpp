@@ -643,6 +643,7 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
     if (const QString f =
             StrichPruefen(ketten.schleifen, optionen.aussen, zeichnungseinheit, umriss.hinweise);
         !f.isEmpty()) {
+        umriss.strichbreite = true;
         return fehler(f);
     }
     const int punktzahl = Punktzahl(ketten);

@@ -30,6 +30,7 @@ struct DxfOptionen {
 struct DxfUmriss {
     bool ok = false;
     QString fehler;               // German message when not ok
+    bool strichbreite = false;    // refused as drawn with a line width: DxfOptionen::aussen helps
     QStringList hinweise;         // what the user should know: ignored entities and chains, units
     std::vector<DxfPunkt> punkte; // the outline in the project's unit, moved, at most 199 points
     DxfPunkt verschiebung;        // what was added to every point

@@ -66,15 +66,29 @@ TEST_F(FensterTest, DxfEinlesenErsetztDieTabelleUndBehaeltDenKopf)
     EXPECT_EQ(static_cast<int>(dialog.auswahlen.size()), auswahlen);
     EXPECT_EQ(p.n, 10);
 
-    // A length unit that is no mm, cm or m gives cm; the drawing has no unit and says so.
+    // A length unit that is no mm, cm or m gives cm; the drawing has no unit: the window asks
+    // (mm first), and the answer is offered the next time.
     eingeben(e().Text1, QStringLiteral("ft"));
     dialog.dateien.push_back(Ablegen(ordner, "ohne.dxf", Zeichnung().Kreis(0, 0, 5).Datei()));
     dialog.meldungen.clear();
+    dialog.fragen.clear();
+    dialog.eingaben = {QStringLiteral("Fuß"), QStringLiteral("cm")};
     menue("mDxfEinlesen")->trigger();
+    const QString frage = u"Die Zeichnung nennt keine Einheit. In welcher Einheit ist sie "
+                          u"gezeichnet (mm, cm, m oder Zoll)?"_qs;
+    EXPECT_EQ(dialog.fragen, (QStringList{frage + u" [mm]"_qs, frage + u" [mm]"_qs}));
     EXPECT_EQ(p.EinheitLaenge, u"cm");
     EXPECT_EQ(p.n, 72);
     EXPECT_EQ(dialog.meldungen,
-              QStringList{u"Die Zeichnung nennt keine Einheit; ihre Maße gelten als cm."_qs});
+              (QStringList{u"Bitte mm, cm, m oder Zoll angeben."_qs,
+                           u"Die Zeichnung nennt keine Einheit; ihre Maße gelten als cm."_qs}));
+    dialog.fragen.clear();
+    dialog.eingaben = {std::nullopt}; // cancelled: nothing changes
+    dialog.speicherwahlen.push_back(Speicherwahl::Verwerfen);
+    dialog.dateien.push_back(Ablegen(ordner, "ohne2.dxf", Zeichnung().Kreis(0, 0, 1).Datei()));
+    menue("mDxfEinlesen")->trigger();
+    EXPECT_EQ(dialog.fragen, QStringList{frage + u" [cm]"_qs});
+    EXPECT_EQ(p.n, 72);
 }
 
 TEST_F(FensterTest, DxfEinlesenLaesstDieEbeneWaehlen)
