@@ -268,6 +268,34 @@ bool Zurueckgelesen(const QByteArray &daten, const std::vector<DxfSchleife> &sch
     return k == schleifen.size() && kante == 0;
 }
 
+// R12 as dxflib writes it has no handles; readers that check the tables expect one on every
+// line type, layer and text style: a group 5 after each such entry of the TABLES section, counted
+// from 0x10 (the entities keep none, as R12 allows).
+QByteArray TabellenHandles(const QByteArray &daten)
+{
+    const QList<QByteArray> zeilen = daten.split('\n');
+    QByteArray neu;
+    neu.reserve(daten.size() + 1024);
+    bool tabellen = false;
+    int handle = 0x10;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        neu += zeilen[i];
+        if (i + 1 < zeilen.size()) {
+            neu += '\n';
+        }
+        if (i % 2 == 0 || zeilen[i - 1].trimmed() != "0") {
+            continue;
+        }
+        const QByteArray wert = zeilen[i].trimmed();
+        if (wert == "SECTION" && i + 2 < zeilen.size()) {
+            tabellen = zeilen[i + 2].trimmed() == "TABLES";
+        } else if (tabellen && (wert == "LTYPE" || wert == "LAYER" || wert == "STYLE")) {
+            neu += "  5\n" + QByteArray::number(handle++, 16).toUpper() + '\n';
+        }
+    }
+    return neu;
+}
+
 // A file descriptor closed with its owner.
 struct Deskriptor {
     int fd = -1;
@@ -330,7 +358,7 @@ QByteArray ImSpeicherSchreiben(const Projektzustand &p, const Inhalt &inhalt, Dx
         daten.append(block, gelesen);
         stelle += gelesen;
     }
-    return r2000 ? DxfBesitzerEintragen(daten) : daten;
+    return r2000 ? DxfBesitzerEintragen(daten) : TabellenHandles(daten);
 }
 
 } // namespace

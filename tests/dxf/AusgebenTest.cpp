@@ -76,6 +76,11 @@ TEST(DxfAusgeben, TypPUndTypAKommenMitDenselbenWertenZurueck)
     EXPECT_TRUE(r12.daten.contains("$ACADVER\n  1\nAC1009\n"));
     EXPECT_EQ(Anzahl(r12.daten, "\nPOLYLINE\n"), 0);
     EXPECT_EQ(Anzahl(r12.daten, "\nLINE\n"), 25 + 2); // the edges and the two axes
+    // Handles on the entries of the tables of line types, layers and text styles.
+    EXPECT_TRUE(r12.daten.contains("  0\nLAYER\n  5\n"));
+    EXPECT_TRUE(r12.daten.contains("  0\nLTYPE\n  5\n"));
+    EXPECT_TRUE(r12.daten.contains("  0\nSTYLE\n  5\n"));
+    EXPECT_TRUE(r12.daten.contains("  0\nSTYLE\n  5\n15\n")); // 0x10 to 0x15, one each
     EXPECT_EQ(Anzahl(r12.daten, "\nLWPOLYLINE\n") + Anzahl(r12.daten, "\nOBJECTS\n"), 0);
     SkriptDialog dialog;
     ASSERT_TRUE(Ausrunden(a, dialog));
