@@ -96,7 +96,7 @@ void Hauptfenster::dxfEinlesen(const QString &pfad)
             ebenen.insert(ebenen.begin(), DxfEbene{QString(), std::move(alle.schleifen)});
         }
         const std::optional<QString> ebene =
-            ebeneWaehlen(ebenen, alle.ok ? QString() : alle.fehler);
+            ebeneWaehlen(ebenen, alle.ok ? QString() : alle.fehler, optionen);
         if (!ebene) {
             return;
         }
@@ -153,8 +153,28 @@ void Hauptfenster::mDxfAusgeben()
     if (QFileInfo(pfad).suffix().isEmpty()) {
         pfad += QStringLiteral(".dxf");
     }
+    // The drawing's unit: that of the project unless the user names another.
+    DxfDateiOptionen optionen;
+    const QString projekt = p_.EinheitLaenge.trimmed();
+    if (projekt == u"mm" || projekt == u"cm" || projekt == u"m") {
+        while (true) {
+            const std::optional<QString> antwort = dialog_.Eingabe(
+                QStringLiteral("In welcher Einheit soll die Zeichnung ausgegeben werden (mm, cm "
+                               "oder m)?"),
+                projekt);
+            if (!antwort) {
+                return;
+            }
+            optionen.einheit = antwort->trimmed();
+            if (optionen.einheit == u"mm" || optionen.einheit == u"cm"
+                || optionen.einheit == u"m") {
+                break;
+            }
+            dialog_.Meldung(QStringLiteral("Bitte mm, cm oder m angeben."));
+        }
+    }
     QStringList hinweise;
-    const QString fehler = DxfDateiSchreiben(p_, pfad, hinweise);
+    const QString fehler = DxfDateiSchreiben(p_, pfad, hinweise, optionen);
     if (!fehler.isEmpty()) {
         hinweise << fehler;
     }

@@ -100,8 +100,8 @@ TEST_F(FensterTest, DxfEinlesenLaesstDieEbeneWaehlen)
                                           .Datei());
     std::vector<QString> angeboten;
     QString ohneAlle = QStringLiteral("?");
-    fenster->ebeneWaehlen = [&](const std::vector<DxfEbene> &ebenen,
-                                const QString &grund) -> std::optional<QString> {
+    fenster->ebeneWaehlen = [&](const std::vector<DxfEbene> &ebenen, const QString &grund,
+                                DxfOptionen &) -> std::optional<QString> {
         angeboten.clear();
         for (const DxfEbene &e : ebenen) {
             angeboten.push_back(e.name);
@@ -116,7 +116,7 @@ TEST_F(FensterTest, DxfEinlesenLaesstDieEbeneWaehlen)
     EXPECT_FLOAT_EQ(p.A, 0.25F); // 5 mm square in cm
 
     // Cancelled: the project stays.
-    fenster->ebeneWaehlen = [](const std::vector<DxfEbene> &, const QString &) {
+    fenster->ebeneWaehlen = [](const std::vector<DxfEbene> &, const QString &, DxfOptionen &) {
         return std::nullopt;
     };
     dialog.dateien.push_back(zeichnung);
@@ -136,8 +136,8 @@ TEST_F(FensterTest, OhneAlleEbenenWirdDerGrundGenannt)
                     .Datei());
     std::vector<QString> angeboten;
     QString ohneAlle;
-    fenster->ebeneWaehlen = [&](const std::vector<DxfEbene> &ebenen,
-                                const QString &grund) -> std::optional<QString> {
+    fenster->ebeneWaehlen = [&](const std::vector<DxfEbene> &ebenen, const QString &grund,
+                                DxfOptionen &) -> std::optional<QString> {
         for (const DxfEbene &e : ebenen) {
             angeboten.push_back(e.name);
         }
