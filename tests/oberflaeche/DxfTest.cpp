@@ -4,6 +4,8 @@
 #include "Fenster.h"
 #include "Zeichnung.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -203,6 +205,15 @@ TEST_F(FensterTest, DxfAusgebenSchreibtDenUmriss)
     EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
     EXPECT_TRUE(dialog.auswahlen.back().ueberschreibenFragen);
     EXPECT_GT(QFileInfo(ordner.filePath(QStringLiteral("dreieck.dxf"))).size(), 1000);
+    // The drawing's unit: asked, the project's offered; mm writes $INSUNITS 4.
+    EXPECT_TRUE(dialog.fragen.last().endsWith(u"(mm, cm oder m)? [cm]"))
+        << dialog.fragen.last().toStdString();
+    dialog.dateien.push_back(ordner.filePath(QStringLiteral("dreieck-mm.dxf")));
+    dialog.eingaben = {QStringLiteral("mm")};
+    menue("mDxfAusgeben")->trigger();
+    QFile mm(ordner.filePath(QStringLiteral("dreieck-mm.dxf")));
+    ASSERT_TRUE(mm.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(mm.readAll().contains("$INSUNITS\n 70\n4\n"));
 
     e().Option1->setChecked(true);
     const int auswahlen = static_cast<int>(dialog.auswahlen.size());
@@ -226,6 +237,15 @@ TEST_F(FensterTest, DxfEbenenDialogZeigtJedeEbeneMitBild)
     EXPECT_EQ(wahl.gewaehlt(), QString());
     liste->setCurrentRow(2);
     EXPECT_EQ(wahl.gewaehlt(), u"B");
+    // The arc step and the outer contour start from the options given.
+    DxfOptionen optionen;
+    optionen.gamma = 2.5;
+    DxfEbenenDialog mitSchritt(ebenen, {}, optionen);
+    EXPECT_DOUBLE_EQ(
+        mitSchritt.findChild<QDoubleSpinBox *>(QStringLiteral("Winkelschritt"))->value(), 2.5);
+    mitSchritt.findChild<QCheckBox *>(QStringLiteral("NurAussen"))->setChecked(true);
+    EXPECT_DOUBLE_EQ(mitSchritt.gamma(), 2.5);
+    EXPECT_TRUE(mitSchritt.aussen());
     const QImage bild = wahl.findChild<QLabel *>(QStringLiteral("Ebenenbild"))->pixmap().toImage();
     EXPECT_NE(bild.pixelColor(120, 120), QColor(Qt::white)); // the square fills the middle
     if (qEnvironmentVariableIsSet("VILO_FOTOS")) {
