@@ -236,6 +236,7 @@ DxfZeichnung DxfLesen(QByteArrayView daten, const QString &name, QString &fehler
         zeichnung.uebergangen[it.key()] += it.value();
     }
     zeichnung.papierbereich = pruefung.papierbereich;
+    zeichnung.strichbreiten = pruefung.strichbreiten;
     zeichnung.gekuerzt = pruefung.gekuerzt;
     return zeichnung;
 }

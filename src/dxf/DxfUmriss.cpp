@@ -382,6 +382,33 @@ QString StrichPruefen(std::vector<DxfSchleife> &schleifen, bool aussen, const QS
     return {};
 }
 
+// Polylines drawn with a width on the chosen layers show strips, not lines: the message, or with
+// aussen a note that their middle lines were read.
+QString BreitePolylinien(const DxfZeichnung &zeichnung, const QString &ebene, bool aussen,
+                         const QString &einheit, QStringList &hinweise)
+{
+    double breite = 0;
+    for (auto it = zeichnung.strichbreiten.begin(); it != zeichnung.strichbreiten.end(); ++it) {
+        if (ebene.isEmpty() || it.key().compare(ebene, Qt::CaseInsensitive) == 0) {
+            breite = std::max(breite, it.value());
+        }
+    }
+    if (breite == 0) {
+        return {};
+    }
+    const QString text = DxfZahl(QString::number(breite, 'g', 3).toDouble());
+    if (aussen) {
+        hinweise << QStringLiteral("Polylinien mit der Strichbreite %1 %2 wurden als ihre "
+                                   "Mittellinien gelesen.")
+                        .arg(text, einheit);
+        return {};
+    }
+    return QStringLiteral("Die Zeichnung zeigt die Umrisslinie mit einer Strichbreite von %1 %2 "
+                          "(Polylinien mit Breite): bitte ohne Strichbreite ausgeben, oder nur "
+                          "die äußere Kontur wählen.")
+        .arg(text, einheit);
+}
+
 // A message when the chains are ambiguous or none of them closes.
 QString KettenPruefen(const DxfKettenErgebnis &ketten, const QString &zeichnungseinheit)
 {
@@ -607,6 +634,12 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
     };
     const int insunits = Zeichnungseinheit(zeichnung, optionen);
     const QString zeichnungseinheit = Einheitenname(insunits, optionen.einheit);
+    if (const QString f = BreitePolylinien(zeichnung, optionen.ebene, optionen.aussen,
+                                           zeichnungseinheit, umriss.hinweise);
+        !f.isEmpty()) {
+        umriss.strichbreite = true;
+        return fehler(f);
+    }
     // A drawing in another plane of space goes into that plane's coordinates. Arcs lie in a
     // plane of their own: a coarse step finds where they are.
     const DxfLage lage =

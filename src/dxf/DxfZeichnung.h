@@ -71,7 +71,8 @@ struct DxfZeichnung {
     // Model-space entities of other kinds (text, dimensions, hatches, ...) by DXF type; 3D
     // polylines and meshes as "POLYLINE (3D)" and "POLYLINE (Netz)".
     QMap<QString, int> uebergangen;
-    int papierbereich = 0; // entities of the paper space
-    int gekuerzt = 0;      // over-long values (texts, comments) cut before reading
-    QStringList ebenen;    // layers of the outline entities, in order of appearance
+    int papierbereich = 0;               // entities of the paper space
+    int gekuerzt = 0;                    // over-long values (texts, comments) cut before reading
+    QStringList ebenen;                  // layers of the outline entities, in order of appearance
+    QMap<QString, double> strichbreiten; // the largest width of polylines drawn wide, by layer
 };

@@ -196,6 +196,18 @@ TEST(DxfRaum, UmrissMitStrichbreite)
     ASSERT_TRUE(u.ok) << u.fehler.toStdString();
     EXPECT_EQ(u.schleifen.size(), 1U);
     EXPECT_NEAR(Berechnet(u).A, (100.1 * 50.1 - (4 - M_PI) * 0.0025) / 100, 1e-4);
+    // A polyline of a constant width (group 43) would be a strip: the same choice.
+    const QByteArray breit =
+        Zeichnung(4).Polylinie({{0, 0}, {100, 0}, {100, 50}, {0, 50}}).Gruppe(43, "0.1").Datei();
+    const DxfUmriss streifen = Einlesen(breit);
+    EXPECT_FALSE(streifen.ok);
+    EXPECT_TRUE(streifen.strichbreite);
+    EXPECT_TRUE(streifen.fehler.startsWith(
+        u"Die Zeichnung zeigt die Umrisslinie mit einer Strichbreite von 0,1 mm"))
+        << streifen.fehler.toStdString();
+    const DxfUmriss mitte = Einlesen(breit, aussen);
+    ASSERT_TRUE(mitte.ok) << mitte.fehler.toStdString();
+    EXPECT_NEAR(Berechnet(mitte).A, 50, 1e-9);
     // A real wall, thicker than 2 % of the section, stays a hole.
     const DxfUmriss rohr = Einlesen(Zeichnung(4).Kreis(0, 0, 50).Kreis(0, 0, 47).Datei());
     EXPECT_TRUE(rohr.ok) << rohr.fehler.toStdString();
