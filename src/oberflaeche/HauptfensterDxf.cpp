@@ -53,6 +53,13 @@ std::optional<int> EinheitErfragen(Dialog &dialog)
     }
 }
 
+// A message of the import as the window shows it: the angle step is the layer dialog's field, not
+// the command line's option.
+QString OhneBefehlszeile(QString text)
+{
+    return text.replace(QStringLiteral(" (--gamma)"), QString());
+}
+
 } // namespace
 
 void Hauptfenster::mDxfEinlesen()
@@ -96,7 +103,7 @@ void Hauptfenster::dxfEinlesen(const QString &pfad)
             ebenen.insert(ebenen.begin(), DxfEbene{QString(), std::move(alle.schleifen)});
         }
         const std::optional<QString> ebene =
-            ebeneWaehlen(ebenen, alle.ok ? QString() : alle.fehler, optionen);
+            ebeneWaehlen(ebenen, alle.ok ? QString() : OhneBefehlszeile(alle.fehler), optionen);
         if (!ebene) {
             return;
         }
@@ -110,7 +117,7 @@ void Hauptfenster::dxfEinlesen(const QString &pfad)
         umriss = DxfUmrissBilden(zeichnung, optionen);
     }
     if (!umriss.ok) {
-        dialog_.Meldung(umriss.fehler);
+        dialog_.Meldung(OhneBefehlszeile(umriss.fehler));
         return;
     }
 
