@@ -78,8 +78,9 @@ DxfStrich DxfStrichSuchen(const std::vector<DxfSchleife> &schleifen)
             if (*std::max_element(aussen.begin(), aussen.end()) > std::min(4 * *hi, grenze)) {
                 continue;
             }
-            std::nth_element(innen.begin(), innen.begin() + innen.size() / 2, innen.end());
-            strich.breite = std::max(strich.breite, innen[innen.size() / 2]);
+            const auto mitte = innen.begin() + static_cast<std::ptrdiff_t>(innen.size() / 2);
+            std::nth_element(innen.begin(), mitte, innen.end());
+            strich.breite = std::max(strich.breite, *mitte);
             strich.innere.push_back(j);
             break;
         }
