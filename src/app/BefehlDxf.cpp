@@ -48,7 +48,8 @@ int BefehlDxfEinlesen(const QStringList &argumente)
     const QCommandLineOption einheitOption(QStringLiteral("einheit"), QString(),
                                            QStringLiteral("mm|cm|m"), QStringLiteral("cm"));
     const QCommandLineOption ueberschreiben(QStringLiteral("ueberschreiben"));
-    parser.addOptions({ebeneOption, gammaOption, einheitOption, ueberschreiben});
+    const QCommandLineOption aussen(QStringLiteral("aussen"));
+    parser.addOptions({ebeneOption, gammaOption, einheitOption, ueberschreiben, aussen});
     if (const std::optional<int> ende = OptionenLesen(parser, befehl, argumente)) {
         return *ende;
     }
@@ -65,6 +66,12 @@ int BefehlDxfEinlesen(const QStringList &argumente)
     if (optionen.einheit != u"mm" && optionen.einheit != u"cm" && optionen.einheit != u"m") {
         return FalscherAufruf(befehl, QStringLiteral("--einheit muss mm, cm oder m sein"));
     }
+    if (parser.isSet(einheitOption)) {
+        // A drawing that names no unit is drawn in the unit asked for.
+        optionen.annahme = DxfEinheitencode(optionen.einheit);
+        optionen.annahmeGewaehlt = true;
+    }
+    optionen.aussen = parser.isSet(aussen);
     if (parser.isSet(gammaOption)) {
         const std::optional<float> gamma = Optionszahl(parser.value(gammaOption));
         if (!gamma || *gamma < 0.001F || *gamma > 360) {
@@ -122,7 +129,9 @@ int BefehlDxfAusgeben(const QStringList &argumente)
     const QCommandLineOption ueberschreiben(QStringLiteral("ueberschreiben"));
     const QCommandLineOption versionOption(QStringLiteral("version"), QString(),
                                            QStringLiteral("R12|R2000"), QStringLiteral("R2000"));
-    parser.addOptions({alt, ueberschreiben, versionOption});
+    const QCommandLineOption einheitOption(QStringLiteral("einheit"), QString(),
+                                           QStringLiteral("mm|cm|m"));
+    parser.addOptions({alt, ueberschreiben, versionOption, einheitOption});
     if (const std::optional<int> ende = OptionenLesen(parser, befehl, argumente)) {
         return *ende;
     }
@@ -136,6 +145,12 @@ int BefehlDxfAusgeben(const QStringList &argumente)
         return FalscherAufruf(befehl, QStringLiteral("--version muss R12 oder R2000 sein"));
     }
     optionen.version = version == u"R12" ? DxfVersion::R12 : DxfVersion::R2000;
+    if (parser.isSet(einheitOption)) {
+        optionen.einheit = parser.value(einheitOption);
+        if (optionen.einheit != u"mm" && optionen.einheit != u"cm" && optionen.einheit != u"m") {
+            return FalscherAufruf(befehl, QStringLiteral("--einheit muss mm, cm oder m sein"));
+        }
+    }
     optionen.vorhandene = Umgang(parser.isSet(ueberschreiben));
     const QString &projekt = dateien[0];
     const QString &zeichnung = dateien[1];

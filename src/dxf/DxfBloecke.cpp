@@ -2,6 +2,7 @@
 #include "DxfBloecke.h"
 
 #include "DxfKurven.h"
+#include "DxfRaum.h"
 
 #include <cmath>
 
@@ -16,7 +17,8 @@ class Einsetzer {
 
     DxfBlockErgebnis ergebnis;
 
-    void Einsetzen(const DxfEinfuegung &einfuegung, const DxfAbbildung &aussen, int tiefe)
+    void Einsetzen(const DxfEinfuegung &einfuegung, const DxfAbbildung &aussen,
+                   const DxfRaum &aussenRaum, int tiefe)
     {
         if (!ergebnis.fehler.isEmpty()) {
             return;
@@ -46,8 +48,11 @@ class Einsetzer {
         }
         const DxfBlock &b = block->second;
         const DxfAbbildung basis{1, 0, -b.basis.x, 0, 1, -b.basis.y};
-        const DxfAbbildung m =
-            DxfNacheinander(DxfNacheinander(basis, einfuegung.abbildung), aussen);
+        // From the block's coordinates into those of the one around it, then outwards.
+        DxfAbbildung m = DxfNacheinander(basis, einfuegung.abbildung);
+        DxfRaum raum =
+            DxfRaumNacheinander({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, -b.basisZ}, einfuegung.raum);
+        DxfEinsetzen(m, raum, aussen, aussenRaum);
         for (const DxfElement &e : b.elemente) {
             if (ziel_.size() >= hoechst_) {
                 ergebnis.fehler =
@@ -55,7 +60,7 @@ class Einsetzer {
                 return;
             }
             DxfElement kopie = e;
-            kopie.abbildung = DxfNacheinander(e.abbildung, m);
+            DxfEinsetzen(kopie.abbildung, kopie.raum, m, raum);
             if (kopie.ebene == u"0") {
                 kopie.ebene = einfuegung.ebene;
             }
@@ -66,7 +71,7 @@ class Einsetzer {
             if (innen.ebene == u"0") {
                 innen.ebene = einfuegung.ebene;
             }
-            Einsetzen(innen, m, tiefe + 1);
+            Einsetzen(innen, m, raum, tiefe + 1);
         }
         pfad_.removeLast();
     }
@@ -112,7 +117,21 @@ DxfBlockErgebnis DxfBloeckeEinsetzen(const DxfBloecke &bloecke,
 {
     Einsetzer einsetzer(bloecke, ziel, hoechst);
     for (const DxfEinfuegung &e : einfuegungen) {
-        einsetzer.Einsetzen(e, DxfIdentitaet, 1);
+        einsetzer.Einsetzen(e, DxfIdentitaet, DxfRaumIdentitaet, 1);
     }
     return einsetzer.ergebnis;
+}
+
+DxfRaum DxfEinfuegeRaum(const DxfEinfuegeDaten &d)
+{
+    // The plane maps have placed x and y in the insert's own plane; z is scaled and shifted.
+    const DxfRaum eigen{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, d.sz, d.z};
+    if (DxfNachOben(d.normale)) {
+        return eigen;
+    }
+    if (d.gespiegelt) {
+        // The plane maps mirror x already; seen from below z turns round.
+        return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -d.sz, -d.z};
+    }
+    return DxfRaumNacheinander(eigen, DxfOcs(d.normale));
 }

@@ -12,10 +12,12 @@ struct DxfEinfuegung {
     QString block;
     QString ebene;          // the entities of the block on layer 0 take this layer
     DxfAbbildung abbildung; // from the block's coordinates (base point at the origin) outwards
+    DxfRaum raum = DxfRaumIdentitaet; // then into space (an insert out of the XY plane, its z)
 };
 
 struct DxfBlock {
     DxfPunkt basis;
+    double basisZ = 0;
     std::vector<DxfElement> elemente;
     std::vector<DxfEinfuegung> einfuegungen; // blocks inserted into this one
 };
@@ -34,6 +36,9 @@ struct DxfEinfuegeDaten {
     double spaltenabstand = 0;
     double zeilenabstand = 0;
     bool gespiegelt = false; // extrusion (0, 0, -1)
+    double z = 0;            // of the insertion point
+    double sz = 1;
+    std::array<double, 3> normale{0, 0, 1}; // extrusion; gespiegelt when (0, 0, -1)
 };
 
 // Inserts nested deeper than this are refused.
@@ -44,6 +49,9 @@ inline constexpr long DxfHoechsteAnordnung = 10000;
 // The maps of an insert, one per cell of its array (columns along the rotated x axis); empty when
 // the array has more than DxfHoechsteAnordnung cells.
 std::vector<DxfAbbildung> DxfEinfuegeAbbildungen(const DxfEinfuegeDaten &d);
+
+// Where the insert puts the points its plane maps give, with their z, in space.
+DxfRaum DxfEinfuegeRaum(const DxfEinfuegeDaten &d);
 
 struct DxfBlockErgebnis {
     QString fehler;  // German, naming the block: it contains itself, nests too deep, too many

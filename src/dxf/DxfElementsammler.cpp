@@ -2,9 +2,11 @@
 #include "DxfElementsammler.h"
 
 #include "DxfKurven.h"
+#include "DxfRaum.h"
 #include "DxfSchraffur.h"
 
 #include <cmath>
+#include <string_view>
 
 void DxfElementsammler::addBlock(const DL_BlockData &d)
 {
@@ -12,6 +14,7 @@ void DxfElementsammler::addBlock(const DL_BlockData &d)
     inBlock_ = true;
     block_ = QString::fromUtf8(d.name).toUpper();
     bloecke[block_].basis = {d.bpx, d.bpy};
+    bloecke[block_].basisZ = d.bpz;
 }
 
 void DxfElementsammler::endBlock()
@@ -26,8 +29,12 @@ void DxfElementsammler::addInsert(const DL_InsertData &d)
     if (!Modellbereich()) {
         return;
     }
-    const std::vector<DxfAbbildung> abbildungen = DxfEinfuegeAbbildungen(
-        {{d.ipx, d.ipy}, d.sx, d.sy, d.angle, d.cols, d.rows, d.colSp, d.rowSp, Gespiegelt()});
+    const double *n = getExtrusion()->getDirection();
+    const DxfEinfuegeDaten daten{{d.ipx, d.ipy}, d.sx,   d.sy,    d.angle,
+                                 d.cols,         d.rows, d.colSp, d.rowSp,
+                                 Gespiegelt(),   d.ipz,  d.sz,    {n[0], n[1], n[2]}};
+    const std::vector<DxfAbbildung> abbildungen = DxfEinfuegeAbbildungen(daten);
+    const DxfRaum raum = DxfEinfuegeRaum(daten);
     if (abbildungen.empty()) {
         fehler = QStringLiteral("eine Anordnung des Blocks „%1“ hat mehr als %2 Felder")
                      .arg(QString::fromUtf8(d.name))
@@ -35,7 +42,7 @@ void DxfElementsammler::addInsert(const DL_InsertData &d)
     }
     auto &ziel = inBlock_ ? bloecke[block_].einfuegungen : einfuegungen;
     for (const DxfAbbildung &a : abbildungen) {
-        ziel.push_back({QString::fromUtf8(d.name), Ebene(), a});
+        ziel.push_back({QString::fromUtf8(d.name), Ebene(), a, raum});
     }
 }
 
@@ -45,11 +52,25 @@ void DxfElementsammler::addEllipse(const DL_EllipseData &d)
     if (!Modellbereich()) {
         return;
     }
-    // Centre and axis are world coordinates; seen from below the ellipse runs clockwise.
+    // Centre and axis are world coordinates; seen from below the ellipse runs clockwise. Out of
+    // the XY plane they are taken into the ellipse's own coordinate system.
     DxfElement e = Neu(DxfElement::Art::Ellipse);
     e.mitte = {d.cx, d.cy};
     e.achse = {d.mx, d.my};
+    e.hoehe = d.cz;
     e.verhaeltnis = Gespiegelt() ? -d.ratio : d.ratio;
+    if (Schraeg()) {
+        const double *n = getExtrusion()->getDirection();
+        e.raum = DxfOcs({n[0], n[1], n[2]});
+        const DxfRaum &r = e.raum;
+        // The inverse of a rotation is its transpose.
+        auto eigen = [&](double x, double y, double z, int achse) {
+            return r[achse] * x + r[4 + achse] * y + r[8 + achse] * z;
+        };
+        e.mitte = {eigen(d.cx, d.cy, d.cz, 0), eigen(d.cx, d.cy, d.cz, 1)};
+        e.hoehe = eigen(d.cx, d.cy, d.cz, 2);
+        e.achse = {eigen(d.mx, d.my, d.mz, 0), eigen(d.mx, d.my, d.mz, 1)};
+    }
     e.winkel1 = d.angle1 * 180.0 / M_PI;
     e.winkel2 = d.angle2 * 180.0 / M_PI;
     Aufnehmen(std::move(e));
@@ -70,7 +91,7 @@ void DxfElementsammler::addSpline(const DL_SplineData &d)
 void DxfElementsammler::addControlPoint(const DL_ControlPointData &d)
 {
     if (offen_ && offen_->art == DxfElement::Art::Spline) {
-        offen_->scheitel.push_back({d.x, d.y, d.w});
+        offen_->scheitel.push_back({d.x, d.y, d.w, d.z});
     }
 }
 
@@ -95,6 +116,9 @@ void DxfElementsammler::addHatch(const DL_HatchData & /*data*/)
     // The boundary lies in the hatch's own plane.
     schraffurEbene_ = Ebene();
     schraffurAbbildung_ = Gespiegelt() ? DxfAbbildung{-1, 0, 0, 0, 1, 0} : DxfIdentitaet;
+    DxfElement lage;
+    Lage(lage, 0);
+    schraffurRaum_ = lage.raum;
 }
 
 void DxfElementsammler::addHatchEdge(const DL_HatchEdgeData &d)
@@ -105,6 +129,7 @@ void DxfElementsammler::addHatchEdge(const DL_HatchEdgeData &d)
     if (std::optional<DxfElement> e = DxfSchraffurkante(d)) {
         e->ebene = schraffurEbene_;
         e->abbildung = schraffurAbbildung_;
+        e->raum = schraffurRaum_;
         Aufnehmen(std::move(*e));
     }
 }
@@ -135,7 +160,26 @@ void DxfElementsammler::Abschliessen()
 
 bool DxfElementsammler::Gespiegelt()
 {
-    return getExtrusion()->getDirection()[2] < 0;
+    const double *n = getExtrusion()->getDirection();
+    return DxfNachUnten({n[0], n[1], n[2]});
+}
+
+bool DxfElementsammler::Schraeg()
+{
+    const double *n = getExtrusion()->getDirection();
+    return !DxfNachOben({n[0], n[1], n[2]}) && !DxfNachUnten({n[0], n[1], n[2]});
+}
+
+void DxfElementsammler::Lage(DxfElement &e, double z)
+{
+    const double *n = getExtrusion()->getDirection();
+    if (Schraeg()) {
+        e.raum = DxfOcs({n[0], n[1], n[2]});
+        e.hoehe = z;
+    } else {
+        // Seen from below, the entity's z axis points down.
+        e.hoehe = Gespiegelt() ? -z : z;
+    }
 }
 
 QString DxfElementsammler::Ebene()
@@ -161,7 +205,17 @@ void DxfElementsammler::Flaeche(const char *typ, const DL_TraceData &d, bool ges
     DxfElement e = Neu(DxfElement::Art::Fremd);
     e.typ = QString::fromLatin1(typ);
     for (int i = 0; i < 4; ++i) {
-        e.scheitel.push_back({gespiegelt ? -d.x[i] : d.x[i], d.y[i], 0});
+        e.scheitel.push_back({gespiegelt ? -d.x[i] : d.x[i], d.y[i], 0, d.z[i]});
+    }
+    if (std::string_view(typ) != "3DFACE") {
+        DxfElement lage;
+        Lage(lage, 0);
+        e.raum = lage.raum;
+        if (gespiegelt) {
+            for (DxfScheitel &s : e.scheitel) {
+                s.z = -s.z;
+            }
+        }
     }
     Aufnehmen(std::move(e));
 }

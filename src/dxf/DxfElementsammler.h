@@ -46,7 +46,12 @@ class DxfElementsammler : public DL_CreationAdapter {
     // Keeps an entity, in the block being read or in model space.
     virtual void Aufnehmen(DxfElement e) = 0;
 
+    // The current entity's extrusion: (0, 0, -1) mirrors it in x (Gespiegelt); any other but
+    // (0, 0, 1) puts it into its own coordinate system in space (Schraeg).
     bool Gespiegelt();
+    bool Schraeg();
+    // The entity's place in space from its extrusion and the z of its plane (elevation).
+    void Lage(DxfElement &e, double z);
     QString Ebene();
     DxfElement Neu(DxfElement::Art art);
 
@@ -61,4 +66,5 @@ class DxfElementsammler : public DL_CreationAdapter {
     bool schraffur_ = false;
     QString schraffurEbene_;
     DxfAbbildung schraffurAbbildung_ = DxfIdentitaet;
+    DxfRaum schraffurRaum_ = DxfRaumIdentitaet;
 };

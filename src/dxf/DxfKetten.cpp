@@ -63,7 +63,9 @@ std::vector<DxfPunkt> Polylinienpunkte(const DxfElement &e, double gamma)
     return punkte;
 }
 
-std::vector<DxfPunkt> Punkte(const DxfElement &e, double gamma)
+} // namespace
+
+std::vector<DxfPunkt> DxfElementpunkte(const DxfElement &e, double gamma)
 {
     switch (e.art) {
     case DxfElement::Art::Linie:
@@ -97,6 +99,8 @@ std::vector<DxfPunkt> Punkte(const DxfElement &e, double gamma)
     }
     return {};
 }
+
+namespace {
 
 void Erweitern(double &min, double &max, double wert)
 {
@@ -203,9 +207,10 @@ std::size_t Wurzel(std::vector<std::size_t> &eltern, std::size_t i)
 // own, the knots where ends meet, and the walks along the chains.
 class Verkettung {
   public:
-    Verkettung(const std::vector<DxfElement> &elemente, double gamma) : elemente_(elemente)
+    Verkettung(const std::vector<DxfElement> &elemente, double gamma, double toleranz)
+        : elemente_(elemente)
     {
-        PunkteBilden(gamma);
+        PunkteBilden(gamma, toleranz);
     }
 
     DxfKettenErgebnis Ergebnis()
@@ -219,14 +224,14 @@ class Verkettung {
 
   private:
     // The points of every entity, and the tolerance within which ends meet: 1e-6 of the extent.
-    void PunkteBilden(double gamma)
+    void PunkteBilden(double gamma, double toleranz)
     {
         double xmin = HUGE_VAL;
         double xmax = -HUGE_VAL;
         double ymin = HUGE_VAL;
         double ymax = -HUGE_VAL;
         for (const DxfElement &e : elemente_) {
-            punkte_.push_back(Punkte(e, gamma));
+            punkte_.push_back(DxfElementpunkte(e, gamma));
             DxfAbbilden(punkte_.back(), e.abbildung);
             for (const DxfPunkt &p : punkte_.back()) {
                 Erweitern(xmin, xmax, p.x);
@@ -234,7 +239,7 @@ class Verkettung {
             }
         }
         const double ausdehnung = std::max(xmax - xmin, ymax - ymin);
-        tol_ = ausdehnung > 0 ? 1e-6 * ausdehnung : 0.0;
+        tol_ = ausdehnung > 0 ? toleranz * ausdehnung : 0.0;
     }
 
     void SchleifeAufnehmen(std::vector<DxfPunkt> s)
@@ -382,10 +387,12 @@ class Verkettung {
             std::vector<DxfPunkt> kette;
             DxfOffeneKette offen;
             Gehen(i, kette, offen);
+            offen.anfang = kette.front();
             offen.ende = kette.back();
             offen.luecke = Abstand(kette.front(), kette.back());
             ergebnis_.offen.push_back(offen);
         }
+        Nachbarn();
         for (std::size_t i = 0; i < enden_.size(); ++i) {
             if (besucht_[enden_[i].element]) {
                 continue;
@@ -397,6 +404,35 @@ class Verkettung {
         }
     }
 
+    // The gap of an open chain is the way to the nearest end of another one when that is shorter
+    // than the way back to its own first point.
+    void Nachbarn()
+    {
+        std::vector<DxfOffeneKette> &offen = ergebnis_.offen;
+        for (std::size_t i = 0; i < offen.size(); ++i) {
+            for (std::size_t j = 0; j < offen.size(); ++j) {
+                if (i == j) {
+                    continue;
+                }
+                for (const DxfPunkt &a : {offen[i].anfang, offen[i].ende}) {
+                    for (const DxfPunkt &b : {offen[j].anfang, offen[j].ende}) {
+                        const double d = Abstand(a, b);
+                        if (d < offen[i].luecke) {
+                            offen[i].zuAnderer = true;
+                            offen[i].luecke = d;
+                            offen[i].nachbar = b;
+                            gefunden_[i] = a;
+                        }
+                    }
+                }
+            }
+        }
+        for (auto &[i, ort] : gefunden_) {
+            offen[i].ende = ort;
+        }
+    }
+
+    std::map<std::size_t, DxfPunkt> gefunden_;
     const std::vector<DxfElement> &elemente_;
     std::vector<std::vector<DxfPunkt>> punkte_;
     double tol_ = 0;
@@ -444,9 +480,9 @@ double DxfPunktschaetzung(const std::vector<DxfElement> &elemente, double gamma)
     return summe;
 }
 
-DxfKettenErgebnis DxfKetten(const std::vector<DxfElement> &elemente, double gamma)
+DxfKettenErgebnis DxfKetten(const std::vector<DxfElement> &elemente, double gamma, double toleranz)
 {
-    Verkettung verkettung(elemente, gamma);
+    Verkettung verkettung(elemente, gamma, toleranz);
     return verkettung.Ergebnis();
 }
 

@@ -16,8 +16,11 @@ struct DxfOffeneKette {
     int polylinien = 0;
     int ellipsen = 0; // also elliptic arcs
     int splines = 0;
-    DxfPunkt ende;     // the last point of the chain
-    double luecke = 0; // distance from its last point back to its first
+    DxfPunkt anfang;        // the first point of the chain
+    DxfPunkt ende;          // the last point, or the end nearer to another chain's end
+    double luecke = 0;      // back to its first point, or to the nearer end of another chain
+    bool zuAnderer = false; // luecke is to the end of another chain, at nachbar
+    DxfPunkt nachbar;
 };
 
 struct DxfKettenErgebnis {
@@ -36,11 +39,15 @@ int DxfBogenschritte(double sweep, double gamma);
 // them (an arc at a tiny step would otherwise ask for millions).
 double DxfPunktschaetzung(const std::vector<DxfElement> &elemente, double gamma);
 
-// Chains the entities (in one coordinate system) into loops. Ends meet when they lie within 1e-6
-// of the drawing's extent (the joining tolerance); an entity shorter than that is left out, an arc
-// keeps its end points exactly and gets points at steps of at most gamma degrees. Points of a loop
-// that lie on a straight run within the tolerance are left out.
-DxfKettenErgebnis DxfKetten(const std::vector<DxfElement> &elemente, double gamma);
+// Chains the entities (in one coordinate system) into loops. Ends meet when they lie within
+// toleranz times the drawing's extent (the joining tolerance); an entity shorter than that is
+// left out, an arc keeps its end points exactly and gets points at steps of at most gamma
+// degrees. Points of a loop that lie on a straight run within the tolerance are left out.
+DxfKettenErgebnis DxfKetten(const std::vector<DxfElement> &elemente, double gamma,
+                            double toleranz = 1e-6);
+
+// The points of one entity in its own coordinates (before its abbildung), arcs at gamma.
+std::vector<DxfPunkt> DxfElementpunkte(const DxfElement &e, double gamma);
 
 // "Die Kette aus 5 Linien", "Die Kette aus 2 Linien und 1 Bogen", ...
 QString DxfKettenName(const DxfOffeneKette &kette);

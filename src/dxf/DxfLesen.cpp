@@ -33,6 +33,8 @@ class Sammler final : public DxfElementsammler {
     {
         if (name == "$INSUNITS") {
             zeichnung.einheit = wert;
+        } else if (name == "$MEASUREMENT") {
+            zeichnung.messung = wert;
         }
     }
     // The export marks its principal axes with extended data of its own. dxflib reports an
@@ -50,7 +52,7 @@ class Sammler final : public DxfElementsammler {
         }
         // LINE is given in world coordinates whatever its extrusion.
         DxfElement e = Neu(DxfElement::Art::Linie);
-        e.scheitel = {{d.x1, d.y1, 0}, {d.x2, d.y2, 0}};
+        e.scheitel = {{d.x1, d.y1, 0, d.z1}, {d.x2, d.y2, 0, d.z2}};
         Aufnehmen(std::move(e));
     }
     void addArc(const DL_ArcData &d) override
@@ -64,6 +66,7 @@ class Sammler final : public DxfElementsammler {
         e.radius = d.radius;
         e.winkel1 = d.angle1;
         e.winkel2 = d.angle2;
+        Lage(e, d.cz);
         if (Gespiegelt()) {
             // Seen from below, the anticlockwise arc runs clockwise: mirror it in x.
             e.mitte.x = -d.cx;
@@ -81,6 +84,7 @@ class Sammler final : public DxfElementsammler {
         DxfElement e = Neu(DxfElement::Art::Kreis);
         e.mitte = {Gespiegelt() ? -d.cx : d.cx, d.cy};
         e.radius = d.radius;
+        Lage(e, d.cz);
         Aufnehmen(std::move(e));
     }
     void addPolyline(const DL_PolylineData &d) override
@@ -100,11 +104,14 @@ class Sammler final : public DxfElementsammler {
         }
         offen_->geschlossen = (d.flags & 1) != 0;
         gespiegeltePolylinie_ = Gespiegelt();
+        if (!raum) {
+            Lage(*offen_, d.elevation);
+        }
     }
     void addVertex(const DL_VertexData &d) override
     {
         if (offen_ && offen_->art == DxfElement::Art::Fremd) {
-            offen_->scheitel.push_back({d.x, d.y, 0});
+            offen_->scheitel.push_back({d.x, d.y, 0, d.z});
         } else if (offen_ && offen_->art == DxfElement::Art::Polylinie) {
             const double x = gespiegeltePolylinie_ ? -d.x : d.x;
             const double bulge = gespiegeltePolylinie_ ? -d.bulge : d.bulge;
@@ -142,12 +149,16 @@ bool Endlich(const DxfElement &e)
 {
     bool ok = std::isfinite(e.mitte.x) && std::isfinite(e.mitte.y) && std::isfinite(e.radius)
               && std::isfinite(e.winkel1) && std::isfinite(e.winkel2) && std::isfinite(e.achse.x)
-              && std::isfinite(e.achse.y) && std::isfinite(e.verhaeltnis);
+              && std::isfinite(e.achse.y) && std::isfinite(e.verhaeltnis) && std::isfinite(e.hoehe);
     for (const double a : e.abbildung) {
         ok = ok && std::isfinite(a);
     }
+    for (const double a : e.raum) {
+        ok = ok && std::isfinite(a);
+    }
     for (const DxfScheitel &s : e.scheitel) {
-        ok = ok && std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.bulge);
+        ok = ok && std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.bulge)
+             && std::isfinite(s.z);
     }
     return ok;
 }
@@ -225,6 +236,7 @@ DxfZeichnung DxfLesen(QByteArrayView daten, const QString &name, QString &fehler
         zeichnung.uebergangen[it.key()] += it.value();
     }
     zeichnung.papierbereich = pruefung.papierbereich;
+    zeichnung.strichbreiten = pruefung.strichbreiten;
     zeichnung.gekuerzt = pruefung.gekuerzt;
     return zeichnung;
 }

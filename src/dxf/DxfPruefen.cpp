@@ -379,6 +379,17 @@ class Pruefer {
         if (code == 8 && abschnitt_ == "ENTITIES") {
             ebene_ = wert.first(std::min(wert.size(), DxfHoechstWert)).toByteArray();
         }
+        const bool breite =
+            (code == 43 && entitaet_ == "LWPOLYLINE")
+            || ((code == 40 || code == 41) && (entitaet_ == "POLYLINE" || entitaet_ == "VERTEX"));
+        if (breite && abschnitt_ == "ENTITIES" && !papier_) {
+            const double b = std::abs(wert.toByteArray().replace(',', '.').toDouble());
+            const QString ebene =
+                DxfTextLesen(ebene_.toStdString(), {ergebnis_.version, ergebnis_.codepage});
+            if (b > 0 && b > ergebnis_.strichbreiten.value(ebene)) {
+                ergebnis_.strichbreiten[ebene] = b;
+            }
+        }
         if (code == 9 && abschnitt_ == "HEADER") {
             variable_ = wert.toByteArray();
         } else if (abschnitt_ == "HEADER" && variable_ == "$ACADVER" && code == 1) {

@@ -29,6 +29,8 @@ struct DxfVorpruefung {
     QByteArray version;                 // $ACADVER, e.g. "AC1015"
     QByteArray codepage;                // $DWGCODEPAGE, e.g. "ANSI_1252"
     std::vector<DxfFremdeintrag> fremd; // model-space entities whose geometry dxflib cannot read
+    // The largest line width of the polylines (groups 43, 40, 41) of model space, by layer.
+    QMap<QString, double> strichbreiten;
 };
 
 // Checks the bytes of a drawing as a text DXF: not binary, not larger than DxfHoechstGroesse,

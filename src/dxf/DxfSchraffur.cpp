@@ -80,7 +80,8 @@ std::optional<DxfElement> DxfSchraffurkante(const DL_HatchEdgeData &k)
     return e;
 }
 
-DxfSchraffurwahl DxfSchraffurenWaehlen(std::vector<DxfElement> &elemente, double gamma)
+DxfSchraffurwahl DxfSchraffurenWaehlen(std::vector<DxfElement> &elemente, double gamma,
+                                       double toleranz)
 {
     std::vector<DxfElement> andere;
     std::vector<DxfElement> raender;
@@ -92,8 +93,8 @@ DxfSchraffurwahl DxfSchraffurenWaehlen(std::vector<DxfElement> &elemente, double
         return {};
     }
     // Too many points to chain: the refusal follows with the other entities.
-    const bool umriss =
-        DxfPunktschaetzung(andere, gamma) > 1e6 || !DxfKetten(andere, gamma).schleifen.empty();
+    const bool umriss = DxfPunktschaetzung(andere, gamma) > 1e6
+                        || !DxfKetten(andere, gamma, toleranz).schleifen.empty();
     const std::size_t weg = umriss ? raender.size() : andere.size();
     elemente = umriss ? std::move(andere) : std::move(raender);
     return {umriss ? DxfSchraffurwahl::Weg::Schraffuren : DxfSchraffurwahl::Weg::Andere, weg};

@@ -20,4 +20,5 @@ struct DxfSchraffurwahl {
     Weg weg = Weg::Nichts;
     std::size_t anzahl = 0;
 };
-DxfSchraffurwahl DxfSchraffurenWaehlen(std::vector<DxfElement> &elemente, double gamma);
+DxfSchraffurwahl DxfSchraffurenWaehlen(std::vector<DxfElement> &elemente, double gamma,
+                                       double toleranz = 1e-6);

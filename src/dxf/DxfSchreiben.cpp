@@ -29,6 +29,12 @@ int Insunits(const QString &einheit)
     return e == u"mm" ? 4 : (e == u"cm" ? 5 : (e == u"m" ? 6 : 0));
 }
 
+// Millimetres per unit of the $INSUNITS codes 4, 5 and 6.
+double Millimeter(int insunits)
+{
+    return insunits == 4 ? 1.0 : (insunits == 5 ? 10.0 : 1000.0);
+}
+
 // A text in the drawing's code page ANSI_1252: each character that the code page holds (the euro
 // sign and typographic quotes and dashes too) as its byte, every other one, and control
 // characters, as the \U+XXXX escape that DXF readers know.
@@ -57,6 +63,7 @@ void Schicht(DL_Dxf &dxf, DL_WriterA &dw, const char *name, int farbe)
 }
 
 struct Inhalt {
+    QString einheit; // of the drawing
     std::vector<DxfSchleife> schleifen;
     bool mitAchsen = false;
     double ys = 0;
@@ -71,11 +78,11 @@ struct Rahmen {
     double ymax = -HUGE_VAL;
 };
 
-void Kopf(DL_Dxf &dxf, DL_WriterA &dw, const Projektzustand &p)
+void Kopf(DL_Dxf &dxf, DL_WriterA &dw, const QString &einheit)
 {
     dxf.writeHeader(dw);
     dw.dxfString(9, "$INSUNITS");
-    dw.dxfInt(70, Insunits(p.EinheitLaenge));
+    dw.dxfInt(70, Insunits(einheit));
     dw.dxfString(9, "$DWGCODEPAGE");
     dw.dxfString(3, "ANSI_1252");
     dw.sectionEnd();
@@ -124,20 +131,32 @@ void Tabellen(DL_Dxf &dxf, DL_WriterA &dw, bool r2000)
     dw.sectionEnd();
 }
 
-Rahmen Schleifen(DL_Dxf &dxf, DL_WriterA &dw, const Inhalt &inhalt)
+// The loops as closed polylines (R2000), or edge by edge as LINE entities (R12: some readers know
+// no POLYLINE).
+Rahmen Schleifen(DL_Dxf &dxf, DL_WriterA &dw, const Inhalt &inhalt, bool r2000)
 {
     const DL_Attributes umriss("UMRISS", 256, -1, "BYLAYER", 1.0);
     Rahmen r;
     for (const DxfSchleife &s : inhalt.schleifen) {
-        dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(s.size()), 0, 0, 1), umriss);
-        for (const DxfPunkt &q : s) {
-            dxf.writeVertex(dw, DL_VertexData(q.x, q.y, 0.0, 0.0));
+        if (r2000) {
+            dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(s.size()), 0, 0, 1), umriss);
+        }
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const DxfPunkt &q = s[i];
+            if (r2000) {
+                dxf.writeVertex(dw, DL_VertexData(q.x, q.y, 0.0, 0.0));
+            } else {
+                const DxfPunkt &w = s[(i + 1) % s.size()];
+                dxf.writeLine(dw, DL_LineData(q.x, q.y, 0.0, w.x, w.y, 0.0), umriss);
+            }
             r.xmin = std::min(r.xmin, q.x);
             r.ymin = std::min(r.ymin, q.y);
             r.xmax = std::max(r.xmax, q.x);
             r.ymax = std::max(r.ymax, q.y);
         }
-        dxf.writePolylineEnd(dw);
+        if (r2000) {
+            dxf.writePolylineEnd(dw);
+        }
     }
     return r;
 }
@@ -185,10 +204,10 @@ void Texte(DL_Dxf &dxf, DL_WriterA &dw, const Projektzustand &p, const Rahmen &r
 void Schreiben(DL_Dxf &dxf, DL_WriterA &dw, const Projektzustand &p, const Inhalt &inhalt,
                bool r2000)
 {
-    Kopf(dxf, dw, p);
+    Kopf(dxf, dw, inhalt.einheit);
     Tabellen(dxf, dw, r2000);
     dw.sectionEntities();
-    const Rahmen r = Schleifen(dxf, dw, inhalt);
+    const Rahmen r = Schleifen(dxf, dw, inhalt, r2000);
     if (inhalt.mitAchsen) {
         Achsen(dxf, dw, inhalt, r);
     }
@@ -209,26 +228,72 @@ bool Zurueckgelesen(const QByteArray &daten, const std::vector<DxfSchleife> &sch
     if (!fehler.isEmpty()) {
         return false;
     }
+    auto gleich = [](const DxfScheitel &ist, const DxfPunkt &soll) {
+        const double tol = 1e-9 * std::max({1.0, std::abs(soll.x), std::abs(soll.y)});
+        return std::abs(ist.x - soll.x) <= tol && std::abs(ist.y - soll.y) <= tol;
+    };
+    // Polylines, one per loop, or lines, one per edge of each loop in turn.
     std::size_t k = 0;
+    std::size_t kante = 0;
     for (const DxfElement &e : z.elemente) {
         if (e.ebene != u"UMRISS") {
             continue;
         }
-        if (k >= schleifen.size() || e.art != DxfElement::Art::Polylinie || !e.geschlossen
-            || e.scheitel.size() != schleifen[k].size()) {
+        if (k >= schleifen.size()) {
+            return false;
+        }
+        const DxfSchleife &s = schleifen[k];
+        if (e.art == DxfElement::Art::Linie) {
+            if (!gleich(e.scheitel[0], s[kante])
+                || !gleich(e.scheitel[1], s[(kante + 1) % s.size()])) {
+                return false;
+            }
+            if (++kante == s.size()) {
+                kante = 0;
+                ++k;
+            }
+            continue;
+        }
+        if (e.art != DxfElement::Art::Polylinie || !e.geschlossen || kante != 0
+            || e.scheitel.size() != s.size()) {
             return false;
         }
         for (std::size_t i = 0; i < e.scheitel.size(); ++i) {
-            const DxfPunkt &soll = schleifen[k][i];
-            const double tol = 1e-9 * std::max({1.0, std::abs(soll.x), std::abs(soll.y)});
-            if (std::abs(e.scheitel[i].x - soll.x) > tol
-                || std::abs(e.scheitel[i].y - soll.y) > tol) {
+            if (!gleich(e.scheitel[i], s[i])) {
                 return false;
             }
         }
         ++k;
     }
-    return k == schleifen.size();
+    return k == schleifen.size() && kante == 0;
+}
+
+// R12 as dxflib writes it has no handles; readers that check the tables expect one on every
+// line type, layer and text style: a group 5 after each such entry of the TABLES section, counted
+// from 0x10 (the entities keep none, as R12 allows).
+QByteArray TabellenHandles(const QByteArray &daten)
+{
+    const QList<QByteArray> zeilen = daten.split('\n');
+    QByteArray neu;
+    neu.reserve(daten.size() + 1024);
+    bool tabellen = false;
+    int handle = 0x10;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        neu += zeilen[i];
+        if (i + 1 < zeilen.size()) {
+            neu += '\n';
+        }
+        if (i % 2 == 0 || zeilen[i - 1].trimmed() != "0") {
+            continue;
+        }
+        const QByteArray wert = zeilen[i].trimmed();
+        if (wert == "SECTION" && i + 2 < zeilen.size()) {
+            tabellen = zeilen[i + 2].trimmed() == "TABLES";
+        } else if (tabellen && (wert == "LTYPE" || wert == "LAYER" || wert == "STYLE")) {
+            neu += "  5\n" + QByteArray::number(handle++, 16).toUpper() + '\n';
+        }
+    }
+    return neu;
 }
 
 // A file descriptor closed with its owner.
@@ -293,12 +358,12 @@ QByteArray ImSpeicherSchreiben(const Projektzustand &p, const Inhalt &inhalt, Dx
         daten.append(block, gelesen);
         stelle += gelesen;
     }
-    return r2000 ? DxfBesitzerEintragen(daten) : daten;
+    return r2000 ? DxfBesitzerEintragen(daten) : TabellenHandles(daten);
 }
 
 } // namespace
 
-DxfAusgabe DxfZeichnen(const Projektzustand &p, DxfVersion version)
+DxfAusgabe DxfZeichnen(const Projektzustand &p, DxfVersion version, const QString &einheit)
 {
     DxfAusgabe ausgabe;
     if (p.Typ != u"P" && p.Typ != u"A") {
@@ -325,23 +390,39 @@ DxfAusgabe DxfZeichnen(const Projektzustand &p, DxfVersion version)
             {kopie->y[static_cast<std::size_t>(i)], kopie->z[static_cast<std::size_t>(i)]});
     }
     Inhalt inhalt;
+    inhalt.einheit = einheit.isEmpty() ? p.EinheitLaenge : einheit;
+    // Another unit than the project's: the points in it.
+    double faktor = 1;
+    if (!einheit.isEmpty() && einheit != p.EinheitLaenge.trimmed()) {
+        const int von = Insunits(p.EinheitLaenge);
+        if (von == 0 || Insunits(einheit) == 0) {
+            ausgabe.fehler = QStringLiteral("Die Längeneinheit „%1“ des Projekts lässt sich nicht "
+                                            "in %2 umrechnen.")
+                                 .arg(p.EinheitLaenge, einheit);
+            return ausgabe;
+        }
+        faktor = Millimeter(von) / Millimeter(Insunits(einheit));
+        for (DxfPunkt &q : punkte) {
+            q = {q.x * faktor, q.y * faktor};
+        }
+    }
     inhalt.schleifen = SchlitzeLoesen(punkte);
     if (inhalt.schleifen.empty()) {
         ausgabe.fehler = QStringLiteral("Der Umriss hat keine Fläche.");
         return ausgabe;
     }
     inhalt.mitAchsen = PolygonWerte(*kopie, dialog);
-    inhalt.ys = kopie->ys;
-    inhalt.zs = kopie->zs;
+    inhalt.ys = kopie->ys * faktor;
+    inhalt.zs = kopie->zs * faktor;
     inhalt.phi = kopie->phi;
     ausgabe.hinweise = dialog.meldungen;
     if (!inhalt.mitAchsen) {
         ausgabe.hinweise << QStringLiteral("Schwerpunkt und Hauptachsen fehlen in der Zeichnung.");
     }
-    if (Insunits(p.EinheitLaenge) == 0) {
+    if (Insunits(inhalt.einheit) == 0) {
         ausgabe.hinweise << QStringLiteral("Die Längeneinheit „%1“ kennt DXF nicht; die "
                                            "Zeichnung hat keine Einheit.")
-                                .arg(p.EinheitLaenge);
+                                .arg(inhalt.einheit);
     }
 
     QString fehler;
@@ -361,7 +442,7 @@ QString DxfDateiSchreiben(const Projektzustand &p, const QString &pfad, QStringL
     if (gabEsSchon != nullptr) {
         *gabEsSchon = false;
     }
-    const DxfAusgabe ausgabe = DxfZeichnen(p, optionen.version);
+    const DxfAusgabe ausgabe = DxfZeichnen(p, optionen.version, optionen.einheit);
     hinweise = ausgabe.hinweise;
     if (!ausgabe.fehler.isEmpty()) {
         return ausgabe.fehler;

@@ -10,7 +10,7 @@
 struct Projektzustand;
 
 // R2000 (AC1015, the default: tables with handles, LWPOLYLINE) or R12 (AC1009, for old CAD
-// programs: POLYLINE with VERTEX, no handles, no OBJECTS).
+// programs: the outline as LINE entities, no OBJECTS).
 enum class DxfVersion { R12, R2000 };
 
 // The application name under which the export marks its own construction entities (the
@@ -31,11 +31,15 @@ struct DxfAusgabe {
 // from the length unit. dxflib writes into a file in memory, which is read back with the import
 // and compared with the loops before its bytes are handed on. Type "T" gives a message and no
 // drawing.
-DxfAusgabe DxfZeichnen(const Projektzustand &p, DxfVersion version = DxfVersion::R2000);
+// einheit (mm, cm or m), when given, is the drawing's unit: the coordinates are converted from
+// the project's length unit (which must then be mm, cm or m).
+DxfAusgabe DxfZeichnen(const Projektzustand &p, DxfVersion version = DxfVersion::R2000,
+                       const QString &einheit = {});
 
 struct DxfDateiOptionen {
     DxfVersion version = DxfVersion::R2000;
     Vorhandene vorhandene = Vorhandene::Ersetzen; // Behalten: only a new file is written
+    QString einheit; // of the drawing: mm, cm or m; empty: the project's length unit
 };
 
 // DxfZeichnen, then the bytes written safely (a temporary file in the target's folder replaces

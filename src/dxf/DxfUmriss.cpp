@@ -5,7 +5,9 @@
 #include "DxfFremd.h"
 #include "DxfKurven.h"
 #include "DxfPruefen.h"
+#include "DxfRaumlage.h"
 #include "DxfSchraffur.h"
+#include "DxfStrich.h"
 #include "Schlitze.h"
 #include "Umrissgeometrie.h"
 
@@ -85,9 +87,6 @@ std::vector<DxfElement> Auswahl(const DxfZeichnung &zeichnung, const QString &eb
 // Beyond this many points the loops are not made: the outline could never fit.
 constexpr double HoechstSchaetzung = 1e6;
 
-// The smallest angle step that fits, or a note that none does.
-QString Schrittvorschlag(const std::vector<DxfElement> &elemente, double gamma);
-
 int Punktzahl(const DxfKettenErgebnis &ketten)
 {
     std::size_t n = 0;
@@ -99,13 +98,14 @@ int Punktzahl(const DxfKettenErgebnis &ketten)
 
 // The smallest angle step, to a tenth of a degree, at which the outline has at most 199 points;
 // nullopt when even the coarsest does not bring it down.
-std::optional<double> PassenderSchritt(const std::vector<DxfElement> &elemente, double gamma)
+std::optional<double> PassenderSchritt(const std::vector<DxfElement> &elemente, double gamma,
+                                       double toleranz)
 {
     auto passt = [&](double g) {
         if (DxfPunktschaetzung(elemente, g) > HoechstSchaetzung) {
             return false;
         }
-        const DxfKettenErgebnis k = DxfKetten(elemente, g);
+        const DxfKettenErgebnis k = DxfKetten(elemente, g, toleranz);
         return !k.schleifen.empty() && Punktzahl(k) <= DxfHoechstPunkte;
     };
     double hoch = 180.0;
@@ -121,9 +121,10 @@ std::optional<double> PassenderSchritt(const std::vector<DxfElement> &elemente, 
     return passt(gerundet) ? gerundet : hoch;
 }
 
-QString Schrittvorschlag(const std::vector<DxfElement> &elemente, double gamma)
+// The smallest angle step that fits, or a note that none does.
+QString Schrittvorschlag(const std::vector<DxfElement> &elemente, double gamma, double toleranz)
 {
-    if (const std::optional<double> schritt = PassenderSchritt(elemente, gamma);
+    if (const std::optional<double> schritt = PassenderSchritt(elemente, gamma, toleranz);
         schritt && *schritt > gamma) {
         return QStringLiteral(" Mit dem Winkelschritt %1° (--gamma) passt er.")
             .arg(DxfZahl(*schritt));
@@ -133,9 +134,13 @@ QString Schrittvorschlag(const std::vector<DxfElement> &elemente, double gamma)
 
 QString Offen(const DxfOffeneKette &k, const QString &einheit)
 {
-    return DxfKettenName(k) + QStringLiteral(" ist bei ") + DxfOrt(k.ende)
-           + QStringLiteral(" offen, Lücke ") + DxfZahl(k.luecke) + QLatin1Char(' ') + einheit
-           + QLatin1Char('.');
+    QString text = DxfKettenName(k) + QStringLiteral(" ist bei ") + DxfOrt(k.ende)
+                   + QStringLiteral(" offen, Lücke ") + DxfZahl(k.luecke) + QLatin1Char(' ')
+                   + einheit;
+    if (k.zuAnderer) {
+        text += QStringLiteral(" zum Ende einer anderen Kette bei ") + DxfOrt(k.nachbar);
+    }
+    return text + QLatin1Char('.');
 }
 
 // The kinds of entities the import passes over, by the DXF type (or the key DxfLesen gives 3D
@@ -331,6 +336,79 @@ QString GroessePruefen(const std::vector<DxfElement> &elemente, double faktor,
     return {};
 }
 
+// The chains at the finest tolerance; where ends stay open, at the wider one the precision of the
+// drawing's numbers allows (toleranz becomes the one used).
+DxfKettenErgebnis Verketten(const std::vector<DxfElement> &elemente, double gamma, double &toleranz)
+{
+    DxfKettenErgebnis ketten = DxfKetten(elemente, gamma, 1e-6);
+    if (ketten.offen.empty() || toleranz <= 1e-6) {
+        toleranz = 1e-6;
+        return ketten;
+    }
+    DxfKettenErgebnis weiter = DxfKetten(elemente, gamma, toleranz);
+    if (!weiter.fehler.isEmpty() || weiter.offen.size() >= ketten.offen.size()) {
+        toleranz = 1e-6;
+        return ketten;
+    }
+    return weiter;
+}
+
+// The message of a drawn line width, or with aussen the inner loops left out and a note.
+QString StrichPruefen(std::vector<DxfSchleife> &schleifen, bool aussen, const QString &einheit,
+                      QStringList &hinweise)
+{
+    const DxfStrich strich = DxfStrichSuchen(schleifen);
+    if (strich.innere.empty()) {
+        return {};
+    }
+    const QString breite = DxfZahl(QString::number(strich.breite, 'g', 3).toDouble());
+    if (!aussen) {
+        return QStringLiteral("Die Zeichnung zeigt die Umrisslinie mit einer Strichbreite von %1 "
+                              "%2 (zwei Umrisse im Abstand %1 %2): bitte ohne Strichbreite "
+                              "ausgeben, oder nur die äußere Kontur wählen.")
+            .arg(breite, einheit);
+    }
+    std::vector<DxfSchleife> bleiben;
+    for (std::size_t i = 0; i < schleifen.size(); ++i) {
+        if (std::find(strich.innere.begin(), strich.innere.end(), i) == strich.innere.end()) {
+            bleiben.push_back(std::move(schleifen[i]));
+        }
+    }
+    schleifen = std::move(bleiben);
+    hinweise << QStringLiteral("Nur die äußere Kontur übernommen: %1 innere(r) Umriss(e) im "
+                               "Abstand %2 %3 zeigen die Strichbreite.")
+                    .arg(strich.innere.size())
+                    .arg(breite, einheit);
+    return {};
+}
+
+// Polylines drawn with a width on the chosen layers show strips, not lines: the message, or with
+// aussen a note that their middle lines were read.
+QString BreitePolylinien(const DxfZeichnung &zeichnung, const QString &ebene, bool aussen,
+                         const QString &einheit, QStringList &hinweise)
+{
+    double breite = 0;
+    for (auto it = zeichnung.strichbreiten.begin(); it != zeichnung.strichbreiten.end(); ++it) {
+        if (ebene.isEmpty() || it.key().compare(ebene, Qt::CaseInsensitive) == 0) {
+            breite = std::max(breite, it.value());
+        }
+    }
+    if (breite == 0) {
+        return {};
+    }
+    const QString text = DxfZahl(QString::number(breite, 'g', 3).toDouble());
+    if (aussen) {
+        hinweise << QStringLiteral("Polylinien mit der Strichbreite %1 %2 wurden als ihre "
+                                   "Mittellinien gelesen.")
+                        .arg(text, einheit);
+        return {};
+    }
+    return QStringLiteral("Die Zeichnung zeigt die Umrisslinie mit einer Strichbreite von %1 %2 "
+                          "(Polylinien mit Breite): bitte ohne Strichbreite ausgeben, oder nur "
+                          "die äußere Kontur wählen.")
+        .arg(text, einheit);
+}
+
 // A message when the chains are ambiguous or none of them closes.
 QString KettenPruefen(const DxfKettenErgebnis &ketten, const QString &zeichnungseinheit)
 {
@@ -425,24 +503,50 @@ void Schraffurhinweis(const DxfSchraffurwahl &schraffuren, QStringList &hinweise
     }
 }
 
-// The factor from the drawing's unit to the project's; 1 when the drawing names none.
+// The factor from the drawing's unit to the project's; 1 when it cannot be converted.
 double Umrechnungsfaktor(int insunits, const QString &einheit)
 {
     const Laengeneinheit *e = Einheit(insunits);
     return e != nullptr ? e->mm / Millimeter(einheit) : 1.0;
 }
 
-// The note on the drawing's unit: converted, not named, or not convertible.
-void Einheitshinweis(int insunits, const QString &einheit, QStringList &hinweise)
+// The unit the drawing's numbers are in: $INSUNITS, else $MEASUREMENT, else the assumption.
+int Zeichnungseinheit(const DxfZeichnung &zeichnung, const DxfOptionen &optionen)
 {
-    if (const Laengeneinheit *e = Einheit(insunits)) {
-        if (QString::fromUtf8(e->zeichen) != einheit) {
+    if (zeichnung.einheit != 0) {
+        return zeichnung.einheit;
+    }
+    if (zeichnung.messung == 0 || zeichnung.messung == 1) {
+        return zeichnung.messung == 0 ? 1 : 4;
+    }
+    return optionen.annahme;
+}
+
+// The note on the drawing's unit: converted, assumed, or not convertible.
+void Einheitshinweis(const DxfZeichnung &zeichnung, const DxfOptionen &optionen,
+                     QStringList &hinweise)
+{
+    const int insunits = Zeichnungseinheit(zeichnung, optionen);
+    const QString &einheit = optionen.einheit;
+    const Laengeneinheit *e = Einheit(insunits);
+    const bool umgerechnet = e != nullptr && QString::fromUtf8(e->zeichen) != einheit;
+    if (!DxfNenntEinheit(zeichnung) && e != nullptr) {
+        if (!optionen.annahmeGewaehlt && insunits == 4) {
+            hinweise << QStringLiteral("Die Zeichnung nennt keine Einheit; angenommen: mm "
+                                       "(--einheit cm, falls sie in cm gezeichnet ist).");
+        } else {
+            hinweise << QStringLiteral("Die Zeichnung nennt keine Einheit; ihre Maße gelten als "
+                                       "%1.")
+                            .arg(QString::fromUtf8(e->zeichen));
+        }
+        if (umgerechnet) {
+            hinweise << QStringLiteral("Die Maße wurden in %1 umgerechnet.").arg(einheit);
+        }
+    } else if (e != nullptr) {
+        if (umgerechnet) {
             hinweise << QStringLiteral("Die Zeichnung ist in %1 angelegt; umgerechnet in %2.")
                             .arg(QString::fromUtf8(e->name), einheit);
         }
-    } else if (insunits == 0) {
-        hinweise << QStringLiteral("Die Zeichnung nennt keine Einheit; ihre Maße gelten als %1.")
-                        .arg(einheit);
     } else {
         hinweise << QStringLiteral("Die Einheit der Zeichnung ($INSUNITS %1) ist nicht "
                                    "umrechenbar; ihre Maße gelten als %2.")
@@ -484,6 +588,24 @@ void Verschieben(std::vector<DxfSchleife> &schleifen, const QString &einheit, Dx
 
 } // namespace
 
+int DxfEinheitencode(const QString &einheit)
+{
+    if (einheit == u"Zoll" || einheit == u"in") {
+        return 1;
+    }
+    for (const Laengeneinheit &e : Laengeneinheiten) {
+        if (einheit == QString::fromUtf8(e.zeichen)) {
+            return e.code;
+        }
+    }
+    return 0;
+}
+
+bool DxfNenntEinheit(const DxfZeichnung &zeichnung)
+{
+    return zeichnung.einheit != 0 || zeichnung.messung == 0 || zeichnung.messung == 1;
+}
+
 std::optional<double> DxfEinheitInMillimeter(int insunits)
 {
     if (const Laengeneinheit *e = Einheit(insunits)) {
@@ -510,35 +632,59 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
         }
         return umriss;
     };
-    // Hatch boundaries count only where the other entities close no loop.
-    const DxfSchraffurwahl schraffuren = DxfSchraffurenWaehlen(elemente, optionen.gamma);
-    const double faktor = Umrechnungsfaktor(zeichnung.einheit, optionen.einheit);
-    if (const QString f = GroessePruefen(elemente, faktor, optionen.einheit); !f.isEmpty()) {
+    const int insunits = Zeichnungseinheit(zeichnung, optionen);
+    const QString zeichnungseinheit = Einheitenname(insunits, optionen.einheit);
+    if (const QString f = BreitePolylinien(zeichnung, optionen.ebene, optionen.aussen,
+                                           zeichnungseinheit, umriss.hinweise);
+        !f.isEmpty()) {
+        umriss.strichbreite = true;
         return fehler(f);
     }
+    // A drawing in another plane of space goes into that plane's coordinates. Arcs lie in a
+    // plane of their own: a coarse step finds where they are.
+    const DxfLage lage =
+        DxfInEbeneLegen(elemente, fremde, std::max(optionen.gamma, 15.0), zeichnungseinheit);
+    if (!lage.fehler.isEmpty()) {
+        return fehler(lage.fehler);
+    }
+    double toleranz = lage.toleranz;
     if (DxfPunktschaetzung(elemente, optionen.gamma) > HoechstSchaetzung) {
         return fehler(QStringLiteral("Der Umriss hätte mehr als %1 Punkte; höchstens %2 sind "
                                      "möglich.")
                           .arg(HoechstSchaetzung, 0, 'f', 0)
                           .arg(DxfHoechstPunkte)
-                      + Schrittvorschlag(elemente, optionen.gamma));
+                      + Schrittvorschlag(elemente, optionen.gamma, toleranz));
     }
-    const DxfKettenErgebnis ketten = DxfKetten(elemente, optionen.gamma);
-    const QString zeichnungseinheit = Einheitenname(zeichnung.einheit, optionen.einheit);
+    // Hatch boundaries count only where the other entities close no loop.
+    const DxfSchraffurwahl schraffuren = DxfSchraffurenWaehlen(elemente, optionen.gamma, toleranz);
+    const double faktor = Umrechnungsfaktor(insunits, optionen.einheit);
+    if (const QString f = GroessePruefen(elemente, faktor, optionen.einheit); !f.isEmpty()) {
+        return fehler(f);
+    }
+    DxfKettenErgebnis ketten = Verketten(elemente, optionen.gamma, toleranz);
     if (const QString f = KettenPruefen(ketten, zeichnungseinheit); !f.isEmpty()) {
         return fehler(f);
+    }
+    if (!lage.hinweis.isEmpty()) {
+        umriss.hinweise << lage.hinweis;
     }
     Nichteingelesenes(zeichnung, ketten, zeichnungseinheit, umriss.hinweise);
     Schraffurhinweis(schraffuren, umriss.hinweise);
     if (const QString hinweis = DxfFremdHinweis(fremde); !hinweis.isEmpty()) {
         umriss.hinweise << hinweis;
     }
+    if (const QString f =
+            StrichPruefen(ketten.schleifen, optionen.aussen, zeichnungseinheit, umriss.hinweise);
+        !f.isEmpty()) {
+        umriss.strichbreite = true;
+        return fehler(f);
+    }
     const int punktzahl = Punktzahl(ketten);
     if (punktzahl > DxfHoechstPunkte) {
         return fehler(QStringLiteral("Der Umriss hätte %1 Punkte; höchstens %2 sind möglich.")
                           .arg(punktzahl)
                           .arg(DxfHoechstPunkte)
-                      + Schrittvorschlag(elemente, optionen.gamma));
+                      + Schrittvorschlag(elemente, optionen.gamma, toleranz));
     }
     std::vector<DxfSchleife> schleifen = ketten.schleifen;
     if (const QString f = Ueberschneidungen(schleifen); !f.isEmpty()) {
@@ -548,7 +694,7 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
         !f.isEmpty()) {
         return fehler(f);
     }
-    Einheitshinweis(zeichnung.einheit, optionen.einheit, umriss.hinweise);
+    Einheitshinweis(zeichnung, optionen, umriss.hinweise);
     for (DxfSchleife &s : schleifen) {
         for (DxfPunkt &p : s) {
             p = {p.x * faktor, p.y * faktor};

@@ -17,11 +17,20 @@ struct DxfOptionen {
     QString ebene;                          // empty: every layer; case does not matter
     double gamma = 5;                       // angle step on arcs, degrees
     QString einheit = QStringLiteral("cm"); // the project's length unit: mm, cm or m
+    // The unit ($INSUNITS code) of a drawing that names none, neither by $INSUNITS nor by
+    // $MEASUREMENT; gewaehlt when the user said so (else it is the usual mm, and the note says
+    // how to change it).
+    int annahme = 4;
+    bool annahmeGewaehlt = false;
+    // A drawing of outlines drawn with a line width (two loops a small constant distance apart,
+    // polylines with a width): take the outer loop instead of refusing.
+    bool aussen = false;
 };
 
 struct DxfUmriss {
     bool ok = false;
     QString fehler;               // German message when not ok
+    bool strichbreite = false;    // refused as drawn with a line width: DxfOptionen::aussen helps
     QStringList hinweise;         // what the user should know: ignored entities and chains, units
     std::vector<DxfPunkt> punkte; // the outline in the project's unit, moved, at most 199 points
     DxfPunkt verschiebung;        // what was added to every point
@@ -31,6 +40,12 @@ struct DxfUmriss {
 // The factor from the drawing's $INSUNITS (codes 1 to 24) to mm; nullopt for none or an unknown
 // code.
 std::optional<double> DxfEinheitInMillimeter(int insunits);
+
+// The $INSUNITS code of mm, cm, m or Zoll (in); 0 for any other text.
+int DxfEinheitencode(const QString &einheit);
+
+// Whether the drawing names its unit ($INSUNITS, or $MEASUREMENT where that is 0).
+bool DxfNenntEinheit(const DxfZeichnung &zeichnung);
 
 // The outline of the drawing (or of the layer optionen.ebene) as a type "P" outline: outer
 // boundaries anticlockwise, holes clockwise, each loop joined to its neighbour by a slit along

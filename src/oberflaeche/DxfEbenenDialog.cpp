@@ -1,7 +1,9 @@
 // The layer choice of the DXF import: a list with pictures and a larger picture of the choice.
 #include "DxfEbenenDialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -58,7 +60,7 @@ QPixmap Umrissbild(const std::vector<DxfSchleife> &schleifen, QSize groesse)
 }
 
 DxfEbenenDialog::DxfEbenenDialog(const std::vector<DxfEbene> &ebenen, const QString &ohneAlle,
-                                 QWidget *eltern)
+                                 const DxfOptionen &optionen, QWidget *eltern)
     : QDialog(eltern), ebenen_(ebenen)
 {
     setWindowTitle(QStringLiteral("DXF einlesen: Ebene wählen"));
@@ -95,6 +97,24 @@ DxfEbenenDialog::DxfEbenenDialog(const std::vector<DxfEbene> &ebenen, const QStr
     connect(liste_, &QListWidget::currentRowChanged, this, &DxfEbenenDialog::zeigen);
     connect(liste_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
+    gamma_ = new QDoubleSpinBox(this);
+    gamma_->setObjectName(QStringLiteral("Winkelschritt"));
+    gamma_->setAccessibleName(QStringLiteral("Winkelschritt der Bögen"));
+    gamma_->setRange(0.1, 90);
+    gamma_->setDecimals(1);
+    gamma_->setSuffix(QStringLiteral(" °"));
+    gamma_->setValue(optionen.gamma);
+    aussen_ =
+        new QCheckBox(QStringLiteral("Nur die äußere Kontur (Umrisse mit Strichbreite)"), this);
+    aussen_->setObjectName(QStringLiteral("NurAussen"));
+    aussen_->setChecked(optionen.aussen);
+    auto *schritt = new QHBoxLayout;
+    auto *schrittName = new QLabel(QStringLiteral("Winkelschritt der Bögen:"), this);
+    schrittName->setBuddy(gamma_);
+    schritt->addWidget(schrittName);
+    schritt->addWidget(gamma_);
+    schritt->addStretch();
+
     auto *mitte = new QHBoxLayout;
     mitte->addWidget(liste_, 1);
     mitte->addWidget(bild_);
@@ -102,6 +122,8 @@ DxfEbenenDialog::DxfEbenenDialog(const std::vector<DxfEbene> &ebenen, const QStr
     aufbau->addWidget(hinweis);
     aufbau->addWidget(ohneAlleHinweis);
     aufbau->addLayout(mitte);
+    aufbau->addLayout(schritt);
+    aufbau->addWidget(aussen_);
     aufbau->addWidget(knoepfe);
     liste_->setCurrentRow(0);
     zeigen();
@@ -124,11 +146,23 @@ void DxfEbenenDialog::zeigen()
 }
 
 std::optional<QString> DxfEbeneWaehlen(const std::vector<DxfEbene> &ebenen, const QString &ohneAlle,
-                                       QWidget *eltern)
+                                       DxfOptionen &optionen, QWidget *eltern)
 {
-    DxfEbenenDialog dialog(ebenen, ohneAlle, eltern);
+    DxfEbenenDialog dialog(ebenen, ohneAlle, optionen, eltern);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
+    optionen.gamma = dialog.gamma();
+    optionen.aussen = dialog.aussen();
     return dialog.gewaehlt();
+}
+
+double DxfEbenenDialog::gamma() const
+{
+    return gamma_->value();
+}
+
+bool DxfEbenenDialog::aussen() const
+{
+    return aussen_->isChecked();
 }

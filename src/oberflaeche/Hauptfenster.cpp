@@ -89,8 +89,9 @@ Hauptfenster::Hauptfenster(Projektzustand &p, Dialog &dialog, QWidget *eltern)
         return auswahl.wahl();
     };
 
-    ebeneWaehlen = [this](const std::vector<DxfEbene> &ebenen, const QString &ohneAlle) {
-        return DxfEbeneWaehlen(ebenen, ohneAlle, this);
+    ebeneWaehlen = [this](const std::vector<DxfEbene> &ebenen, const QString &ohneAlle,
+                          DxfOptionen &optionen) {
+        return DxfEbeneWaehlen(ebenen, ohneAlle, optionen, this);
     };
     beenden = [] { QApplication::exit(0); };
 

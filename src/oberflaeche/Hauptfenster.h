@@ -103,10 +103,11 @@ class Hauptfenster final : public QMainWindow {
     std::function<std::optional<Profilwahl>(const QString &typ, const QString &einheit)>
         profilWaehlen;
     // Asks which of the drawing's layers to read (an empty name: all; ohneAlle: why all layers
-    // together are not offered); nullopt when the user cancels. Runs the modal DxfEbenenDialog;
-    // tests put a scripted answer in its place.
+    // together are not offered), with the arc step and the outer contour in optionen; nullopt
+    // when the user cancels. Runs the modal DxfEbenenDialog; tests put a scripted answer in its
+    // place.
     std::function<std::optional<QString>(const std::vector<DxfEbene> &ebenen,
-                                         const QString &ohneAlle)>
+                                         const QString &ohneAlle, DxfOptionen &optionen)>
         ebeneWaehlen;
     // Ends the program ("&Ende" once unsaved changes are settled); tests put a probe in its place,
     // since leaving the event loop would end every later loop of the test program.

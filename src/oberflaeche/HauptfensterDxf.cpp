@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 
@@ -23,6 +24,40 @@ DateiAuswahl Zeichnungsauswahl(const Projektzustand &p, const QString &titel, bo
     wahl.art = Ordnerart::Dxf;
     wahl.ueberschreibenFragen = speichern;
     return wahl;
+}
+
+// The unit of a drawing that names none, as the user last answered (mm at first).
+QString &GemerkteEinheit()
+{
+    static QString einheit = QStringLiteral("mm");
+    return einheit;
+}
+
+// Asks in which unit a drawing without one is drawn: its $INSUNITS code, nullopt on cancel.
+std::optional<int> EinheitErfragen(Dialog &dialog)
+{
+    while (true) {
+        const std::optional<QString> antwort =
+            dialog.Eingabe(QStringLiteral("Die Zeichnung nennt keine Einheit. In welcher Einheit "
+                                          "ist sie gezeichnet (mm, cm, m oder Zoll)?"),
+                           GemerkteEinheit());
+        if (!antwort) {
+            return std::nullopt;
+        }
+        const QString einheit = antwort->trimmed();
+        if (einheit == u"mm" || einheit == u"cm" || einheit == u"m" || einheit == u"Zoll") {
+            GemerkteEinheit() = einheit;
+            return DxfEinheitencode(einheit);
+        }
+        dialog.Meldung(QStringLiteral("Bitte mm, cm, m oder Zoll angeben."));
+    }
+}
+
+// A message of the import as the window shows it: the angle step is the layer dialog's field, not
+// the command line's option.
+QString OhneBefehlszeile(QString text)
+{
+    return text.replace(QStringLiteral(" (--gamma)"), QString());
 }
 
 } // namespace
@@ -52,6 +87,14 @@ void Hauptfenster::dxfEinlesen(const QString &pfad)
     }
     DxfOptionen optionen;
     optionen.einheit = DxfProjekteinheit(p_.EinheitLaenge);
+    if (!DxfNenntEinheit(zeichnung)) {
+        const std::optional<int> einheit = EinheitErfragen(dialog_);
+        if (!einheit) {
+            return;
+        }
+        optionen.annahme = *einheit;
+        optionen.annahmeGewaehlt = true;
+    }
     // Several layers with outlines: the user picks one, or all of them.
     std::vector<DxfEbene> ebenen = DxfEbenenMitUmriss(zeichnung, optionen);
     if (ebenen.size() > 1) {
@@ -60,15 +103,21 @@ void Hauptfenster::dxfEinlesen(const QString &pfad)
             ebenen.insert(ebenen.begin(), DxfEbene{QString(), std::move(alle.schleifen)});
         }
         const std::optional<QString> ebene =
-            ebeneWaehlen(ebenen, alle.ok ? QString() : alle.fehler);
+            ebeneWaehlen(ebenen, alle.ok ? QString() : OhneBefehlszeile(alle.fehler), optionen);
         if (!ebene) {
             return;
         }
         optionen.ebene = *ebene;
     }
-    const DxfUmriss umriss = DxfUmrissBilden(zeichnung, optionen);
+    DxfUmriss umriss = DxfUmrissBilden(zeichnung, optionen);
+    // Two contours of a drawn line: the user may take the outer one.
+    if (umriss.strichbreite
+        && dialog_.Frage(umriss.fehler + QStringLiteral("\n\nNur die äußere Kontur einlesen?"))) {
+        optionen.aussen = true;
+        umriss = DxfUmrissBilden(zeichnung, optionen);
+    }
     if (!umriss.ok) {
-        dialog_.Meldung(umriss.fehler);
+        dialog_.Meldung(OhneBefehlszeile(umriss.fehler));
         return;
     }
 
@@ -111,8 +160,28 @@ void Hauptfenster::mDxfAusgeben()
     if (QFileInfo(pfad).suffix().isEmpty()) {
         pfad += QStringLiteral(".dxf");
     }
+    // The drawing's unit: that of the project unless the user names another.
+    DxfDateiOptionen optionen;
+    const QString projekt = p_.EinheitLaenge.trimmed();
+    if (projekt == u"mm" || projekt == u"cm" || projekt == u"m") {
+        while (true) {
+            const std::optional<QString> antwort = dialog_.Eingabe(
+                QStringLiteral("In welcher Einheit soll die Zeichnung ausgegeben werden (mm, cm "
+                               "oder m)?"),
+                projekt);
+            if (!antwort) {
+                return;
+            }
+            optionen.einheit = antwort->trimmed();
+            if (optionen.einheit == u"mm" || optionen.einheit == u"cm"
+                || optionen.einheit == u"m") {
+                break;
+            }
+            dialog_.Meldung(QStringLiteral("Bitte mm, cm oder m angeben."));
+        }
+    }
     QStringList hinweise;
-    const QString fehler = DxfDateiSchreiben(p_, pfad, hinweise);
+    const QString fehler = DxfDateiSchreiben(p_, pfad, hinweise, optionen);
     if (!fehler.isEmpty()) {
         hinweise << fehler;
     }

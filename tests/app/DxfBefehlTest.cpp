@@ -49,6 +49,46 @@ QJsonObject Berechnet(const QString &datei, const QString &ordner)
     return QJsonDocument::fromJson(lauf.aus).object();
 }
 
+// A drawing of a line drawn 0.1 mm wide: refused, --aussen takes the outer contour; the project
+// written back in mm with --einheit.
+TEST(DxfBefehl, AussenUndEinheitDerAusgabe)
+{
+    QTemporaryDir tmp;
+    const QString ordner = tmp.path();
+    Schreiben(tmp.filePath(QStringLiteral("strich.dxf")),
+              Zeichnung(4)
+                  .Polylinie({{-0.05, -0.05}, {100.05, -0.05}, {100.05, 50.05}, {-0.05, 50.05}})
+                  .Polylinie({{0.05, 0.05}, {99.95, 0.05}, {99.95, 49.95}, {0.05, 49.95}})
+                  .Datei());
+    const QStringList einlesen{QStringLiteral("dxf-einlesen"), QStringLiteral("strich.dxf"),
+                               QStringLiteral("strich.VXP")};
+    Lauf lauf = Vilo(einlesen, ordner);
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_TRUE(lauf.fehler.contains(u"mit einer Strichbreite von 0.1 mm"))
+        << lauf.fehler.toStdString();
+    lauf = Vilo(einlesen + QStringList{QStringLiteral("--aussen")}, ordner);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_NEAR(Berechnet(QStringLiteral("strich.VXP"), ordner)[u"A"].toDouble(), 50.1501, 1e-4);
+    lauf = Vilo({QStringLiteral("dxf-ausgeben"), QStringLiteral("strich.VXP"),
+                 QStringLiteral("mm.dxf"), QStringLiteral("--einheit"), QStringLiteral("mm"),
+                 QStringLiteral("--version"), QStringLiteral("R12")},
+                ordner);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    lauf =
+        Vilo({QStringLiteral("dxf-einlesen"), QStringLiteral("mm.dxf"),
+              QStringLiteral("zurueck.VXP"), QStringLiteral("--layer"), QStringLiteral("UMRISS")},
+             ordner);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.fehler.contains(u"in mm angelegt; umgerechnet in cm"))
+        << lauf.fehler.toStdString();
+    EXPECT_NEAR(Berechnet(QStringLiteral("zurueck.VXP"), ordner)[u"A"].toDouble(), 50.1501, 1e-4);
+    EXPECT_EQ(Vilo({QStringLiteral("dxf-ausgeben"), QStringLiteral("strich.VXP"),
+                    QStringLiteral("x.dxf"), QStringLiteral("--einheit"), QStringLiteral("ft")},
+                   ordner)
+                  .status,
+              2);
+}
+
 TEST(DxfBefehl, EinlesenUndAusgebenHinUndZurueck)
 {
     QTemporaryDir tmp;
@@ -150,7 +190,8 @@ TEST(DxfBefehl, NurEinerVonGleichzeitigenLaeufenLegtDieDateiAn)
         EXPECT_EQ(geschrieben, 1);
     }
     EXPECT_NEAR(Berechnet(QStringLiteral("neu.VXP"), ordner)[u"A"].toDouble(), 149.1, 0.5);
-    EXPECT_NEAR(Berechnet(QStringLiteral("ein.VXP"), ordner)[u"A"].toDouble(), 314, 2);
+    // The drawing names no unit: its radius 10 is taken in mm.
+    EXPECT_NEAR(Berechnet(QStringLiteral("ein.VXP"), ordner)[u"A"].toDouble(), 3.14, 0.02);
     EXPECT_EQ(Vilo({QStringLiteral("dxf-einlesen"), QStringLiteral("aus.dxf"),
                     QStringLiteral("zurueck.VXP")},
                    ordner)

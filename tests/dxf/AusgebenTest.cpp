@@ -67,19 +67,35 @@ int Anzahl(const QByteArray &daten, const QByteArray &gruppe)
 TEST(DxfAusgeben, TypPUndTypAKommenMitDenselbenWertenZurueck)
 {
     // Type "A": the default rounded triangle, its generated outline of 25 points, in either
-    // version (R12: POLYLINE with VERTEX and SEQEND, no handles, no OBJECTS).
+    // version (R12: the outline as LINEs, for readers without POLYLINE; no OBJECTS).
     Projektzustand a = Typ("A");
     const DxfAusgabe ausA = DxfZeichnen(a);
     ASSERT_TRUE(ausA.fehler.isEmpty()) << ausA.fehler.toStdString();
     const DxfAusgabe r12 = DxfZeichnen(a, DxfVersion::R12);
     ASSERT_TRUE(r12.fehler.isEmpty()) << r12.fehler.toStdString();
     EXPECT_TRUE(r12.daten.contains("$ACADVER\n  1\nAC1009\n"));
-    EXPECT_EQ(Anzahl(r12.daten, "\nPOLYLINE\n"), 1);
+    EXPECT_EQ(Anzahl(r12.daten, "\nPOLYLINE\n"), 0);
+    EXPECT_EQ(Anzahl(r12.daten, "\nLINE\n"), 25 + 2); // the edges and the two axes
+    // Handles on the entries of the tables of line types, layers and text styles.
+    EXPECT_TRUE(r12.daten.contains("  0\nLAYER\n  5\n"));
+    EXPECT_TRUE(r12.daten.contains("  0\nLTYPE\n  5\n"));
+    EXPECT_TRUE(r12.daten.contains("  0\nSTYLE\n  5\n"));
+    EXPECT_TRUE(r12.daten.contains("  0\nSTYLE\n  5\n15\n")); // 0x10 to 0x15, one each
     EXPECT_EQ(Anzahl(r12.daten, "\nLWPOLYLINE\n") + Anzahl(r12.daten, "\nOBJECTS\n"), 0);
     SkriptDialog dialog;
     ASSERT_TRUE(Ausrunden(a, dialog));
     GleicheWerte(ZurueckGelesen(ausA.daten, QStringLiteral("cm")), a);
     GleicheWerte(ZurueckGelesen(r12.daten, QStringLiteral("cm")), a);
+    // In mm from a cm project: the coordinates times ten and $INSUNITS 4, in either version; read
+    // back into cm it is the same section.
+    for (const DxfVersion version : {DxfVersion::R12, DxfVersion::R2000}) {
+        const DxfAusgabe mm = DxfZeichnen(a, version, QStringLiteral("mm"));
+        ASSERT_TRUE(mm.fehler.isEmpty()) << mm.fehler.toStdString();
+        QString fehler;
+        EXPECT_EQ(DxfLesen(mm.daten, QStringLiteral("mm.dxf"), fehler).einheit, 4);
+        GleicheWerte(ZurueckGelesen(mm.daten, QStringLiteral("cm")), a);
+        EXPECT_NEAR(ZurueckGelesen(mm.daten, QStringLiteral("mm")).A, 100 * a.A, 1e-3 * a.A);
+    }
 
     // Type "P" with a hole joined by a slit: written as two loops, read back as 76.
     Projektzustand p = Typ("P");
@@ -230,7 +246,7 @@ TEST(DxfAusgeben, UnabhaengigerLeserPrueftOhneFehler)
     } faelle[] = {
         {"P", DxfVersion::R2000, "LWPOLYLINE"},
         {"A", DxfVersion::R2000, "LWPOLYLINE"},
-        {"A", DxfVersion::R12, "POLYLINE"},
+        {"A", DxfVersion::R12, "LINE"},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.polylinie);
@@ -240,7 +256,7 @@ TEST(DxfAusgeben, UnabhaengigerLeserPrueftOhneFehler)
         QStringList hinweise;
         Projektzustand p = Typ(f.typ);
         p.Position = QStringLiteral("„Süd“ – 5 €");
-        ASSERT_EQ(DxfDateiSchreiben(p, pfad, hinweise, {f.version, Vorhandene::Ersetzen}),
+        ASSERT_EQ(DxfDateiSchreiben(p, pfad, hinweise, {f.version, Vorhandene::Ersetzen, {}}),
                   QString());
         // Errors and fixes alike: a drawing that needs repairs is not one a CAD program trusts.
         QProcess pruefung;
@@ -252,7 +268,8 @@ for e in audit.errors + audit.fixes: print(e.code, e.message)
 texte = [t.dxf.text for t in doc.modelspace().query("TEXT")]
 print(texte)
 assert texte == ["Projekt: Brücke über die Aue", "Position: „Süd“ – 5 €"], texte
-assert len(doc.modelspace().query(sys.argv[2] + "[layer=='UMRISS']")) == 1
+assert len(doc.modelspace().query(sys.argv[2] + "[layer=='UMRISS']")) >= 1
+assert len(doc.modelspace().query("POLYLINE")) == 0
 assert doc.layers.get("UMRISS").color == 7
 assert len(doc.modelspace().query("LINE[layer=='ACHSEN']")) == 2
 sys.exit(1 if audit.has_errors or audit.has_fixes else 0)

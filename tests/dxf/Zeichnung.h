@@ -22,6 +22,26 @@ class Zeichnung {
         Gruppe(0, "LINE").Gruppe(8, ebene);
         return Zahl(10, x1).Zahl(20, y1).Zahl(30, 0).Zahl(11, x2).Zahl(21, y2).Zahl(31, 0);
     }
+    // A LINE with the z of its ends.
+    Zeichnung &Linie3(double x1, double y1, double z1, double x2, double y2, double z2,
+                      const char *ebene = "0")
+    {
+        Gruppe(0, "LINE").Gruppe(8, ebene);
+        return Zahl(10, x1).Zahl(20, y1).Zahl(30, z1).Zahl(11, x2).Zahl(21, y2).Zahl(31, z2);
+    }
+    // An ARC in its entity coordinate system of the extrusion (nx, ny, nz).
+    Zeichnung &BogenImRaum(double cx, double cy, double cz, double r, double a1, double a2,
+                           double nx, double ny, double nz)
+    {
+        Gruppe(0, "ARC").Gruppe(8, "0").Zahl(10, cx).Zahl(20, cy).Zahl(30, cz).Zahl(40, r);
+        return Zahl(50, a1).Zahl(51, a2).Zahl(210, nx).Zahl(220, ny).Zahl(230, nz);
+    }
+    // $MEASUREMENT in the header (0 inch, 1 metric), with or without $INSUNITS.
+    Zeichnung &Messung(int messung)
+    {
+        messung_ = messung;
+        return *this;
+    }
     Zeichnung &Bogen(double cx, double cy, double r, double a1, double a2, const char *ebene = "0",
                      double extrusion = 1)
     {
@@ -74,14 +94,21 @@ class Zeichnung {
     QByteArray Datei() const
     {
         QByteArray text;
-        if (einheit_ >= 0) {
-            text += "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$INSUNITS\n70\n"
-                    + QByteArray::number(einheit_) + "\n0\nENDSEC\n";
+        if (einheit_ >= 0 || messung_ >= 0) {
+            text += "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n";
+            if (einheit_ >= 0) {
+                text += "9\n$INSUNITS\n70\n" + QByteArray::number(einheit_) + "\n";
+            }
+            if (messung_ >= 0) {
+                text += "9\n$MEASUREMENT\n70\n" + QByteArray::number(messung_) + "\n";
+            }
+            text += "0\nENDSEC\n";
         }
         return text + "0\nSECTION\n2\nENTITIES\n" + entities_ + "0\nENDSEC\n0\nEOF\n";
     }
 
   private:
     int einheit_;
+    int messung_ = -1;
     QByteArray entities_;
 };

@@ -4,6 +4,8 @@
 #include "Fenster.h"
 #include "Zeichnung.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -66,15 +68,29 @@ TEST_F(FensterTest, DxfEinlesenErsetztDieTabelleUndBehaeltDenKopf)
     EXPECT_EQ(static_cast<int>(dialog.auswahlen.size()), auswahlen);
     EXPECT_EQ(p.n, 10);
 
-    // A length unit that is no mm, cm or m gives cm; the drawing has no unit and says so.
+    // A length unit that is no mm, cm or m gives cm; the drawing has no unit: the window asks
+    // (mm first), and the answer is offered the next time.
     eingeben(e().Text1, QStringLiteral("ft"));
     dialog.dateien.push_back(Ablegen(ordner, "ohne.dxf", Zeichnung().Kreis(0, 0, 5).Datei()));
     dialog.meldungen.clear();
+    dialog.fragen.clear();
+    dialog.eingaben = {QStringLiteral("Fuß"), QStringLiteral("cm")};
     menue("mDxfEinlesen")->trigger();
+    const QString frage = u"Die Zeichnung nennt keine Einheit. In welcher Einheit ist sie "
+                          u"gezeichnet (mm, cm, m oder Zoll)?"_qs;
+    EXPECT_EQ(dialog.fragen, (QStringList{frage + u" [mm]"_qs, frage + u" [mm]"_qs}));
     EXPECT_EQ(p.EinheitLaenge, u"cm");
     EXPECT_EQ(p.n, 72);
     EXPECT_EQ(dialog.meldungen,
-              QStringList{u"Die Zeichnung nennt keine Einheit; ihre Maße gelten als cm."_qs});
+              (QStringList{u"Bitte mm, cm, m oder Zoll angeben."_qs,
+                           u"Die Zeichnung nennt keine Einheit; ihre Maße gelten als cm."_qs}));
+    dialog.fragen.clear();
+    dialog.eingaben = {std::nullopt}; // cancelled: nothing changes
+    dialog.speicherwahlen.push_back(Speicherwahl::Verwerfen);
+    dialog.dateien.push_back(Ablegen(ordner, "ohne2.dxf", Zeichnung().Kreis(0, 0, 1).Datei()));
+    menue("mDxfEinlesen")->trigger();
+    EXPECT_EQ(dialog.fragen, QStringList{frage + u" [cm]"_qs});
+    EXPECT_EQ(p.n, 72);
 }
 
 TEST_F(FensterTest, DxfEinlesenLaesstDieEbeneWaehlen)
@@ -86,8 +102,8 @@ TEST_F(FensterTest, DxfEinlesenLaesstDieEbeneWaehlen)
                                           .Datei());
     std::vector<QString> angeboten;
     QString ohneAlle = QStringLiteral("?");
-    fenster->ebeneWaehlen = [&](const std::vector<DxfEbene> &ebenen,
-                                const QString &grund) -> std::optional<QString> {
+    fenster->ebeneWaehlen = [&](const std::vector<DxfEbene> &ebenen, const QString &grund,
+                                DxfOptionen &) -> std::optional<QString> {
         angeboten.clear();
         for (const DxfEbene &e : ebenen) {
             angeboten.push_back(e.name);
@@ -102,7 +118,7 @@ TEST_F(FensterTest, DxfEinlesenLaesstDieEbeneWaehlen)
     EXPECT_FLOAT_EQ(p.A, 0.25F); // 5 mm square in cm
 
     // Cancelled: the project stays.
-    fenster->ebeneWaehlen = [](const std::vector<DxfEbene> &, const QString &) {
+    fenster->ebeneWaehlen = [](const std::vector<DxfEbene> &, const QString &, DxfOptionen &) {
         return std::nullopt;
     };
     dialog.dateien.push_back(zeichnung);
@@ -122,8 +138,8 @@ TEST_F(FensterTest, OhneAlleEbenenWirdDerGrundGenannt)
                     .Datei());
     std::vector<QString> angeboten;
     QString ohneAlle;
-    fenster->ebeneWaehlen = [&](const std::vector<DxfEbene> &ebenen,
-                                const QString &grund) -> std::optional<QString> {
+    fenster->ebeneWaehlen = [&](const std::vector<DxfEbene> &ebenen, const QString &grund,
+                                DxfOptionen &) -> std::optional<QString> {
         for (const DxfEbene &e : ebenen) {
             angeboten.push_back(e.name);
         }
@@ -189,6 +205,15 @@ TEST_F(FensterTest, DxfAusgebenSchreibtDenUmriss)
     EXPECT_TRUE(dialog.meldungen.isEmpty()) << dialog.meldungen.join(u'|').toStdString();
     EXPECT_TRUE(dialog.auswahlen.back().ueberschreibenFragen);
     EXPECT_GT(QFileInfo(ordner.filePath(QStringLiteral("dreieck.dxf"))).size(), 1000);
+    // The drawing's unit: asked, the project's offered; mm writes $INSUNITS 4.
+    EXPECT_TRUE(dialog.fragen.last().endsWith(u"(mm, cm oder m)? [cm]"))
+        << dialog.fragen.last().toStdString();
+    dialog.dateien.push_back(ordner.filePath(QStringLiteral("dreieck-mm.dxf")));
+    dialog.eingaben = {QStringLiteral("mm")};
+    menue("mDxfAusgeben")->trigger();
+    QFile mm(ordner.filePath(QStringLiteral("dreieck-mm.dxf")));
+    ASSERT_TRUE(mm.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(mm.readAll().contains("$INSUNITS\n 70\n4\n"));
 
     e().Option1->setChecked(true);
     const int auswahlen = static_cast<int>(dialog.auswahlen.size());
@@ -212,6 +237,15 @@ TEST_F(FensterTest, DxfEbenenDialogZeigtJedeEbeneMitBild)
     EXPECT_EQ(wahl.gewaehlt(), QString());
     liste->setCurrentRow(2);
     EXPECT_EQ(wahl.gewaehlt(), u"B");
+    // The arc step and the outer contour start from the options given.
+    DxfOptionen optionen;
+    optionen.gamma = 2.5;
+    DxfEbenenDialog mitSchritt(ebenen, {}, optionen);
+    EXPECT_DOUBLE_EQ(
+        mitSchritt.findChild<QDoubleSpinBox *>(QStringLiteral("Winkelschritt"))->value(), 2.5);
+    mitSchritt.findChild<QCheckBox *>(QStringLiteral("NurAussen"))->setChecked(true);
+    EXPECT_DOUBLE_EQ(mitSchritt.gamma(), 2.5);
+    EXPECT_TRUE(mitSchritt.aussen());
     const QImage bild = wahl.findChild<QLabel *>(QStringLiteral("Ebenenbild"))->pixmap().toImage();
     EXPECT_NE(bild.pixelColor(120, 120), QColor(Qt::white)); // the square fills the middle
     if (qEnvironmentVariableIsSet("VILO_FOTOS")) {
