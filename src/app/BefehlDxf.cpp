@@ -49,7 +49,8 @@ int BefehlDxfEinlesen(const QStringList &argumente)
                                            QStringLiteral("mm|cm|m"), QStringLiteral("cm"));
     const QCommandLineOption ueberschreiben(QStringLiteral("ueberschreiben"));
     const QCommandLineOption aussen(QStringLiteral("aussen"));
-    parser.addOptions({ebeneOption, gammaOption, einheitOption, ueberschreiben, aussen});
+    const QCommandLineOption wand(QStringLiteral("wand"));
+    parser.addOptions({ebeneOption, gammaOption, einheitOption, ueberschreiben, aussen, wand});
     if (const std::optional<int> ende = OptionenLesen(parser, befehl, argumente)) {
         return *ende;
     }
@@ -72,6 +73,10 @@ int BefehlDxfEinlesen(const QStringList &argumente)
         optionen.annahmeGewaehlt = true;
     }
     optionen.aussen = parser.isSet(aussen);
+    optionen.wand = parser.isSet(wand);
+    if (optionen.aussen && optionen.wand) {
+        return FalscherAufruf(befehl, QStringLiteral("--aussen und --wand schließen einander aus"));
+    }
     if (parser.isSet(gammaOption)) {
         const std::optional<float> gamma = Optionszahl(parser.value(gammaOption));
         if (!gamma || *gamma < 0.001F || *gamma > 360) {
@@ -96,6 +101,10 @@ int BefehlDxfEinlesen(const QStringList &argumente)
     const DxfUmriss umriss = DxfDateiEinlesen(zeichnung, optionen);
     if (!umriss.ok) {
         Melden(befehl, umriss.fehler);
+        if (umriss.zweiUmrisse) {
+            Melden(befehl, QStringLiteral("Ist es eine dünne Wand, übernimmt --wand beide "
+                                          "Umrisse; --aussen nimmt nur die äußere Kontur."));
+        }
         return 1;
     }
     for (const QString &hinweis : umriss.hinweise) {

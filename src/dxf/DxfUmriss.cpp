@@ -353,16 +353,24 @@ DxfKettenErgebnis Verketten(const std::vector<DxfElement> &elemente, double gamm
     return weiter;
 }
 
-// The message of a drawn line width, or with aussen the inner loops left out and a note.
-QString StrichPruefen(std::vector<DxfSchleife> &schleifen, bool aussen, const QString &einheit,
-                      QStringList &hinweise)
+// The message of a drawn line width, or with aussen the inner loops left out and a note, or with
+// wand both loops kept and a note.
+QString StrichPruefen(std::vector<DxfSchleife> &schleifen, const DxfOptionen &optionen,
+                      const QString &einheit, QStringList &hinweise)
 {
     const DxfStrich strich = DxfStrichSuchen(schleifen);
     if (strich.innere.empty()) {
         return {};
     }
     const QString breite = DxfZahl(QString::number(strich.breite, 'g', 3).toDouble());
-    if (!aussen) {
+    if (optionen.wand) {
+        hinweise << QStringLiteral("Beide Umrisse als dünne Wand übernommen: %1 innere(r) "
+                                   "Umriss(e) im Abstand %2 %3.")
+                        .arg(strich.innere.size())
+                        .arg(breite, einheit);
+        return {};
+    }
+    if (!optionen.aussen) {
         return QStringLiteral("Die Zeichnung zeigt die Umrisslinie mit einer Strichbreite von %1 "
                               "%2 (zwei Umrisse im Abstand %1 %2): bitte ohne Strichbreite "
                               "ausgeben, oder nur die äußere Kontur wählen.")
@@ -674,9 +682,10 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
         umriss.hinweise << hinweis;
     }
     if (const QString f =
-            StrichPruefen(ketten.schleifen, optionen.aussen, zeichnungseinheit, umriss.hinweise);
+            StrichPruefen(ketten.schleifen, optionen, zeichnungseinheit, umriss.hinweise);
         !f.isEmpty()) {
         umriss.strichbreite = true;
+        umriss.zweiUmrisse = true;
         return fehler(f);
     }
     const int punktzahl = Punktzahl(ketten);

@@ -25,12 +25,16 @@ struct DxfOptionen {
     // A drawing of outlines drawn with a line width (two loops a small constant distance apart,
     // polylines with a width): take the outer loop instead of refusing.
     bool aussen = false;
+    // Two loops a small constant distance apart are a thin wall (a tube): both are taken as
+    // drawn instead of refusing.
+    bool wand = false;
 };
 
 struct DxfUmriss {
     bool ok = false;
     QString fehler;               // German message when not ok
     bool strichbreite = false;    // refused as drawn with a line width: DxfOptionen::aussen helps
+    bool zweiUmrisse = false;     // refused for two loops close together: DxfOptionen::wand helps
     QStringList hinweise;         // what the user should know: ignored entities and chains, units
     std::vector<DxfPunkt> punkte; // the outline in the project's unit, moved, at most 199 points
     DxfPunkt verschiebung;        // what was added to every point

@@ -110,11 +110,17 @@ void Hauptfenster::dxfEinlesen(const QString &pfad)
         optionen.ebene = *ebene;
     }
     DxfUmriss umriss = DxfUmrissBilden(zeichnung, optionen);
-    // Two contours of a drawn line: the user may take the outer one.
-    if (umriss.strichbreite
-        && dialog_.Frage(umriss.fehler + QStringLiteral("\n\nNur die äußere Kontur einlesen?"))) {
-        optionen.aussen = true;
-        umriss = DxfUmrissBilden(zeichnung, optionen);
+    // Two contours of a drawn line: the user may take the outer one, or, where they are two
+    // loops, both as a thin wall (a tube).
+    if (umriss.strichbreite) {
+        if (dialog_.Frage(umriss.fehler + QStringLiteral("\n\nNur die äußere Kontur einlesen?"))) {
+            optionen.aussen = true;
+            umriss = DxfUmrissBilden(zeichnung, optionen);
+        } else if (umriss.zweiUmrisse
+                   && dialog_.Frage(QStringLiteral("Beide Umrisse als dünne Wand einlesen?"))) {
+            optionen.wand = true;
+            umriss = DxfUmrissBilden(zeichnung, optionen);
+        }
     }
     if (!umriss.ok) {
         dialog_.Meldung(OhneBefehlszeile(umriss.fehler));

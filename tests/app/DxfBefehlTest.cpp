@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -87,6 +88,38 @@ TEST(DxfBefehl, AussenUndEinheitDerAusgabe)
                    ordner)
                   .status,
               2);
+}
+
+// A tube 508 × 6,3 mm: refused with the way out named, --wand reads the wall, and --aussen
+// with --wand is a wrong call.
+TEST(DxfBefehl, DuenneWand)
+{
+    QTemporaryDir tmp;
+    const QString ordner = tmp.path();
+    Schreiben(tmp.filePath(QStringLiteral("rohr.dxf")),
+              Zeichnung(4).Kreis(0, 0, 254).Kreis(0, 0, 247.7).Datei());
+    const QStringList einlesen{QStringLiteral("dxf-einlesen"), QStringLiteral("rohr.dxf"),
+                               QStringLiteral("rohr.VXP")};
+    Lauf lauf = Vilo(einlesen, ordner);
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_TRUE(lauf.fehler.contains(
+        u"vilo dxf-einlesen: Die Zeichnung zeigt die Umrisslinie mit einer Strichbreite von 6.29 "
+        u"mm (zwei Umrisse im Abstand 6.29 mm): bitte ohne Strichbreite ausgeben, oder nur die "
+        u"äußere Kontur wählen.\nvilo dxf-einlesen: Ist es eine dünne Wand, übernimmt --wand "
+        u"beide Umrisse; --aussen nimmt nur die äußere Kontur.\n"))
+        << lauf.fehler.toStdString();
+    EXPECT_EQ(
+        Vilo(einlesen + QStringList{QStringLiteral("--wand"), QStringLiteral("--aussen")}, ordner)
+            .status,
+        2);
+    EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral("rohr.VXP"))));
+    lauf = Vilo(einlesen + QStringList{QStringLiteral("--wand")}, ordner);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.fehler.contains(u"Beide Umrisse als dünne Wand übernommen"))
+        << lauf.fehler.toStdString();
+    // The 72-corner polygons on the circles, in cm².
+    EXPECT_NEAR(Berechnet(QStringLiteral("rohr.VXP"), ordner)[u"A"].toDouble(),
+                36 * std::sin(M_PI / 36) * (254 * 254 - 247.7 * 247.7) / 100, 1e-3);
 }
 
 TEST(DxfBefehl, EinlesenUndAusgebenHinUndZurueck)

@@ -211,6 +211,25 @@ TEST(DxfRaum, UmrissMitStrichbreite)
     // A real wall, thicker than 2 % of the section, stays a hole.
     const DxfUmriss rohr = Einlesen(Zeichnung(4).Kreis(0, 0, 50).Kreis(0, 0, 47).Datei());
     EXPECT_TRUE(rohr.ok) << rohr.fehler.toStdString();
+    // A tube 508 × 6,3 mm, its wall 1,24 % of its size, looks like a drawn line: refused, and
+    // wand takes both loops (the polygons of 72 corners on the circles), never the polylines'
+    // width.
+    const QByteArray duenn = Zeichnung(4).Kreis(0, 0, 254).Kreis(0, 0, 247.7).Datei();
+    const DxfUmriss zweiUmrisse = Einlesen(duenn);
+    EXPECT_FALSE(zweiUmrisse.ok);
+    EXPECT_TRUE(zweiUmrisse.strichbreite && zweiUmrisse.zweiUmrisse);
+    EXPECT_FALSE(streifen.zweiUmrisse);
+    DxfOptionen wand;
+    wand.wand = true;
+    const DxfUmriss duenneWand = Einlesen(duenn, wand);
+    ASSERT_TRUE(duenneWand.ok) << duenneWand.fehler.toStdString();
+    EXPECT_EQ(duenneWand.schleifen.size(), 2U);
+    EXPECT_TRUE(duenneWand.hinweise.contains(
+        u"Beide Umrisse als dünne Wand übernommen: 1 innere(r) Umriss(e) im Abstand 6,29 mm."_qs))
+        << duenneWand.hinweise.join(u'|').toStdString();
+    EXPECT_NEAR(Berechnet(duenneWand).A,
+                36 * std::sin(M_PI / 36) * (254 * 254 - 247.7 * 247.7) / 100, 1e-3);
+    EXPECT_FALSE(Einlesen(breit, wand).ok);
     QLocale::setDefault(QLocale::c());
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <cmath>
 
 namespace {
 
@@ -195,6 +196,42 @@ TEST_F(FensterTest, DxfEinlesenAbgelehntAendertNichts)
         EXPECT_EQ(p.Typ, vorher.Typ);
         EXPECT_EQ(p.y, vorher.y);
     }
+}
+
+// A tube 508 × 6,3 mm looks like a drawn line: the window offers the outer contour, then both
+// contours as a thin wall; no to both refuses and changes nothing.
+TEST_F(FensterTest, DuenneWandWirdAufNachfrageEingelesen)
+{
+    const Projektzustand vorher = p;
+    const QString rohr =
+        Ablegen(ordner, "rohr.dxf", Zeichnung(4).Kreis(0, 0, 254).Kreis(0, 0, 247.7).Datei());
+    const QString wand = u"Beide Umrisse als dünne Wand einlesen?"_qs;
+    dialog.dateien.push_back(rohr);
+    dialog.meldungen.clear();
+    menue("mDxfEinlesen")->trigger();
+    ASSERT_EQ(dialog.gefragt.size(), 2);
+    EXPECT_TRUE(dialog.gefragt[0].endsWith(u"\n\nNur die äußere Kontur einlesen?"));
+    EXPECT_EQ(dialog.gefragt[1], wand);
+    ASSERT_EQ(dialog.meldungen.size(), 1);
+    EXPECT_TRUE(dialog.meldungen[0].startsWith(u"Die Zeichnung zeigt die Umrisslinie"));
+    EXPECT_EQ(p.n, vorher.n);
+    EXPECT_EQ(p.Typ, vorher.Typ);
+
+    dialog.gefragt.clear();
+    dialog.antworten = {false, true};
+    dialog.dateien.push_back(rohr);
+    menue("mDxfEinlesen")->trigger();
+    EXPECT_EQ(dialog.gefragt.size(), 2);
+    EXPECT_EQ(p.Typ, u"P");
+    EXPECT_NEAR(p.A, 36 * std::sin(M_PI / 36) * (254 * 254 - 247.7 * 247.7) / 100, 1e-3);
+
+    // Yes to the outer contour asks nothing more: the solid section.
+    dialog.gefragt.clear();
+    dialog.antworten = {true};
+    dialog.dateien.push_back(rohr);
+    menue("mDxfEinlesen")->trigger();
+    EXPECT_EQ(dialog.gefragt.size(), 1);
+    EXPECT_NEAR(p.A, 36 * std::sin(M_PI / 36) * 254 * 254 / 100, 1e-2);
 }
 
 TEST_F(FensterTest, DxfAusgebenSchreibtDenUmriss)
