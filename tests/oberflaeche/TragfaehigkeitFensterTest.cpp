@@ -88,8 +88,8 @@ TEST_F(TragfaehigkeitTest, FiguresWithUnitsAndExceededMarkedInWords)
 
     // Exceeded is red and bold only while current; not current, it is greyed like the rest.
     const auto markiert = [&](const char *symbol) {
-        const auto *zelle = dock().findChild<QLabel *>(QStringLiteral("Bewertung:")
-                                                       + QString::fromUtf8(symbol));
+        const auto *zelle =
+            dock().findChild<QLabel *>(QStringLiteral("Bewertung:") + QString::fromUtf8(symbol));
         return zelle->isEnabled() && zelle->styleSheet().contains(QStringLiteral("bold"));
     };
     EXPECT_TRUE(markiert("ηpl"));
