@@ -39,29 +39,12 @@ std::vector<double> Abstaende(const DxfSchleife &s, const DxfSchleife &t)
     return d;
 }
 
-double Ausdehnung(const std::vector<DxfSchleife> &schleifen)
-{
-    double xmin = HUGE_VAL;
-    double ymin = HUGE_VAL;
-    double xmax = -HUGE_VAL;
-    double ymax = -HUGE_VAL;
-    for (const DxfSchleife &s : schleifen) {
-        for (const DxfPunkt &p : s) {
-            xmin = std::min(xmin, p.x);
-            xmax = std::max(xmax, p.x);
-            ymin = std::min(ymin, p.y);
-            ymax = std::max(ymax, p.y);
-        }
-    }
-    return std::max(xmax - xmin, ymax - ymin);
-}
-
 } // namespace
 
 DxfStrich DxfStrichSuchen(const std::vector<DxfSchleife> &schleifen)
 {
     DxfStrich strich;
-    const double grenze = 0.02 * Ausdehnung(schleifen);
+    const double grenze = 0.02 * RahmenDer(schleifen).Weite();
     for (std::size_t j = 0; j < schleifen.size(); ++j) {
         for (std::size_t i = 0; i < schleifen.size(); ++i) {
             if (i == j || !Innerhalb(schleifen[i], schleifen[j].front())) {

@@ -567,18 +567,7 @@ void Einheitshinweis(const DxfZeichnung &zeichnung, const DxfOptionen &optionen,
 // and the row editor holds coordinates within 10000).
 void Verschieben(std::vector<DxfSchleife> &schleifen, const QString &einheit, DxfUmriss &umriss)
 {
-    double xmin = HUGE_VAL;
-    double ymin = HUGE_VAL;
-    double xmax = -HUGE_VAL;
-    double ymax = -HUGE_VAL;
-    for (const DxfSchleife &s : schleifen) {
-        for (const DxfPunkt &p : s) {
-            xmin = std::min(xmin, p.x);
-            ymin = std::min(ymin, p.y);
-            xmax = std::max(xmax, p.x);
-            ymax = std::max(ymax, p.y);
-        }
-    }
+    const auto [xmin, ymin, xmax, ymax] = RahmenDer(schleifen);
     const double weite = std::max(xmax - xmin, ymax - ymin);
     const double fern = std::max({std::abs(xmin), std::abs(ymin), std::abs(xmax), std::abs(ymax)});
     if (fern > 10000.0 || fern > 10.0 * weite) {

@@ -98,3 +98,17 @@ SchleifenTreffen(const DxfSchleife &s, const DxfSchleife &t, bool dieselbe, doub
     }
     return std::nullopt;
 }
+
+Schleifenrahmen RahmenDer(const std::vector<DxfSchleife> &schleifen)
+{
+    Schleifenrahmen r;
+    for (const DxfSchleife &s : schleifen) {
+        for (const DxfPunkt &p : s) {
+            r.xmin = std::min(r.xmin, p.x);
+            r.ymin = std::min(r.ymin, p.y);
+            r.xmax = std::max(r.xmax, p.x);
+            r.ymax = std::max(r.ymax, p.y);
+        }
+    }
+    return r;
+}

@@ -3,7 +3,23 @@
 
 #include "DxfKetten.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
+
+// The smallest axis-parallel rectangle around the points of some loops. Without any point the
+// limits stay at ±HUGE_VAL and Weite() is negative.
+struct Schleifenrahmen {
+    double xmin = HUGE_VAL;
+    double ymin = HUGE_VAL;
+    double xmax = -HUGE_VAL;
+    double ymax = -HUGE_VAL;
+    // The larger of the two extents.
+    double Weite() const { return std::max(xmax - xmin, ymax - ymin); }
+};
+
+Schleifenrahmen RahmenDer(const std::vector<DxfSchleife> &schleifen);
 
 // The signed area: positive for an anticlockwise loop.
 double Schleifenflaeche(const DxfSchleife &s);

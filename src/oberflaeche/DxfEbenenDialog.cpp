@@ -1,6 +1,8 @@
 // The layer choice of the DXF import: a list with pictures and a larger picture of the choice.
 #include "DxfEbenenDialog.h"
 
+#include "Umrissgeometrie.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -17,18 +19,7 @@ QPixmap Umrissbild(const std::vector<DxfSchleife> &schleifen, QSize groesse)
 {
     QPixmap bild(groesse);
     bild.fill(Qt::white);
-    double xmin = HUGE_VAL;
-    double ymin = HUGE_VAL;
-    double xmax = -HUGE_VAL;
-    double ymax = -HUGE_VAL;
-    for (const DxfSchleife &s : schleifen) {
-        for (const DxfPunkt &p : s) {
-            xmin = std::min(xmin, p.x);
-            xmax = std::max(xmax, p.x);
-            ymin = std::min(ymin, p.y);
-            ymax = std::max(ymax, p.y);
-        }
-    }
+    const auto [xmin, ymin, xmax, ymax] = RahmenDer(schleifen);
     const double weite = std::max(xmax - xmin, ymax - ymin);
     if (!(weite > 0)) {
         return bild;
