@@ -16,62 +16,6 @@
 
 namespace {
 
-// The length units of $INSUNITS: millimetres per unit, the name after "in" and the symbol.
-struct Laengeneinheit {
-    int code;
-    double mm;
-    const char *name;
-    const char *zeichen;
-};
-constexpr Laengeneinheit Laengeneinheiten[] = {
-    {1, 25.4, "Zoll", "in"},
-    {2, 304.8, "Fuß", "ft"},
-    {3, 1609344.0, "Meilen", "mi"},
-    {4, 1.0, "mm", "mm"},
-    {5, 10.0, "cm", "cm"},
-    {6, 1000.0, "m", "m"},
-    {7, 1e6, "km", "km"},
-    {8, 25.4e-6, "Mikrozoll", "µin"},
-    {9, 0.0254, "Mil", "mil"},
-    {10, 914.4, "Yard", "yd"},
-    {11, 1e-7, "Ångström", "Å"},
-    {12, 1e-6, "nm", "nm"},
-    {13, 1e-3, "µm", "µm"},
-    {14, 100.0, "dm", "dm"},
-    {15, 1e4, "dam", "dam"},
-    {16, 1e5, "hm", "hm"},
-    {17, 1e12, "Gm", "Gm"},
-    {18, 1.495978707e14, "Astronomischen Einheiten", "AE"},
-    {19, 9.4607304725808e18, "Lichtjahren", "Lj"},
-    {20, 3.0856775814913673e19, "Parsec", "pc"},
-    {21, 1.2e6 / 3937.0, "US-Vermessungsfuß", "US-ft"},
-    {22, 1e6 / 39370.0, "US-Vermessungszoll", "US-in"},
-    {23, 3.6e6 / 3937.0, "US-Vermessungsyard", "US-yd"},
-    {24, 6.336e9 / 3937.0, "US-Vermessungsmeilen", "US-mi"},
-};
-
-const Laengeneinheit *Einheit(int insunits)
-{
-    for (const Laengeneinheit &e : Laengeneinheiten) {
-        if (e.code == insunits) {
-            return &e;
-        }
-    }
-    return nullptr;
-}
-
-// The unit of the drawing's numbers in messages: its symbol, or the project's unit.
-QString Einheitenname(int insunits, const QString &projekt)
-{
-    const Laengeneinheit *e = Einheit(insunits);
-    return e != nullptr ? QString::fromUtf8(e->zeichen) : projekt;
-}
-
-double Millimeter(const QString &einheit)
-{
-    return einheit == u"mm" ? 1.0 : (einheit == u"m" ? 1000.0 : 10.0);
-}
-
 std::vector<DxfElement> Auswahl(const DxfZeichnung &zeichnung, const QString &ebene)
 {
     std::vector<DxfElement> elemente;
@@ -511,58 +455,6 @@ void Schraffurhinweis(const DxfSchraffurwahl &schraffuren, QStringList &hinweise
     }
 }
 
-// The factor from the drawing's unit to the project's; 1 when it cannot be converted.
-double Umrechnungsfaktor(int insunits, const QString &einheit)
-{
-    const Laengeneinheit *e = Einheit(insunits);
-    return e != nullptr ? e->mm / Millimeter(einheit) : 1.0;
-}
-
-// The unit the drawing's numbers are in: $INSUNITS, else $MEASUREMENT, else the assumption.
-int Zeichnungseinheit(const DxfZeichnung &zeichnung, const DxfOptionen &optionen)
-{
-    if (zeichnung.einheit != 0) {
-        return zeichnung.einheit;
-    }
-    if (zeichnung.messung == 0 || zeichnung.messung == 1) {
-        return zeichnung.messung == 0 ? 1 : 4;
-    }
-    return optionen.annahme;
-}
-
-// The note on the drawing's unit: converted, assumed, or not convertible.
-void Einheitshinweis(const DxfZeichnung &zeichnung, const DxfOptionen &optionen,
-                     QStringList &hinweise)
-{
-    const int insunits = Zeichnungseinheit(zeichnung, optionen);
-    const QString &einheit = optionen.einheit;
-    const Laengeneinheit *e = Einheit(insunits);
-    const bool umgerechnet = e != nullptr && QString::fromUtf8(e->zeichen) != einheit;
-    if (!DxfNenntEinheit(zeichnung) && e != nullptr) {
-        if (!optionen.annahmeGewaehlt && insunits == 4) {
-            hinweise << QStringLiteral("Die Zeichnung nennt keine Einheit; angenommen: mm "
-                                       "(--einheit cm, falls sie in cm gezeichnet ist).");
-        } else {
-            hinweise << QStringLiteral("Die Zeichnung nennt keine Einheit; ihre Maße gelten als "
-                                       "%1.")
-                            .arg(QString::fromUtf8(e->zeichen));
-        }
-        if (umgerechnet) {
-            hinweise << QStringLiteral("Die Maße wurden in %1 umgerechnet.").arg(einheit);
-        }
-    } else if (e != nullptr) {
-        if (umgerechnet) {
-            hinweise << QStringLiteral("Die Zeichnung ist in %1 angelegt; umgerechnet in %2.")
-                            .arg(QString::fromUtf8(e->name), einheit);
-        }
-    } else {
-        hinweise << QStringLiteral("Die Einheit der Zeichnung ($INSUNITS %1) ist nicht "
-                                   "umrechenbar; ihre Maße gelten als %2.")
-                        .arg(insunits)
-                        .arg(einheit);
-    }
-}
-
 // Moves an outline far from the origin to it (single precision would lose the section's digits,
 // and the row editor holds coordinates within 10000).
 void Verschieben(std::vector<DxfSchleife> &schleifen, const QString &einheit, DxfUmriss &umriss)
@@ -585,32 +477,6 @@ void Verschieben(std::vector<DxfSchleife> &schleifen, const QString &einheit, Dx
 
 } // namespace
 
-int DxfEinheitencode(const QString &einheit)
-{
-    if (einheit == u"Zoll" || einheit == u"in") {
-        return 1;
-    }
-    for (const Laengeneinheit &e : Laengeneinheiten) {
-        if (einheit == QString::fromUtf8(e.zeichen)) {
-            return e.code;
-        }
-    }
-    return 0;
-}
-
-bool DxfNenntEinheit(const DxfZeichnung &zeichnung)
-{
-    return zeichnung.einheit != 0 || zeichnung.messung == 0 || zeichnung.messung == 1;
-}
-
-std::optional<double> DxfEinheitInMillimeter(int insunits)
-{
-    if (const Laengeneinheit *e = Einheit(insunits)) {
-        return e->mm;
-    }
-    return std::nullopt;
-}
-
 DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &optionen)
 {
     DxfUmriss umriss;
@@ -629,8 +495,8 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
         }
         return umriss;
     };
-    const int insunits = Zeichnungseinheit(zeichnung, optionen);
-    const QString zeichnungseinheit = Einheitenname(insunits, optionen.einheit);
+    const int insunits = DxfZeichnungseinheit(zeichnung, optionen.annahme);
+    const QString zeichnungseinheit = DxfEinheitenname(insunits, optionen.einheit);
     if (const QString f = BreitePolylinien(zeichnung, optionen.ebene, optionen.aussen,
                                            zeichnungseinheit, umriss.hinweise);
         !f.isEmpty()) {
@@ -654,7 +520,7 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
     }
     // Hatch boundaries count only where the other entities close no loop.
     const DxfSchraffurwahl schraffuren = DxfSchraffurenWaehlen(elemente, optionen.gamma, toleranz);
-    const double faktor = Umrechnungsfaktor(insunits, optionen.einheit);
+    const double faktor = DxfUmrechnungsfaktor(insunits, optionen.einheit);
     if (const QString f = GroessePruefen(elemente, faktor, optionen.einheit); !f.isEmpty()) {
         return fehler(f);
     }
@@ -692,7 +558,8 @@ DxfUmriss DxfUmrissBilden(const DxfZeichnung &zeichnung, const DxfOptionen &opti
         !f.isEmpty()) {
         return fehler(f);
     }
-    Einheitshinweis(zeichnung, optionen, umriss.hinweise);
+    DxfEinheitshinweis(zeichnung, insunits, optionen.annahmeGewaehlt, optionen.einheit,
+                       umriss.hinweise);
     for (DxfSchleife &s : schleifen) {
         for (DxfPunkt &p : s) {
             p = {p.x * faktor, p.y * faktor};

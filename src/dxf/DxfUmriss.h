@@ -2,6 +2,7 @@
 // moved where, which loops are boundaries and which holes, and one outline joined by slits.
 #pragma once
 
+#include "DxfEinheiten.h"
 #include "DxfKetten.h"
 #include "DxfZeichnung.h"
 
@@ -40,16 +41,6 @@ struct DxfUmriss {
     DxfPunkt verschiebung;        // what was added to every point
     std::vector<DxfSchleife> schleifen; // the loops before joining (moved), for pictures
 };
-
-// The factor from the drawing's $INSUNITS (codes 1 to 24) to mm; nullopt for none or an unknown
-// code.
-std::optional<double> DxfEinheitInMillimeter(int insunits);
-
-// The $INSUNITS code of mm, cm, m or Zoll (in); 0 for any other text.
-int DxfEinheitencode(const QString &einheit);
-
-// Whether the drawing names its unit ($INSUNITS, or $MEASUREMENT where that is 0).
-bool DxfNenntEinheit(const DxfZeichnung &zeichnung);
 
 // The outline of the drawing (or of the layer optionen.ebene) as a type "P" outline: outer
 // boundaries anticlockwise, holes clockwise, each loop joined to its neighbour by a slit along
